@@ -1,0 +1,43 @@
+# Shared target helpers: warnings, plug-in layout and tests.
+
+function(qev_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# A host plug-in: MODULE, no "lib" prefix, in plugins/, only GetQEVFunctions
+# exported, libqevcb found through RUNPATH in the build tree.
+function(qev_plugin target)
+  add_library(${target} MODULE ${ARGN})
+  qev_warnings(${target})
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${QEV_PLUGIN_DIR}
+    BUILD_RPATH "$ORIGIN/../lib"
+    BUILD_RPATH_USE_ORIGIN ON)
+  target_link_options(${target} PRIVATE -Wl,--enable-new-dtags)
+endfunction()
+
+# A static library of ours that goes into plug-ins or the host.
+function(qev_library target)
+  add_library(${target} STATIC ${ARGN})
+  qev_warnings(${target})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# A GoogleTest executable in tests/, registered with CTest under its name.
+function(qev_test target)
+  add_executable(${target} ${ARGN})
+  qev_warnings(${target})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock)
+  set_target_properties(${target} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${QEV_TEST_DIR}
+    BUILD_RPATH "$ORIGIN/../lib"
+    BUILD_RPATH_USE_ORIGIN ON)
+  target_link_options(${target} PRIVATE -Wl,--enable-new-dtags)
+  target_compile_definitions(${target} PRIVATE
+    QEV_BUILD_DIR="${CMAKE_BINARY_DIR}"
+    QEV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endfunction()

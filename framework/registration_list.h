@@ -1,0 +1,29 @@
+// Builds the list GetQEVFunctions hands over: the count starts at 0, grows by
+// one per appended entry, and the list is stored through the out argument
+// last. The caller owns the storage (static, or allocated per call).
+#pragma once
+
+#include <cstdint>
+
+#include "framework/registration.h"
+
+namespace qev {
+
+class RegistrationList {
+ public:
+  RegistrationList(int32_t* count, RegistrationEntry** slots, int32_t capacity);
+
+  // Never writes past the slots; an entry beyond them is dropped.
+  void Append(RegistrationEntry* entry);
+  void Finish(RegistrationEntry*** list) const;
+
+ private:
+  int32_t* count_;
+  RegistrationEntry** slots_;
+  int32_t capacity_;
+};
+
+void FillEntry(RegistrationEntry& entry, const char* name, RecordKind kind,
+               const void* descriptor);
+
+}  // namespace qev

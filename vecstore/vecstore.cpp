@@ -1,0 +1,135 @@
+// vecstore: one scratch array of reals for the host's expressions.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "framework/registration.h"
+#include "framework/registration_list.h"
+#include "platform/system/module_path.h"
+#include "vecstore/array_store.h"
+#include "vecstore/module_base_name.h"
+
+namespace qev {
+namespace {
+
+// Recorded when the library is loaded, like the module handle a system
+// loader hands to its load hook.
+const std::string kModuleFile = ModuleFileName(&kModuleFile);
+
+ArrayStore store;
+
+constexpr int kFunctionCount = 4;
+constexpr std::size_t kNameCapacity = 512;
+
+struct Function {
+  const char* suffix;
+  FunctionCallback callback;
+  int16_t argumentCount;
+  const char* const* argumentNames;
+  const int32_t* argumentTypes;
+};
+
+void WriteReal(void* result, double value) {
+  if (result != nullptr) std::memcpy(result, &value, sizeof value);
+}
+
+// The host's argument array is outside input: a short one reads as no call.
+bool HasArguments(int32_t given, void** arguments, int needed) {
+  if (needed == 0) return true;
+  if (given < needed || arguments == nullptr) return false;
+  for (int i = 0; i < needed; ++i)
+    if (arguments[i] == nullptr) return false;
+  return true;
+}
+
+int32_t IntegerArgument(void** arguments, int i) {
+  int32_t value;
+  std::memcpy(&value, arguments[i], sizeof value);
+  return value;
+}
+
+double RealArgument(void** arguments, int i) {
+  double value;
+  std::memcpy(&value, arguments[i], sizeof value);
+  return value;
+}
+
+void Init(int32_t, int32_t, int32_t count, void** arguments, int32_t, void* result) {
+  if (HasArguments(count, arguments, 1)) store.Init(IntegerArgument(arguments, 0));
+  WriteReal(result, 0.0);
+}
+
+void Dispose(int32_t, int32_t, int32_t, void**, int32_t, void* result) {
+  store.Dispose();
+  WriteReal(result, 0.0);
+}
+
+void Set(int32_t, int32_t, int32_t count, void** arguments, int32_t, void* result) {
+  if (HasArguments(count, arguments, 2))
+    store.Set(IntegerArgument(arguments, 0), RealArgument(arguments, 1));
+  WriteReal(result, 0.0);
+}
+
+void Get(int32_t, int32_t, int32_t count, void** arguments, int32_t, void* result) {
+  WriteReal(result, HasArguments(count, arguments, 1) ? store.Get(IntegerArgument(arguments, 0))
+                                                      : 0.0);
+}
+
+const char* const kInitNames[] = {"Count", nullptr};
+const int32_t kInitTypes[] = {IntegerValue, 0};
+const char* const kNoNames[] = {nullptr};
+const int32_t kNoTypes[] = {0};
+const char* const kSetNames[] = {"Index", "Value", nullptr};
+const int32_t kSetTypes[] = {IntegerValue, RealValue, 0};
+const char* const kGetNames[] = {"Index", nullptr};
+const int32_t kGetTypes[] = {IntegerValue, 0};
+
+const Function kFunctions[kFunctionCount] = {
+    {"Init", &Init, 1, kInitNames, kInitTypes},
+    {"Dispose", &Dispose, 0, kNoNames, kNoTypes},
+    {"Set", &Set, 2, kSetNames, kSetTypes},
+    {"Get", &Get, 1, kGetNames, kGetTypes},
+};
+
+char names[kFunctionCount][kNameCapacity];
+RegistrationEntry* list[kFunctionCount];
+
+// Records are allocated afresh on every call and never released; chaining
+// them keeps the earlier ones reachable, as the host may still hold them.
+struct Allocated {
+  RegistrationEntry entry;
+  FunctionDescriptor descriptor;
+  Allocated* previous;
+};
+Allocated* allocated = nullptr;
+
+void Register(int32_t* count, RegistrationEntry*** out) {
+  RegistrationList builder(count, list, kFunctionCount);
+  const std::string base = ModuleBaseName(kModuleFile);
+  for (int i = 0; i < kFunctionCount; ++i) {
+    const Function& f = kFunctions[i];
+    std::snprintf(names[i], kNameCapacity, "%s%s", base.c_str(), f.suffix);
+    auto* record = new Allocated{};
+    record->previous = allocated;
+    allocated = record;
+    record->descriptor = FunctionDescriptor{2,  8, names[i], f.callback, RealValue,
+                                            f.argumentCount, 0, f.argumentNames,
+                                            f.argumentTypes, 0,  "",      ""};
+    FillEntry(record->entry, names[i], FunctionKind, &record->descriptor);
+    builder.Append(&record->entry);
+  }
+  builder.Finish(out);
+}
+
+}  // namespace
+}  // namespace qev
+
+QEV_EXPORT void GetQEVFunctions(int32_t* count, RegistrationEntry*** list) {
+  if (count == nullptr || list == nullptr) return;
+  try {
+    qev::Register(count, list);
+  } catch (...) {
+    // Nothing crosses to the host; whatever was appended stays counted.
+  }
+}
