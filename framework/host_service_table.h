@@ -51,10 +51,8 @@ typedef void (*RenameParameterService)(int32_t host, int32_t layer, int32_t para
                                        const char* name);
 typedef void (*SetParameterFormulaService)(int32_t host, int32_t layer, int32_t parameter,
                                            const char* formula);
-typedef void (*AddParameterService)(int32_t host, int32_t layer, const char* text,
-                                    int32_t placeBy);
-typedef void (*DeleteParameterService)(int32_t host, int32_t layer, int32_t parameter,
-                                       int32_t one);
+typedef void (*AddParameterService)(int32_t host, int32_t layer, const char* text, int32_t placeBy);
+typedef void (*DeleteParameterService)(int32_t host, int32_t layer, int32_t parameter, int32_t one);
 typedef void (*SetMeshDataService)(int32_t host, int32_t layer, int32_t nodes, const double* x,
                                    const double* y, int32_t triangles, const int32_t* first,
                                    const int32_t* second, const int32_t* third, int32_t sets,

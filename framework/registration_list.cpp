@@ -13,7 +13,9 @@ void RegistrationList::Append(RegistrationEntry* entry) {
   ++*count_;
 }
 
-void RegistrationList::Finish(RegistrationEntry*** list) const { *list = slots_; }
+void RegistrationList::Finish(RegistrationEntry*** list) const {
+  *list = slots_;
+}
 
 void FillEntry(RegistrationEntry& entry, const char* name, RecordKind kind,
                const void* descriptor) {

@@ -23,7 +23,6 @@ class RegistrationList {
   int32_t capacity_;
 };
 
-void FillEntry(RegistrationEntry& entry, const char* name, RecordKind kind,
-               const void* descriptor);
+void FillEntry(RegistrationEntry& entry, const char* name, RecordKind kind, const void* descriptor);
 
 }  // namespace qev

@@ -23,6 +23,8 @@ void ArrayStore::Set(int32_t index, double value) {
   if (Holds(index)) values_[index] = value;
 }
 
-double ArrayStore::Get(int32_t index) const { return Holds(index) ? values_[index] : 0.0; }
+double ArrayStore::Get(int32_t index) const {
+  return Holds(index) ? values_[index] : 0.0;
+}
 
 }  // namespace qev

@@ -72,8 +72,8 @@ void Set(int32_t, int32_t, int32_t count, void** arguments, int32_t, void* resul
 }
 
 void Get(int32_t, int32_t, int32_t count, void** arguments, int32_t, void* result) {
-  WriteReal(result, HasArguments(count, arguments, 1) ? store.Get(IntegerArgument(arguments, 0))
-                                                      : 0.0);
+  WriteReal(result,
+            HasArguments(count, arguments, 1) ? store.Get(IntegerArgument(arguments, 0)) : 0.0);
 }
 
 const char* const kInitNames[] = {"Count", nullptr};
@@ -113,9 +113,18 @@ void Register(int32_t* count, RegistrationEntry*** out) {
     auto* record = new Allocated{};
     record->previous = allocated;
     allocated = record;
-    record->descriptor = FunctionDescriptor{2,  8, names[i], f.callback, RealValue,
-                                            f.argumentCount, 0, f.argumentNames,
-                                            f.argumentTypes, 0,  "",      ""};
+    record->descriptor = FunctionDescriptor{2,
+                                            8,
+                                            names[i],
+                                            f.callback,
+                                            RealValue,
+                                            f.argumentCount,
+                                            0,
+                                            f.argumentNames,
+                                            f.argumentTypes,
+                                            0,
+                                            "",
+                                            ""};
     FillEntry(record->entry, names[i], FunctionKind, &record->descriptor);
     builder.Append(&record->entry);
   }

@@ -49,7 +49,8 @@ class LoadedCopy {
 };
 
 fs::path TempDir() {
-  static const fs::path dir = fs::temp_directory_path() / ("vecstore_test_" + std::to_string(getpid()));
+  static const fs::path dir =
+      fs::temp_directory_path() / ("vecstore_test_" + std::to_string(getpid()));
   return dir;
 }
 

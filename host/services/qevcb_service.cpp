@@ -1,3 +1,32 @@
-#include "framework/host_service_table.h"
+// QEVCB_Service: the host's services by ordinal, as plug-ins bind them.
+#include "host/services/services.h"
 
-extern "C" __attribute__((visibility("default"))) void* QEVCB_Service(int32_t) { return nullptr; }
+namespace qevhost::services {
+namespace {
+
+struct Service {
+  int32_t ordinal;
+  void* function;
+};
+
+template <typename F>
+void* Entry(F f) {
+  return reinterpret_cast<void*>(f);
+}
+
+const Service kServices[] = {
+    {GetProjectDataOrdinal, Entry<GetProjectDataService>(&GetProjectData)},
+    {YieldToHostOrdinal, Entry<YieldToHostService>(&YieldToHost)},
+    {AllocateHostMemoryOrdinal, Entry<AllocateHostMemoryService>(&AllocateHostMemory)},
+    {FreeHostMemoryOrdinal, Entry<FreeHostMemoryService>(&FreeHostMemory)},
+    {ShowAlertOrdinal, Entry<ShowAlertService>(&ShowAlert)},
+};
+
+}  // namespace
+}  // namespace qevhost::services
+
+extern "C" __attribute__((visibility("default"))) void* QEVCB_Service(int32_t ordinal) {
+  for (const auto& s : qevhost::services::kServices)
+    if (s.ordinal == ordinal) return s.function;
+  return nullptr;
+}

@@ -10,7 +10,9 @@ std::string ModuleFileName(const void* address) {
   return info.dli_fname;
 }
 
-std::string ShortPathName(const std::string& path) { return path; }
+std::string ShortPathName(const std::string& path) {
+  return path;
+}
 
 std::string DirectoryPart(const std::string& path) {
   const auto cut = path.find_last_of("/\\");

@@ -1,0 +1,50 @@
+// The one host of this process: what every service works on. libqevcb's
+// services and qevhost's session share it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "host/core/host_memory.h"
+#include "host/core/trace.h"
+#include "host/loader/registry.h"
+
+namespace qevhost {
+
+// The handle of the host (and its one open project) in every callback.
+inline constexpr int32_t TheHostHandle = 1;
+
+struct OpenProject {
+  const ProjectTypeInfo* type = nullptr;  // null: no project open
+  void* data = nullptr;                   // the extension's record
+};
+
+class HostState {
+ public:
+  static HostState& Instance();
+
+  Trace& trace() { return trace_; }
+  HostMemory& memory() { return memory_; }
+  PluginRegistry& plugins() { return plugins_; }
+  OpenProject& project() { return project_; }
+
+  // Alerts reach the user at once; the session prints "alert: TEXT".
+  void SetAlertSink(std::function<void(const std::string&)> sink) { alertSink_ = std::move(sink); }
+  void Alert(const std::string& text);
+
+  std::uint64_t yields() const { return yields_; }
+  void CountYield() { ++yields_; }
+
+ private:
+  HostState() = default;
+
+  Trace trace_;
+  HostMemory memory_;
+  PluginRegistry plugins_;
+  OpenProject project_;
+  std::function<void(const std::string&)> alertSink_;
+  std::uint64_t yields_ = 0;
+};
+
+}  // namespace qevhost

@@ -1,0 +1,20 @@
+// Turns the raw records a plug-in hands over into the registry's copies,
+// checking everything a broken plug-in could get wrong.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/loader/registry.h"
+
+namespace qevhost {
+
+// Decodes `count` entries of `list`; on the first bad record returns false
+// with a reason and leaves `out` unchanged.
+bool DecodeRegistrations(const std::string& plugin, int32_t count, RegistrationEntry** list,
+                         std::vector<Registration>& out, std::string& reason);
+
+// The most records a plug-in may hand over; more is taken for garbage.
+inline constexpr int32_t MaxRegistrations = 10000;
+
+}  // namespace qevhost

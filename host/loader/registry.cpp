@@ -1,0 +1,108 @@
+#include "host/loader/registry.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "host/loader/record_decoder.h"
+
+namespace qevhost {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string PluginName(const fs::path& path) {
+  std::string name = path.filename().string();
+  if (name.size() > 3 && name.compare(name.size() - 3, 3, ".so") == 0) name.resize(name.size() - 3);
+  return name;
+}
+
+std::string FirstLine(const char* text) {
+  std::string line = text ? text : "unknown error";
+  line = line.substr(0, line.find('\n'));
+  return line;
+}
+
+}  // namespace
+
+std::string PluginRegistry::Load(const std::string& path) {
+  std::error_code ec;
+  const fs::path file = fs::absolute(path, ec);
+  if (ec || !fs::is_regular_file(file, ec)) return "cannot load " + path + ": no such file";
+  const std::string canonical = fs::weakly_canonical(file, ec).string();
+  if (std::find(loadedPaths_.begin(), loadedPaths_.end(), canonical) != loadedPaths_.end())
+    return "cannot load " + path + ": already loaded";
+
+  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr)
+    return "cannot load " + path + ": not a loadable library (" + FirstLine(dlerror()) + ")";
+  auto get = reinterpret_cast<GetQEVFunctionsProc>(dlsym(handle, "GetQEVFunctions"));
+  if (get == nullptr) {
+    dlclose(handle);
+    return "cannot load " + path + ": no GetQEVFunctions";
+  }
+  int32_t count = 0;
+  RegistrationEntry** list = nullptr;
+  get(&count, &list);
+
+  std::vector<Registration> taken;
+  std::string reason;
+  if (!DecodeRegistrations(PluginName(file), count, list, taken, reason)) {
+    dlclose(handle);
+    return "cannot load " + path + ": " + reason;
+  }
+  // The library stays loaded for the rest of the session: the host keeps
+  // its records and calls its callbacks.
+  loadedPaths_.push_back(canonical);
+  for (Registration& r : taken) {
+    if (const auto* f = std::get_if<FunctionInfo>(&r.record))
+      functions_.emplace(f->name, registrations_.size());
+    registrations_.push_back(std::move(r));
+  }
+  return {};
+}
+
+std::vector<std::string> PluginRegistry::LoadDirectory(const std::string& directory) {
+  std::error_code ec;
+  std::vector<fs::path> files;
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".so") files.push_back(it->path());
+  if (ec) return {"cannot read folder " + directory + ": " + ec.message()};
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> failures;
+  for (const fs::path& f : files) {
+    std::string failure = Load(f.string());
+    if (!failure.empty()) failures.push_back(std::move(failure));
+  }
+  return failures;
+}
+
+const FunctionInfo* PluginRegistry::FindFunction(std::string_view name) const {
+  auto it = functions_.find(std::string(name));
+  if (it == functions_.end()) return nullptr;
+  return &std::get<FunctionInfo>(registrations_[it->second].record);
+}
+
+const ProjectTypeInfo* PluginRegistry::FindProjectType(std::string_view typeName) const {
+  for (const Registration& r : registrations_)
+    if (const auto* p = std::get_if<ProjectTypeInfo>(&r.record); p && p->projectType == typeName)
+      return p;
+  return nullptr;
+}
+
+const CommandInfo* PluginRegistry::FindCommand(std::string_view menuText) const {
+  for (const Registration& r : registrations_)
+    if (const auto* c = std::get_if<CommandInfo>(&r.record); c && c->menuText == menuText) return c;
+  return nullptr;
+}
+
+const ExportInfo* PluginRegistry::FindExport(std::string_view projectType) const {
+  for (const Registration& r : registrations_)
+    if (const auto* e = std::get_if<ExportInfo>(&r.record); e && e->projectType == projectType)
+      return e;
+  return nullptr;
+}
+
+}  // namespace qevhost

@@ -1,0 +1,22 @@
+// Splits a session line into arguments: separated by blanks (and tabs); a
+// double-quoted argument may hold blanks, \" and \\.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qevhost {
+
+struct SplitLine {
+  std::vector<std::string> arguments;
+  std::string error;  // non-empty: the line could not be split
+};
+
+SplitLine SplitArguments(std::string_view line);
+
+// True for lines the session skips: blank ones and "#" comments.
+bool IsSkippedLine(std::string_view line);
+
+}  // namespace qevhost

@@ -1,0 +1,71 @@
+// qevhost [--plugins DIR] [SCRIPT|-]: the stand-in host program.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "host/core/host_state.h"
+#include "host/session/session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The plugins folder beside the program's own bin/.
+std::string DefaultPluginFolder() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "plugins";
+  return (self.parent_path().parent_path() / "plugins").string();
+}
+
+int Usage() {
+  std::cerr << "usage: qevhost [--plugins DIR] [SCRIPT|-]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string pluginFolder = DefaultPluginFolder();
+  std::string script;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--plugins") {
+      if (++i == argc) return Usage();
+      pluginFolder = argv[i];
+    } else if (arg == "--help" || arg == "-h") {
+      Usage();
+      return 0;
+    } else if (!script.empty() || (arg.size() > 1 && arg[0] == '-')) {
+      return Usage();
+    } else {
+      script = arg;
+    }
+  }
+
+  qevhost::HostState& host = qevhost::HostState::Instance();
+  qevhost::Session session(std::cout, host);
+  bool ok = true;
+  for (const std::string& failure : host.plugins().LoadDirectory(pluginFolder)) {
+    std::cout << "error: " << failure << '\n';
+    ok = false;
+  }
+  if (script.empty()) {
+    if (isatty(STDIN_FILENO)) std::cout << "qevhost: type help for the commands\n";
+    ok = session.RunPrompt(std::cin) && ok;
+  } else if (script == "-") {
+    ok = session.RunScript(std::cin) && ok;
+  } else {
+    std::ifstream in(script);
+    if (!in) {
+      std::cerr << "qevhost: cannot read " << script << '\n';
+      return 2;
+    }
+    ok = session.RunScript(in) && ok;
+  }
+  std::cout.flush();
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,72 @@
+// Test support: runs the built qevhost program on a script, as a user would,
+// and collects what it prints. Header-only; tests of any folder include it.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace qevhost::testing {
+
+struct HostRun {
+  std::string output;
+  int status = -1;
+};
+
+// A fresh folder for one test's files, removed with the object.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& tag) {
+    static int serial = 0;
+    path_ = std::filesystem::temp_directory_path() /
+            (tag + "_" + std::to_string(getpid()) + "_" + std::to_string(++serial));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A plug-in folder holding copies of the named built plug-ins (and, for
+// aquinox, whatever lies beside it in the build).
+inline std::filesystem::path PluginFolder(const TempFolder& folder,
+                                          const std::vector<std::string>& plugins) {
+  namespace fs = std::filesystem;
+  const fs::path dir = folder.path() / "plugins";
+  fs::create_directories(dir);
+  for (const std::string& name : plugins)
+    fs::copy_file(fs::path(QEV_BUILD_DIR) / "plugins" / (name + ".so"), dir / (name + ".so"),
+                  fs::copy_options::overwrite_existing);
+  return dir;
+}
+
+inline HostRun RunHost(const std::filesystem::path& plugins, const std::string& script,
+                       const std::string& extraOptions = "") {
+  namespace fs = std::filesystem;
+  const fs::path file = plugins.parent_path() / "script.qev";
+  std::ofstream(file) << script;
+  const std::string command = std::string(QEV_BUILD_DIR) + "/bin/qevhost " + extraOptions +
+                              " --plugins '" + plugins.string() + "' '" + file.string() + "' 2>&1";
+  HostRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+}  // namespace qevhost::testing

@@ -1,0 +1,129 @@
+#include "host/session/session.h"
+
+#include <iostream>
+
+#include "host/core/host_state.h"
+#include "host/session/arguments.h"
+
+namespace qevhost {
+namespace {
+
+std::string Trimmed(const std::string& line) {
+  const auto begin = line.find_first_not_of(" \t\r");
+  if (begin == std::string::npos) return {};
+  const auto end = line.find_last_not_of(" \t\r");
+  return line.substr(begin, end - begin + 1);
+}
+
+}  // namespace
+
+Session::Session(std::ostream& out, HostState& host) : out_(out), host_(host) {
+  AddGeneralCommands(commands_);
+  AddPluginCommands(commands_);
+  host_.trace().SetSink([this](const std::string& line) { out_ << line << '\n'; });
+  host_.SetAlertSink([this](const std::string& text) { out_ << "alert: " << text << '\n'; });
+}
+
+Session::~Session() {
+  host_.trace().SetSink(nullptr);
+  host_.SetAlertSink(nullptr);
+}
+
+const Command* Session::Find(const std::string& name) const {
+  for (const Command& c : commands_)
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
+void Session::Fail(const std::string& message) {
+  FailAt(line_, message);
+}
+
+void Session::FailAt(int line, const std::string& message) {
+  failed_ = true;
+  out_ << "error: line " << line << ": " << message << '\n';
+}
+
+void Session::RunLine(const std::string& line, int number, const Block& block) {
+  line_ = number;
+  if (IsSkippedLine(line)) return;
+  SplitLine split = SplitArguments(line);
+  if (!split.error.empty()) return Fail(split.error);
+  const std::string name = split.arguments.front();
+  const Command* command = Find(name);
+  if (command == nullptr) return Fail("unknown command \"" + name + "\" (try help)");
+  std::vector<std::string> arguments(split.arguments.begin() + 1, split.arguments.end());
+  const int count = static_cast<int>(arguments.size());
+  if (count < command->minArguments ||
+      (command->maxArguments >= 0 && count > command->maxArguments))
+    return Fail("wrong number of arguments; usage: " + std::string(command->usage));
+  try {
+    command->run(*this, arguments, block);
+  } catch (const std::exception& e) {
+    Fail(name + " failed: " + e.what());
+  }
+}
+
+bool Session::Dispatch(const std::string& line, int number, std::istream& in, int& lineCounter) {
+  SplitLine split = SplitArguments(line);
+  const Command* command =
+      split.error.empty() && !split.arguments.empty() ? Find(split.arguments.front()) : nullptr;
+  if (command == nullptr || !command->takesBlock) {
+    RunLine(line, number);
+    return true;
+  }
+  Block block;
+  if (interactive_) {
+    block.live = &in;
+    block.firstLine = number + 1;
+    RunLine(line, number, block);
+    return true;
+  }
+  block.firstLine = number + 1;
+  std::string inner;
+  bool closed = false;
+  while (std::getline(in, inner)) {
+    ++lineCounter;
+    if (Trimmed(inner) == "end") {
+      closed = true;
+      break;
+    }
+    block.lines.push_back(inner);
+  }
+  if (!closed) {
+    line_ = number;
+    Fail(std::string(command->name) + " block has no \"end\"");
+    return false;
+  }
+  RunLine(line, number, block);
+  return true;
+}
+
+bool Session::RunScript(std::istream& in) {
+  interactive_ = false;
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!Dispatch(line, number, in, number)) break;
+  }
+  return !failed_;
+}
+
+bool Session::RunPrompt(std::istream& in) {
+  interactive_ = true;
+  std::string line;
+  int number = 0;
+  while (true) {
+    out_ << "qevhost> " << std::flush;
+    if (!std::getline(in, line)) break;
+    ++number;
+    const std::string word = Trimmed(line);
+    if (word == "quit" || word == "exit") break;
+    Dispatch(line, number, in, number);
+  }
+  out_ << '\n';
+  return !failed_;
+}
+
+}  // namespace qevhost

@@ -1,0 +1,73 @@
+// The session language of qevhost: one command per line, run from a script
+// or typed at a prompt. Errors name the line and never end the session.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace qevhost {
+
+class HostState;
+class Session;
+
+// The lines of a block command (edit ... end), or the live prompt.
+struct Block {
+  std::vector<std::string> lines;  // the lines between the command and "end"
+  int firstLine = 0;               // the number of lines[0] in the script
+  std::istream* live = nullptr;    // at a prompt: actions are typed as they come
+};
+
+struct Command {
+  const char* name;
+  const char* usage;  // as `help` shows it
+  const char* help;   // one line
+  int minArguments;
+  int maxArguments;  // -1: any number
+  bool takesBlock;   // followed by lines up to "end"
+  void (*run)(Session& session, const std::vector<std::string>& arguments, const Block& block);
+};
+
+class Session {
+ public:
+  Session(std::ostream& out, HostState& host);
+  ~Session();
+
+  // Runs a whole script; returns false if any line failed.
+  bool RunScript(std::istream& in);
+  // Reads commands at a prompt until the input ends or "quit".
+  bool RunPrompt(std::istream& in);
+  // Runs one line; `number` names it in error messages.
+  void RunLine(const std::string& line, int number, const Block& block = {});
+
+  std::ostream& out() { return out_; }
+  HostState& host() { return host_; }
+  bool failed() const { return failed_; }
+  bool interactive() const { return interactive_; }
+  int line() const { return line_; }
+
+  // Prints "error: line N: MESSAGE" and marks the session failed.
+  void Fail(const std::string& message);
+  // The same for a line other than the current one (inside a block).
+  void FailAt(int line, const std::string& message);
+
+  const std::vector<Command>& commands() const { return commands_; }
+
+ private:
+  const Command* Find(const std::string& name) const;
+  bool Dispatch(const std::string& line, int number, std::istream& in, int& lineCounter);
+
+  std::ostream& out_;
+  HostState& host_;
+  std::vector<Command> commands_;
+  bool failed_ = false;
+  bool interactive_ = false;
+  int line_ = 0;
+};
+
+// Each group of commands adds its own.
+void AddGeneralCommands(std::vector<Command>& commands);
+void AddPluginCommands(std::vector<Command>& commands);
+
+}  // namespace qevhost
