@@ -1,0 +1,18 @@
+// AQUINOX_GetDirectory: the directory of the extension library, with its
+// trailing separator, as a text the host owns.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "project/function_call.h"
+
+namespace qev {
+
+// A copy of `text` in memory from the host's allocator; null when the host
+// gives none.
+char* HostTextCopy(int32_t host, const std::string& text);
+
+void GetDirectoryFunction(const FunctionCall& call);
+
+}  // namespace qev
