@@ -21,8 +21,12 @@ char* HostTextCopy(int32_t host, const std::string& text) {
   return copy;
 }
 
+char* HostDirectoryOf(int32_t host, const std::string& moduleFile) {
+  return HostTextCopy(host, DirectoryPart(ShortPathName(moduleFile)));
+}
+
 void GetDirectoryFunction(const FunctionCall& call) {
-  WriteResult(call.result, HostTextCopy(call.host, ModuleDirectory(&kInsideThisLibrary)));
+  WriteResult(call.result, HostDirectoryOf(call.host, ModuleFileName(&kInsideThisLibrary)));
 }
 
 }  // namespace qev

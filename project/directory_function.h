@@ -13,6 +13,10 @@ namespace qev {
 // gives none.
 char* HostTextCopy(int32_t host, const std::string& text);
 
+// The directory of `moduleFile` in its short form, with its trailing
+// separator, copied for the host. Any length: no fixed buffer cuts it short.
+char* HostDirectoryOf(int32_t host, const std::string& moduleFile);
+
 void GetDirectoryFunction(const FunctionCall& call);
 
 }  // namespace qev

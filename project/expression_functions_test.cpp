@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/system/module_path.h"
+#include "project/directory_function.h"
 #include "project/fake_host_services.h"
 #include "project/record.h"
 
@@ -364,6 +365,15 @@ TEST(GetDirectoryFunction, HandsTheHostACopyOfThisModulesDirectory) {
   char junk = 'x';
   EXPECT_EQ(functions.Call<char*>("AQUINOX_GetDirectory", &junk), nullptr);
   fake::RefuseAllocations(false);
+}
+
+TEST(GetDirectoryFunction, KeepsAModulePathOfAnyLength) {
+  std::string directory = "/";
+  while (directory.size() < 1000) directory += "a-rather-long-directory-name/";
+  char* text = HostDirectoryOf(kHost, directory + "aquinox.so");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(std::string(text), directory);
+  std::free(text);
 }
 
 }  // namespace
