@@ -19,8 +19,12 @@ std::string ValueFilePath();
 // feeds) to `record`, in the order counts before the entries they govern.
 void ApplyValueFileText(std::string_view text, ProjectRecord& record);
 
-// Reads the value file, if there is one, and applies it. Never throws: an
-// unreadable file, or any failure while applying it, leaves `record` as it was.
+// Reads the value file at `path`, if there is one, and applies it. Never
+// throws: an unreadable file, or any failure while applying it, leaves
+// `record` as it was.
+void ApplyValueFileFrom(const std::string& path, ProjectRecord& record) noexcept;
+
+// The same for the value file beside the aquinox module.
 void ApplyValueFile(ProjectRecord& record) noexcept;
 
 }  // namespace qev
