@@ -9,11 +9,11 @@ HostState& HostState::Instance() {
   return *state;
 }
 
-void HostState::Alert(const std::string& text) {
-  if (alertSink_)
-    alertSink_(text);
+void HostState::Say(const std::string& line) {
+  if (output_)
+    output_(line);
   else
-    std::printf("alert: %s\n", text.c_str());
+    std::printf("%s\n", line.c_str());
 }
 
 }  // namespace qevhost

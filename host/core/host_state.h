@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "host/core/dialog_answers.h"
 #include "host/core/host_memory.h"
 #include "host/core/trace.h"
 #include "host/loader/registry.h"
@@ -29,9 +30,14 @@ class HostState {
   PluginRegistry& plugins() { return plugins_; }
   OpenProject& project() { return project_; }
 
-  // Alerts reach the user at once; the session prints "alert: TEXT".
-  void SetAlertSink(std::function<void(const std::string&)> sink) { alertSink_ = std::move(sink); }
-  void Alert(const std::string& text);
+  DialogAnswers& answers() { return answers_; }
+
+  // What the host shows the user (alerts, dialogs) goes here, one line at a
+  // time; without a sink, to standard output.
+  void SetOutput(std::function<void(const std::string&)> sink) { output_ = std::move(sink); }
+  void Say(const std::string& line);
+  // An alert always reads "alert: TEXT".
+  void Alert(const std::string& text) { Say("alert: " + text); }
 
   std::uint64_t yields() const { return yields_; }
   void CountYield() { ++yields_; }
@@ -43,7 +49,8 @@ class HostState {
   HostMemory memory_;
   PluginRegistry plugins_;
   OpenProject project_;
-  std::function<void(const std::string&)> alertSink_;
+  DialogAnswers answers_;
+  std::function<void(const std::string&)> output_;
   std::uint64_t yields_ = 0;
 };
 

@@ -31,6 +31,7 @@ bool KnownType(int32_t type) {
 }
 
 bool DecodeFunction(const FunctionDescriptor& d, FunctionInfo& f, std::string& reason) {
+  f.descriptor = &d;
   f.version = d.version;
   f.flags = d.flags;
   f.callback = d.callback;

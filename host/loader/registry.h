@@ -15,6 +15,7 @@
 namespace qevhost {
 
 struct FunctionInfo {
+  const FunctionDescriptor* descriptor = nullptr;  // the plug-in's own, valid while it is loaded
   std::string name;
   int32_t version = 0;
   int32_t flags = 0;

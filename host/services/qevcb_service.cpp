@@ -20,6 +20,10 @@ const Service kServices[] = {
     {AllocateHostMemoryOrdinal, Entry<AllocateHostMemoryService>(&AllocateHostMemory)},
     {FreeHostMemoryOrdinal, Entry<FreeHostMemoryService>(&FreeHostMemory)},
     {ShowAlertOrdinal, Entry<ShowAlertService>(&ShowAlert)},
+    {AskOkCancelOrdinal, Entry<AskOkCancelService>(&AskOkCancel)},
+    {ChooseFileOrdinal, Entry<ChooseFileService>(&ChooseFile)},
+    {ChooseOneItemOrdinal, Entry<ChooseOneItemService>(&ChooseOneItem)},
+    {ChooseItemsOrdinal, Entry<ChooseItemsService>(&ChooseItems)},
 };
 
 }  // namespace

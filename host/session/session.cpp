@@ -20,13 +20,14 @@ std::string Trimmed(const std::string& line) {
 Session::Session(std::ostream& out, HostState& host) : out_(out), host_(host) {
   AddGeneralCommands(commands_);
   AddPluginCommands(commands_);
+  AddAnswerCommands(commands_);
   host_.trace().SetSink([this](const std::string& line) { out_ << line << '\n'; });
-  host_.SetAlertSink([this](const std::string& text) { out_ << "alert: " << text << '\n'; });
+  host_.SetOutput([this](const std::string& line) { out_ << line << '\n'; });
 }
 
 Session::~Session() {
   host_.trace().SetSink(nullptr);
-  host_.SetAlertSink(nullptr);
+  host_.SetOutput(nullptr);
 }
 
 const Command* Session::Find(const std::string& name) const {
@@ -112,6 +113,13 @@ bool Session::RunScript(std::istream& in) {
 
 bool Session::RunPrompt(std::istream& in) {
   interactive_ = true;
+  // A dialog with no answer queued asks the person at the prompt.
+  host_.answers().SetAsker([this, &in](const std::string& question) -> std::optional<std::string> {
+    out_ << question << std::flush;
+    std::string typed;
+    if (!std::getline(in, typed)) return std::nullopt;
+    return typed;
+  });
   std::string line;
   int number = 0;
   while (true) {
@@ -122,6 +130,7 @@ bool Session::RunPrompt(std::istream& in) {
     if (word == "quit" || word == "exit") break;
     Dispatch(line, number, in, number);
   }
+  host_.answers().SetAsker(nullptr);
   out_ << '\n';
   return !failed_;
 }

@@ -69,5 +69,6 @@ class Session {
 // Each group of commands adds its own.
 void AddGeneralCommands(std::vector<Command>& commands);
 void AddPluginCommands(std::vector<Command>& commands);
+void AddAnswerCommands(std::vector<Command>& commands);
 
 }  // namespace qevhost
