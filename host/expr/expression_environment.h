@@ -1,0 +1,79 @@
+// What the expression engine needs from the host model, and nothing more.
+//
+// Compile resolves every name and function through this interface once;
+// Evaluate then asks only for values, by the handles found at compile time.
+// A compiled expression therefore stays valid while the layers, parameters
+// and functions it named keep their handles.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "framework/registration.h"
+#include "host/expr/grid.h"
+#include "host/expr/value.h"
+
+namespace qevhost {
+
+// A name in an expression: a layer alone (parameter 0), or layer.parameter.
+struct NameRef {
+  int32_t layer = 0;
+  int32_t parameter = 0;
+  friend bool operator==(const NameRef&, const NameRef&) = default;
+};
+
+// A grid block; row and column count from 1, as Row() and Column() give them.
+struct Block {
+  int32_t row = 0;
+  int32_t column = 0;
+};
+
+// A registered function as the engine calls it.
+struct FunctionTarget {
+  // Read only during Compile: the engine copies the callback, the result
+  // type and the argument types, so the record need not outlive the call.
+  const FunctionDescriptor* descriptor = nullptr;
+  int32_t host = 0;  // the host handle passed to the callback
+};
+
+// Object kinds CountObjectsInBlock names, as bits of a mask (bit k: kind k).
+using ObjectKindMask = uint32_t;
+
+class ExpressionEnvironment {
+ public:
+  virtual ~ExpressionEnvironment() = default;
+
+  // Handle of the layer whose name is exactly `name`, 0 if there is none.
+  // The engine asks for many candidate prefixes of a text and keeps the
+  // longest one that exists, so this must be a plain lookup.
+  virtual int32_t FindLayer(std::string_view name) const = 0;
+  // Handle of parameter `name` of `layer`, 0 if there is none.
+  virtual int32_t FindParameter(int32_t layer, std::string_view name) const = 0;
+  // A registered (plug-in) function of exactly this name; built-ins are
+  // looked up first and never reach here.
+  virtual std::optional<FunctionTarget> FindFunction(std::string_view name) const = 0;
+
+  // The value a name stands for: at `block`, or without a block (null) when
+  // the expression is evaluated on a layer as a whole.
+  virtual Value ValueOf(NameRef name, const Block* block) = 0;
+  // The grid of the layer the expression is evaluated on.
+  virtual const Grid& grid() const = 0;
+  // Gives back a text a function returned as its TextValue result; the
+  // engine has copied it by then.
+  virtual void FreeHostText(char* text) = 0;
+
+  // Interpolate(name) at a block; until interpolation exists, the value.
+  virtual Value InterpolatedValueOf(NameRef name, const Block& block) {
+    return ValueOf(name, &block);
+  }
+  // CountObjectsInBlock(name, kinds...): objects of those kinds on the layer
+  // that touch the block. Information-layer objects do not exist yet.
+  virtual int32_t CountObjectsInBlock(NameRef /*name*/, ObjectKindMask /*kinds*/,
+                                      const Block& /*block*/) {
+    return 0;
+  }
+  virtual bool BlockIsActive(const Block& /*block*/) { return true; }
+};
+
+}  // namespace qevhost

@@ -1,0 +1,79 @@
+#include "host/expr/grid.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace qevhost {
+namespace {
+
+bool Fail(std::string* error, const char* reason) {
+  if (error != nullptr) *error = reason;
+  return false;
+}
+
+// Empty when the positions make a usable axis, else the reason.
+const char* PositionsProblem(const std::vector<double>& positions) {
+  if (positions.size() < 2) return "a grid axis needs at least two positions";
+  if (positions.size() - 1 > static_cast<std::size_t>(Grid::kMaxBlocksPerDirection))
+    return "too many grid positions";
+  for (double p : positions)
+    if (!std::isfinite(p)) return "grid positions must be finite numbers";
+  const bool increasing = positions[1] > positions[0];
+  for (std::size_t i = 1; i < positions.size(); ++i) {
+    const bool step =
+        increasing ? positions[i] > positions[i - 1] : positions[i] < positions[i - 1];
+    if (!step) return "grid positions must be strictly increasing or strictly decreasing";
+  }
+  return nullptr;
+}
+
+std::vector<double> UniformPositions(int32_t blocks, double spacing) {
+  std::vector<double> positions(static_cast<std::size_t>(blocks) + 1);
+  // Multiplying (not accumulating) keeps the last boundary exact to blocks * spacing.
+  for (std::size_t i = 0; i < positions.size(); ++i)
+    positions[i] = static_cast<double>(i) * spacing;
+  return positions;
+}
+
+}  // namespace
+
+bool Grid::SetUniform(int32_t rows, int32_t columns, double dx, double dy,
+                      std::optional<double> angleDegrees, std::string* error) {
+  if (rows < 1 || columns < 1 || rows > kMaxBlocksPerDirection || columns > kMaxBlocksPerDirection)
+    return Fail(error, "grid rows and columns must lie between 1 and 1000000");
+  if (!std::isfinite(dx) || !std::isfinite(dy) || dx == 0.0 || dy == 0.0)
+    return Fail(error, "grid spacing must be a nonzero finite number");
+  if (angleDegrees && !std::isfinite(*angleDegrees))
+    return Fail(error, "grid angle must be a finite number");
+  std::vector<double> rowPositions = UniformPositions(rows, dy);
+  std::vector<double> columnPositions = UniformPositions(columns, dx);
+  if (const char* problem = PositionsProblem(rowPositions)) return Fail(error, problem);
+  if (const char* problem = PositionsProblem(columnPositions)) return Fail(error, problem);
+  rows_ = std::move(rowPositions);
+  columns_ = std::move(columnPositions);
+  return SetAngleDegrees(angleDegrees, error);
+}
+
+bool Grid::SetColumnPositions(std::vector<double> positions, std::string* error) {
+  if (const char* problem = PositionsProblem(positions)) return Fail(error, problem);
+  columns_ = std::move(positions);
+  return true;
+}
+
+bool Grid::SetRowPositions(std::vector<double> positions, std::string* error) {
+  if (const char* problem = PositionsProblem(positions)) return Fail(error, problem);
+  rows_ = std::move(positions);
+  return true;
+}
+
+bool Grid::SetAngleDegrees(std::optional<double> degrees, std::string* error) {
+  if (!degrees) {
+    angle_.reset();
+    return true;
+  }
+  if (!std::isfinite(*degrees)) return Fail(error, "grid angle must be a finite number");
+  angle_ = *degrees * std::numbers::pi / 180.0;
+  return true;
+}
+
+}  // namespace qevhost
