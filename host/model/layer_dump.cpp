@@ -1,0 +1,25 @@
+#include "host/model/layer_dump.h"
+
+#include "host/model/layer_model.h"
+
+namespace qevhost {
+
+std::string DumpLayers(const LayerModel& model) {
+  std::string out;
+  for (std::size_t i = 0; i < model.LayerCount(); ++i) {
+    const LayerDescription& layer = model.LayerAt(i).description();
+    out += "layer \"" + layer.name + "\" ";
+    out.append(LayerKindName(layer.kind));
+    out += '\n';
+    for (const Parameter& p : layer.parameters) {
+      out += "  param \"" + p.name + "\" units=\"" + p.units + "\" ";
+      out.append(ValueTypeName(p.valueType));
+      out += ' ';
+      out.append(ParameterKindName(p.kind));
+      out += " \"" + p.value + "\"\n";
+    }
+  }
+  return out;
+}
+
+}  // namespace qevhost

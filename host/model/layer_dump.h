@@ -1,0 +1,15 @@
+// The compact listing of the layer stack that the session's `layers` prints.
+#pragma once
+
+#include <string>
+
+namespace qevhost {
+
+class LayerModel;
+
+// Per layer `layer "<name>" <Type>`, then per parameter
+// `  param "<name>" units="<u>" <ValueType> <Layer|Block> "<value or formula>"`,
+// each line ended by a line feed.
+std::string DumpLayers(const LayerModel& model);
+
+}  // namespace qevhost

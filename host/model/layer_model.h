@@ -1,0 +1,124 @@
+// The host's stack of layers with their parameters, data and charts, and the
+// operations the layer services perform on it. Every operation answers with
+// an Outcome; an empty reason means it did what was asked, otherwise it did
+// nothing and the reason (for the trace) says why.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "host/model/chart.h"
+#include "host/model/layer_description.h"
+#include "host/model/mesh_data.h"
+
+namespace qevhost {
+
+struct Outcome {
+  int32_t handle = 0;  // the layer or parameter made or found
+  std::string reason;  // why nothing was done
+  std::string note;    // something else done that the trace should tell
+  bool ok() const { return reason.empty(); }
+};
+
+// Hashes names as views, so lookups need no copy of the name.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const {
+    return std::hash<std::string_view>{}(name);
+  }
+};
+using HandleByName = std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>>;
+
+class HostLayer {
+ public:
+  int32_t handle() const { return handle_; }
+  // Attributes and parameters in order.
+  const LayerDescription& description() const { return description_; }
+  const std::string& name() const { return description_.name; }
+  LayerKind kind() const { return description_.kind; }
+  // Parallel to description().parameters.
+  const std::vector<int32_t>& parameterHandles() const { return parameterHandles_; }
+  const MeshData& mesh() const { return mesh_; }
+  const std::vector<Chart>& charts() const { return charts_; }
+
+ private:
+  friend class LayerModel;
+  int32_t handle_ = 0;
+  LayerDescription description_;
+  std::vector<int32_t> parameterHandles_;
+  HandleByName parameterByName_;
+  std::unordered_map<int32_t, std::size_t> parameterSlot_;
+  MeshData mesh_;
+  std::vector<Chart> charts_;
+};
+
+class LayerModel {
+ public:
+  // Position values of AddParameters, never parameter handles.
+  static constexpr int32_t kBeforeEveryParameter = -1;
+  static constexpr int32_t kAfterEveryParameter = 2147483647;
+
+  // Every layer of the text, in text order, directly after `placeBy` (0: at
+  // the end); the handle of the first. A malformed text or a name already
+  // taken creates nothing.
+  Outcome CreateLayers(std::string_view text, int32_t placeBy);
+  // Every parameter of the text directly after the parameter `placeBy`, or
+  // before all (-1) or after all (2147483647 or 0); the handle of the first.
+  Outcome AddParameters(int32_t layer, std::string_view text, int32_t placeBy);
+
+  Outcome FindLayer(std::string_view name) const;
+  Outcome FindParameter(int32_t layer, std::string_view name) const;
+  Outcome RenameLayer(int32_t layer, std::string_view name);
+  Outcome RenameParameter(int32_t layer, int32_t parameter, std::string_view name);
+  Outcome SetParameterFormula(int32_t layer, int32_t parameter, std::string_view formula);
+  Outcome DeleteLayer(int32_t layer);
+  Outcome DeleteParameter(int32_t layer, int32_t parameter);
+
+  // Empties a maps layer of its charts or a data layer of its mesh and sets.
+  Outcome ClearLayer(int32_t layer);
+  // Every chart of the text, after the layer's charts; "*" alone adds none.
+  Outcome AddCharts(int32_t layer, std::string_view chartText);
+  // Copies the arrays into a data layer (see MergeMesh for the value sets).
+  Outcome SetMeshData(int32_t layer, const MeshView& mesh);
+  Outcome SetPointData(int32_t layer, const MeshView& points);
+  // The services' forms: counts and caller-owned arrays, checked for nulls
+  // and negative counts before anything is read.
+  Outcome SetMeshData(int32_t layer, int32_t nodes, const double* x, const double* y,
+                      int32_t triangles, const int32_t* first, const int32_t* second,
+                      const int32_t* third, int32_t sets, const double* const* values,
+                      const char* const* names);
+  Outcome SetPointData(int32_t layer, int32_t nodes, const double* x, const double* y, int32_t sets,
+                       const double* const* values, const char* const* names);
+  // Puts back what a saved file held: the mesh of a data layer, the charts of
+  // a maps layer (replacing what it has).
+  Outcome RestoreContents(int32_t layer, const MeshData& mesh, const std::vector<Chart>& charts);
+
+  // Removes every layer (closing the project); handles are still never reused.
+  void Clear();
+
+  std::size_t LayerCount() const { return stack_.size(); }
+  // Stack order, 0 first.
+  const HostLayer& LayerAt(std::size_t index) const { return *stack_.at(index); }
+  // Null for 0 or a handle that names no layer.
+  const HostLayer* Layer(int32_t handle) const;
+
+ private:
+  Outcome CheckLayer(int32_t layer, HostLayer*& out) const;
+  Outcome CheckParameter(const HostLayer& layer, int32_t parameter, std::size_t& slot) const;
+  Outcome CheckKind(const HostLayer& layer, LayerKind kind, std::string_view operation) const;
+  // `count` fresh handles, the first returned; 0 when they are used up.
+  int32_t AllocateHandles(std::size_t count);
+  static void IndexParameters(HostLayer& layer, std::size_t from);
+  std::size_t PositionOf(const HostLayer* layer) const;
+
+  std::vector<std::unique_ptr<HostLayer>> stack_;
+  HandleByName layerByName_;
+  std::unordered_map<int32_t, HostLayer*> layerByHandle_;
+  int32_t nextHandle_ = 1;
+};
+
+}  // namespace qevhost

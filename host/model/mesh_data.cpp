@@ -1,0 +1,77 @@
+#include "host/model/mesh_data.h"
+
+#include "host/model/text_lines.h"
+
+namespace qevhost {
+
+std::string MeshProblem(const MeshView& mesh) {
+  if (mesh.x.size() != mesh.y.size()) return "the x and y arrays differ in length";
+  if (mesh.first.size() != mesh.second.size() || mesh.first.size() != mesh.third.size()) {
+    return "the three corner arrays differ in length";
+  }
+  const auto nodes = static_cast<int64_t>(mesh.x.size());
+  const std::span<const int32_t> corners[] = {mesh.first, mesh.second, mesh.third};
+  for (std::size_t t = 0; t < mesh.first.size(); ++t) {
+    for (const auto& corner : corners) {
+      if (corner[t] < 0 || corner[t] >= nodes) {
+        return "triangle " + std::to_string(t) + " names node " + std::to_string(corner[t]) +
+               ", but there are " + std::to_string(nodes) + " nodes";
+      }
+    }
+  }
+  for (const ValueSetView& set : mesh.sets) {
+    // A set name may hold quotes; only a line end would break the saved form.
+    if (Trim(set.name).empty()) return "a value set name must not be empty";
+    if (set.name.find_first_of("\r\n") != std::string_view::npos) {
+      return "a value set name must not hold a line end";
+    }
+    if (static_cast<int64_t>(set.values.size()) != nodes) {
+      return "value set \"" + std::string(set.name) + "\" has " +
+             std::to_string(set.values.size()) + " values for " + std::to_string(nodes) + " nodes";
+    }
+  }
+  return {};
+}
+
+std::string MergeMesh(MeshData& into, const MeshView& from) {
+  std::string note;
+  if (into.x.size() != from.x.size()) {
+    std::vector<ValueSet> kept;
+    for (ValueSet& set : into.sets) {
+      bool replaced = false;
+      for (const ValueSetView& incoming : from.sets)
+        replaced = replaced || incoming.name == set.name;
+      if (replaced) continue;
+      note += note.empty()
+                  ? "dropped value sets made for " + std::to_string(into.x.size()) + " nodes: "
+                  : ", ";
+      note += "\"" + set.name + "\"";
+    }
+    into.sets.clear();
+  }
+  into.x.assign(from.x.begin(), from.x.end());
+  into.y.assign(from.y.begin(), from.y.end());
+  into.first.assign(from.first.begin(), from.first.end());
+  into.second.assign(from.second.begin(), from.second.end());
+  into.third.assign(from.third.begin(), from.third.end());
+  for (const ValueSetView& incoming : from.sets) {
+    ValueSet* target = nullptr;
+    for (ValueSet& set : into.sets) {
+      if (set.name == incoming.name) target = &set;
+    }
+    if (target == nullptr) {
+      into.sets.push_back({std::string(incoming.name), {}});
+      target = &into.sets.back();
+    }
+    target->values.assign(incoming.values.begin(), incoming.values.end());
+  }
+  return note;
+}
+
+OwnedMeshView::OwnedMeshView(const MeshData& mesh) {
+  sets.reserve(mesh.sets.size());
+  for (const ValueSet& set : mesh.sets) sets.push_back({set.name, set.values});
+  view = MeshView{mesh.x, mesh.y, mesh.first, mesh.second, mesh.third, sets};
+}
+
+}  // namespace qevhost
