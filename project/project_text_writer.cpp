@@ -2,6 +2,7 @@
 #include <array>
 #include <charconv>
 
+#include "project/fixed_real.h"
 #include "project/project_text.h"
 #include "project/stored_fields.h"
 
@@ -16,18 +17,14 @@ class ProjectTextWriter {
   static bool Version2() { return true; }
 
   void Int(int32_t value, const char*) {
-    std::array<char, 16> digits{};
+    std::array<char, 16> digits;
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     out_.append(digits.data(), result.ptr);
     out_ += ' ';
   }
 
   void Real(double value, const char*) {
-    // Fixed notation with six decimals, as "%lf" prints, whatever the locale.
-    std::array<char, 400> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                      std::chars_format::fixed, 6);
-    out_.append(digits.data(), result.ptr);
+    AppendFixedReal(out_, value);
     out_ += ' ';
   }
 

@@ -1,0 +1,82 @@
+#include "project/lifecycle.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "project/layer_set.h"
+#include "project/project_text.h"
+#include "project/record.h"
+
+namespace qev {
+namespace {
+
+// A copy of `text` in the plug-in's own allocator, for the host to free.
+char* HandOver(const std::string& text) {
+  auto* buffer = static_cast<char*>(std::malloc(text.size() + 1));
+  if (buffer == nullptr) throw std::bad_alloc();
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return buffer;
+}
+
+RegistrationEntry projectTypeEntry;
+ProjectTypeDescriptor projectTypeDescriptor;
+
+}  // namespace
+
+void AppendProjectType(RegistrationList& list) {
+  // The edit slot stays empty until project editing exists.
+  projectTypeDescriptor = {0,
+                           kProjectTypeName,
+                           31,
+                           &NewProjectCallback,
+                           nullptr,
+                           &CloseProjectCallback,
+                           &SaveProjectCallback,
+                           &OpenProjectCallback};
+  FillEntry(projectTypeEntry, "New AQUINOX/TRAXO Project...", ProjectKind, &projectTypeDescriptor);
+  list.Append(&projectTypeEntry);
+}
+
+int32_t NewProjectCallback(int32_t, void** projectOut, char** layersOut) {
+  if (projectOut == nullptr || layersOut == nullptr) return 0;
+  try {
+    auto record = std::make_unique<ProjectRecord>();
+    char* layers = HandOver(NewProjectText(*record));
+    *projectOut = record.release();
+    *layersOut = layers;
+    return 1;
+  } catch (...) {
+    return 0;
+  }
+}
+
+void CloseProjectCallback(int32_t, void* project) {
+  try {
+    delete static_cast<ProjectRecord*>(project);
+  } catch (...) {
+  }
+}
+
+void SaveProjectCallback(int32_t, void* project, char** textOut) {
+  if (project == nullptr || textOut == nullptr) return;
+  try {
+    *textOut = HandOver(WriteProjectText(*static_cast<const ProjectRecord*>(project)));
+  } catch (...) {
+  }
+}
+
+void OpenProjectCallback(int32_t, void** projectOut, const char* text) {
+  // No stored text at all is not a project; an empty one is a default record.
+  if (projectOut == nullptr || text == nullptr) return;
+  try {
+    auto record = std::make_unique<ProjectRecord>();
+    ReadProjectText(text, *record);
+    *projectOut = record.release();
+  } catch (...) {
+  }
+}
+
+}  // namespace qev

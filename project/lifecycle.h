@@ -1,0 +1,28 @@
+// The project type's life-cycle callbacks: the host creates a project (new
+// or from its stored text), saves it and closes it through these. The record
+// is the host's project data pointer between the calls; texts handed over
+// are fresh malloc buffers that belong to the host from then on. Nothing is
+// thrown into the host: a failure leaves the out arguments unset.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/registration_list.h"
+
+namespace qev {
+
+inline constexpr char kProjectTypeName[] = "AQUINOX";
+
+// Appends the project type's entry, "New AQUINOX/TRAXO Project...", with the
+// callbacks below. The records are static, so they stay valid while the
+// library is loaded; a repeated call appends the same record again.
+void AppendProjectType(RegistrationList& list);
+
+// Constructs the record and its layer text; 1 when both are handed over.
+int32_t NewProjectCallback(int32_t host, void** projectOut, char** layersOut);
+// Destroys the record; null is ignored.
+void CloseProjectCallback(int32_t host, void* project);
+void SaveProjectCallback(int32_t host, void* project, char** textOut);
+void OpenProjectCallback(int32_t host, void** projectOut, const char* text);
+
+}  // namespace qev
