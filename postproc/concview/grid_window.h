@@ -1,0 +1,25 @@
+// The columns c1..c2 and rows r1..r2 (1-based) of the grid that TRAXO's
+// listings cover: the transport subgrid, with -1 or a last beyond the grid
+// meaning the grid's last, and a first below 1 meaning 1.
+#pragma once
+
+#include <cstdint>
+
+namespace qev::concview {
+
+struct GridWindow {
+  int32_t c1 = 1, c2 = 0, r1 = 1, r2 = 0;
+
+  int32_t ColumnCount() const { return c2 - c1 + 1; }
+  int32_t RowCount() const { return r2 - r1 + 1; }
+  // Cells of the window; 0 when it has none (a first beyond the last).
+  int64_t NodeCount() const;
+};
+
+GridWindow MakeGridWindow(int32_t numColumns, int32_t firstColumn, int32_t lastColumn,
+                          int32_t numRows, int32_t firstRow, int32_t lastRow);
+
+// Evaluates the grid and subgrid functions on the grid layer.
+GridWindow EvaluateGridWindow(int32_t host, int32_t gridLayer);
+
+}  // namespace qev::concview

@@ -1,0 +1,150 @@
+#include "postproc/core/listing_stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "postproc/core/number_token.h"
+
+namespace qev {
+namespace {
+
+// Bytes behind the data that wide loads may touch; always zero.
+constexpr std::size_t kPadding = 16;
+
+inline bool IsSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+}  // namespace
+
+ListingStream::ListingStream(std::size_t bufferSize)
+    : capacity_(std::max(bufferSize, kMinimumBufferSize)) {}
+
+ListingStream::~ListingStream() {
+  if (file_) std::fclose(file_);
+}
+
+bool ListingStream::Open(const char* path) {
+  if (file_) std::fclose(file_);
+  file_ = path ? std::fopen(path, "rb") : nullptr;
+  atEnd_ = false;
+  if (!file_) {
+    failed_ = true;
+    fileEnd_ = true;
+    pos_ = end_ = nullptr;
+    return false;
+  }
+  if (!buffer_) buffer_ = std::make_unique<char[]>(capacity_ + kPadding);
+  std::memset(buffer_.get() + capacity_, 0, kPadding);
+  pos_ = end_ = buffer_.get();
+  failed_ = false;
+  fileEnd_ = false;
+  return true;
+}
+
+bool ListingStream::Refill() {
+  if (fileEnd_) return false;
+  char* base = buffer_.get();
+  const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+  if (kept && pos_ != base) std::memmove(base, pos_, kept);
+  const std::size_t got = std::fread(base + kept, 1, capacity_ - kept, file_);
+  std::memset(base + kept + got, 0, kPadding);
+  pos_ = base;
+  end_ = base + kept + got;
+  if (got == 0) {
+    // A read error ends the scan like a failed extraction would.
+    if (std::ferror(file_)) failed_ = true;
+    fileEnd_ = true;
+    return false;
+  }
+  return true;
+}
+
+void ListingStream::EnsureAvailable(std::ptrdiff_t bytes) {
+  while (end_ - pos_ < bytes && Refill()) {
+  }
+}
+
+std::size_t ListingStream::ReadLine(char (&line)[kLineBufferSize]) {
+  std::size_t n = 0;
+  line[0] = '\0';
+  if (!file_ || (failed_ && !atEnd_)) return 0;
+  for (;;) {
+    if (pos_ == end_ && !Refill()) {
+      atEnd_ = true;
+      if (n == 0) failed_ = true;
+      break;
+    }
+    const std::size_t room = kMaxLinePart - n;
+    const std::size_t span = std::min(room, static_cast<std::size_t>(end_ - pos_));
+    const char* lineEnd = static_cast<const char*>(std::memchr(pos_, '\n', span));
+    const std::size_t take = lineEnd ? static_cast<std::size_t>(lineEnd - pos_) : span;
+    std::memcpy(line + n, pos_, take);
+    n += take;
+    pos_ += take;
+    if (lineEnd) {
+      ++pos_;
+      if (n > 0 && line[n - 1] == '\r') --n;
+      break;
+    }
+    if (n == kMaxLinePart) {
+      // A line of exactly 254 characters still owns the line end behind it.
+      EnsureAvailable(2);
+      if (pos_ < end_ && *pos_ == '\n') {
+        ++pos_;
+        if (line[n - 1] == '\r') --n;
+      } else if (end_ - pos_ >= 2 && pos_[0] == '\r' && pos_[1] == '\n') {
+        pos_ += 2;
+      } else if (pos_ == end_) {
+        atEnd_ = true;
+      }
+      break;
+    }
+  }
+  line[n] = '\0';
+  return n;
+}
+
+bool ListingStream::SkipWhiteSpace() {
+  for (;;) {
+    while (pos_ < end_ && IsSpace(*pos_)) ++pos_;
+    if (pos_ < end_) return true;
+    if (!Refill()) return false;
+  }
+}
+
+bool ListingStream::ExtractNumber(double& value) {
+  if (!file_ || failed_) {
+    failed_ = true;
+    return false;
+  }
+  if (!SkipWhiteSpace()) {
+    atEnd_ = true;
+    failed_ = true;
+    return false;
+  }
+  if (end_ - pos_ < kMaxNumberLength) EnsureAvailable(kMaxNumberLength);
+  const NumberScan scan = ScanNumber(pos_, end_, value);
+  // The number ran into the end of the file rather than into a character
+  // that cannot continue it (or into the length cap).
+  if (scan.end == end_ && fileEnd_ && scan.end - pos_ < kMaxNumberLength) atEnd_ = true;
+  pos_ = scan.end;
+  if (scan.status != NumberStatus::Converted) {
+    failed_ = true;
+    return false;
+  }
+  return true;
+}
+
+int64_t ListingStream::ExtractValues(int64_t count, double* target, int64_t targetSize,
+                                     double sign) {
+  int64_t k = 0;
+  double value = 0.0;
+  for (; k < count; ++k) {
+    if (!ExtractNumber(value)) break;
+    if (k < targetSize) target[k] = sign * value;
+  }
+  return k;
+}
+
+}  // namespace qev
