@@ -34,10 +34,9 @@ const char* SkipSign(const char* p, const char* end, bool& negative) {
   return p;
 }
 
-// A mantissa/exponent text the double range cannot hold is too large when
-// its leading significant digit lies left of the radix point once the
-// exponent is applied; `digitBits` weighs a digit against the exponent
-// (1 for decimal, 4 for hexadecimal with a binary exponent).
+// A number outside the double range overflowed when its leading significant
+// digit lies left of the radix point once the exponent is applied, and
+// underflowed otherwise. A hexadecimal digit counts four binary places.
 double OutOfRange(const char* p, const char* end, bool hex, bool negative) {
   const int digitWeight = hex ? 4 : 1;
   const char exponentMark = hex ? 'p' : 'e';
