@@ -64,16 +64,23 @@ const char* TextOf(const char* const (&table)[N], Enum value) {
 }
 
 void AppendFormatList(std::string& text, const char* format, va_list arguments) {
-  va_list measure;
-  va_copy(measure, arguments);
-  const int length = std::vsnprintf(nullptr, 0, format, measure);
-  va_end(measure);
+  // Most pieces fit a small buffer, which saves a second formatting pass.
+  char piece[512];
+  va_list first;
+  va_copy(first, arguments);
+  const int length = std::vsnprintf(piece, sizeof piece, format, first);
+  va_end(first);
   if (length <= 0) return;
+  const auto size = static_cast<std::size_t>(length);
+  if (size < sizeof piece) {
+    text.append(piece, size);
+    return;
+  }
   const std::size_t start = text.size();
   // vsnprintf writes the NUL one past the last character; std::string keeps
   // room for it at size().
-  text.resize(start + static_cast<std::size_t>(length));
-  std::vsnprintf(text.data() + start, static_cast<std::size_t>(length) + 1, format, arguments);
+  text.resize(start + size);
+  std::vsnprintf(text.data() + start, size + 1, format, arguments);
 }
 
 }  // namespace

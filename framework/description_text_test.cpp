@@ -74,6 +74,12 @@ TEST(DescriptionText, FormatGrowsPastAnyBufferSize) {
   EXPECT_EQ(Format("%s Unit%ld", longName.c_str(), 12L), longName + " Unit12");
   EXPECT_EQ(Format("%1$ld-%1$ld", 7L), "7-7");
   EXPECT_EQ(Format("%s", ""), "");
+  for (std::size_t size : {510u, 511u, 512u, 513u}) {
+    const std::string piece(size, 'p');
+    std::string text = "x";
+    AppendFormat(text, "%s", piece.c_str());
+    EXPECT_EQ(text, "x" + piece) << size;
+  }
 }
 
 constexpr ChartRect kRect{1.5, -2.0, 300.25, 0.0000004};
