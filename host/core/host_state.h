@@ -9,14 +9,16 @@
 #include "host/core/dialog_answers.h"
 #include "host/core/host_memory.h"
 #include "host/core/trace.h"
+#include "host/expr/grid.h"
 #include "host/loader/registry.h"
+#include "host/model/layer_model.h"
 
 namespace qevhost {
 
 // The handle of the host (and its one open project) in every callback.
 inline constexpr int32_t TheHostHandle = 1;
 
-struct OpenProject {
+struct ProjectSlot {
   const ProjectTypeInfo* type = nullptr;  // null: no project open
   void* data = nullptr;                   // the extension's record
 };
@@ -28,7 +30,9 @@ class HostState {
   Trace& trace() { return trace_; }
   HostMemory& memory() { return memory_; }
   PluginRegistry& plugins() { return plugins_; }
-  OpenProject& project() { return project_; }
+  ProjectSlot& project() { return project_; }
+  LayerModel& layers() { return layers_; }
+  Grid& grid() { return grid_; }
 
   DialogAnswers& answers() { return answers_; }
 
@@ -48,7 +52,9 @@ class HostState {
   Trace trace_;
   HostMemory memory_;
   PluginRegistry plugins_;
-  OpenProject project_;
+  ProjectSlot project_;
+  LayerModel layers_;
+  Grid grid_;
   DialogAnswers answers_;
   std::function<void(const std::string&)> output_;
   std::uint64_t yields_ = 0;

@@ -24,6 +24,20 @@ const Service kServices[] = {
     {ChooseFileOrdinal, Entry<ChooseFileService>(&ChooseFile)},
     {ChooseOneItemOrdinal, Entry<ChooseOneItemService>(&ChooseOneItem)},
     {ChooseItemsOrdinal, Entry<ChooseItemsService>(&ChooseItems)},
+    {FindLayerOrdinal, Entry<FindLayerService>(&FindLayer)},
+    {CreateLayerOrdinal, Entry<CreateLayerService>(&CreateLayer)},
+    {ClearLayerOrdinal, Entry<ClearLayerService>(&ClearLayer)},
+    {AddMapsObjectOrdinal, Entry<AddMapsObjectService>(&AddMapsObject)},
+    {DeleteLayerOrdinal, Entry<DeleteLayerService>(&DeleteLayer)},
+    {RenameLayerOrdinal, Entry<RenameLayerService>(&RenameLayer)},
+    {FindParameterOrdinal, Entry<FindParameterService>(&FindParameter)},
+    {RenameParameterOrdinal, Entry<RenameParameterService>(&RenameParameter)},
+    {SetParameterFormulaOrdinal, Entry<SetParameterFormulaService>(&SetParameterFormula)},
+    {AddParameterOrdinal, Entry<AddParameterService>(&AddParameter)},
+    {DeleteParameterOrdinal, Entry<DeleteParameterService>(&DeleteParameter)},
+    {SetMeshDataOrdinal, Entry<SetMeshDataService>(&SetMeshData)},
+    {SetPointDataOrdinal, Entry<SetPointDataService>(&SetPointData)},
+    {EvaluateExpressionOrdinal, Entry<EvaluateExpressionService>(&EvaluateExpression)},
 };
 
 }  // namespace

@@ -22,6 +22,29 @@ int32_t ChooseOneItem(int32_t host, const char* const* items, const char* title,
 int32_t ChooseItems(int32_t host, const char* const* items, const char* title, const char* prompt,
                     int32_t* count, int32_t** indices);
 
+// Layers and parameters.
+int32_t FindLayer(int32_t host, const char* name);
+int32_t CreateLayer(int32_t host, const char* text, int32_t placeBy);
+void ClearLayer(int32_t host, int32_t layer, int32_t);
+void AddMapsObject(int32_t host, int32_t layer, const char* chartText);
+void DeleteLayer(int32_t host, int32_t layer, int32_t);
+void RenameLayer(int32_t host, int32_t layer, const char* name);
+int32_t FindParameter(int32_t host, int32_t layer, const char* name);
+void RenameParameter(int32_t host, int32_t layer, int32_t parameter, const char* name);
+void SetParameterFormula(int32_t host, int32_t layer, int32_t parameter, const char* formula);
+void AddParameter(int32_t host, int32_t layer, const char* text, int32_t placeBy);
+void DeleteParameter(int32_t host, int32_t layer, int32_t parameter, int32_t);
+void SetMeshData(int32_t host, int32_t layer, int32_t nodes, const double* x, const double* y,
+                 int32_t triangles, const int32_t* first, const int32_t* second,
+                 const int32_t* third, int32_t sets, const double* const* values,
+                 const char* const* names);
+void SetPointData(int32_t host, int32_t layer, int32_t nodes, const double* x, const double* y,
+                  int32_t sets, const double* const* values, const char* const* names);
+
+// Expressions.
+int32_t EvaluateExpression(int32_t host, int32_t layer, int32_t valueType, const char* expression,
+                           void* result);
+
 // False (with a trace note) when `host` is not this host's handle.
 bool KnownHost(int32_t host, const char* service);
 

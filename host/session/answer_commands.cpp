@@ -16,7 +16,7 @@ bool Position(const std::string& text, int& value) {
   return true;
 }
 
-void Answer(Session& s, const std::vector<std::string>& args, const Block&) {
+void Answer(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   DialogAnswer a;
   const std::string& kind = args[0];
   const std::size_t rest = args.size() - 1;

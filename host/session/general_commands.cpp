@@ -6,18 +6,18 @@
 namespace qevhost {
 namespace {
 
-void Echo(Session& s, const std::vector<std::string>& args, const Block&) {
+void Echo(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   std::string text;
   for (const std::string& a : args) text += (text.empty() ? "" : " ") + a;
   s.out() << text << '\n';
 }
 
-void TraceSwitch(Session& s, const std::vector<std::string>& args, const Block&) {
+void TraceSwitch(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   if (args[0] != "on" && args[0] != "off") return s.Fail("trace takes on or off");
   s.host().trace().SetEnabled(args[0] == "on");
 }
 
-void Help(Session& s, const std::vector<std::string>&, const Block&) {
+void Help(Session& s, const std::vector<std::string>&, const CommandBlock&) {
   for (const Command& c : s.commands())
     s.out() << "  " << std::left << std::setw(34) << c.usage << c.help << '\n';
   s.out() << "  " << std::left << std::setw(34) << "quit"

@@ -5,21 +5,21 @@
 namespace qevhost {
 namespace {
 
-void Load(Session& s, const std::vector<std::string>& args, const Block&) {
+void Load(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const std::string failure = s.host().plugins().Load(args[0]);
   if (!failure.empty()) s.Fail(failure);
 }
 
-void Plugins(Session& s, const std::vector<std::string>& args, const Block&) {
+void Plugins(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   for (const std::string& failure : s.host().plugins().LoadDirectory(args[0])) s.Fail(failure);
 }
 
-void Registrations(Session& s, const std::vector<std::string>&, const Block&) {
+void Registrations(Session& s, const std::vector<std::string>&, const CommandBlock&) {
   for (const Registration& r : s.host().plugins().registrations())
     s.out() << FormatRegistration(r) << '\n';
 }
 
-void Call(Session& s, const std::vector<std::string>& args, const Block&) {
+void Call(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const FunctionInfo* f = s.host().plugins().FindFunction(args[0]);
   if (f == nullptr) return s.Fail("unknown function \"" + args[0] + "\"");
   const std::vector<std::string> literals(args.begin() + 1, args.end());

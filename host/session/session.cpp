@@ -20,6 +20,8 @@ std::string Trimmed(const std::string& line) {
 Session::Session(std::ostream& out, HostState& host) : out_(out), host_(host) {
   AddGeneralCommands(commands_);
   AddPluginCommands(commands_);
+  AddProjectCommands(commands_);
+  AddExpressionCommands(commands_);
   AddAnswerCommands(commands_);
   host_.trace().SetSink([this](const std::string& line) { out_ << line << '\n'; });
   host_.SetOutput([this](const std::string& line) { out_ << line << '\n'; });
@@ -45,7 +47,7 @@ void Session::FailAt(int line, const std::string& message) {
   out_ << "error: line " << line << ": " << message << '\n';
 }
 
-void Session::RunLine(const std::string& line, int number, const Block& block) {
+void Session::RunLine(const std::string& line, int number, const CommandBlock& block) {
   line_ = number;
   if (IsSkippedLine(line)) return;
   SplitLine split = SplitArguments(line);
@@ -73,7 +75,7 @@ bool Session::Dispatch(const std::string& line, int number, std::istream& in, in
     RunLine(line, number);
     return true;
   }
-  Block block;
+  CommandBlock block;
   if (interactive_) {
     block.live = &in;
     block.firstLine = number + 1;

@@ -13,7 +13,7 @@ class HostState;
 class Session;
 
 // The lines of a block command (edit ... end), or the live prompt.
-struct Block {
+struct CommandBlock {
   std::vector<std::string> lines;  // the lines between the command and "end"
   int firstLine = 0;               // the number of lines[0] in the script
   std::istream* live = nullptr;    // at a prompt: actions are typed as they come
@@ -26,7 +26,8 @@ struct Command {
   int minArguments;
   int maxArguments;  // -1: any number
   bool takesBlock;   // followed by lines up to "end"
-  void (*run)(Session& session, const std::vector<std::string>& arguments, const Block& block);
+  void (*run)(Session& session, const std::vector<std::string>& arguments,
+              const CommandBlock& block);
 };
 
 class Session {
@@ -39,7 +40,7 @@ class Session {
   // Reads commands at a prompt until the input ends or "quit".
   bool RunPrompt(std::istream& in);
   // Runs one line; `number` names it in error messages.
-  void RunLine(const std::string& line, int number, const Block& block = {});
+  void RunLine(const std::string& line, int number, const CommandBlock& block = {});
 
   std::ostream& out() { return out_; }
   HostState& host() { return host_; }
@@ -70,5 +71,7 @@ class Session {
 void AddGeneralCommands(std::vector<Command>& commands);
 void AddPluginCommands(std::vector<Command>& commands);
 void AddAnswerCommands(std::vector<Command>& commands);
+void AddProjectCommands(std::vector<Command>& commands);
+void AddExpressionCommands(std::vector<Command>& commands);
 
 }  // namespace qevhost

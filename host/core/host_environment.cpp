@@ -1,0 +1,87 @@
+#include "host/core/host_environment.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "host/core/host_state.h"
+#include "host/expr/expression_compiler.h"
+
+namespace qevhost {
+namespace {
+
+// Formulas that name each other in a ring would never end.
+constexpr int kMaxFormulaDepth = 32;
+
+}  // namespace
+
+Value ParameterValue(const std::string& text, bool integer) {
+  if (text.empty()) return Value::NA();
+  errno = 0;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || errno == ERANGE) return Value::NA();
+  if (!integer) return Value::Real(v);
+  const auto i = TruncateToInteger(v);
+  return i ? Value::Integer(*i) : Value::NA();
+}
+
+int32_t HostEnvironment::FindLayer(std::string_view name) const {
+  return state_.layers().FindLayer(name).handle;
+}
+
+int32_t HostEnvironment::FindParameter(int32_t layer, std::string_view name) const {
+  return state_.layers().FindParameter(layer, name).handle;
+}
+
+std::optional<FunctionTarget> HostEnvironment::FindFunction(std::string_view name) const {
+  const FunctionInfo* f = state_.plugins().FindFunction(name);
+  if (f == nullptr || f->descriptor == nullptr) return std::nullopt;
+  return FunctionTarget{f->descriptor, TheHostHandle};
+}
+
+Value HostEnvironment::ValueOf(NameRef name, const Block* block) {
+  const HostLayer* layer = state_.layers().Layer(name.layer);
+  if (layer == nullptr) return Value::NA();
+  const auto& parameters = layer->description().parameters;
+  const auto& handles = layer->parameterHandles();
+  std::size_t slot = parameters.size();
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const bool wanted =
+        name.parameter != 0 ? handles[i] == name.parameter : parameters[i].name == layer->name();
+    if (wanted) {
+      slot = i;
+      break;
+    }
+  }
+  if (slot == parameters.size() && name.parameter == 0 && !parameters.empty()) slot = 0;
+  if (slot == parameters.size()) return Value::NA();
+  const Parameter& p = parameters[slot];
+  if (p.kind == ParameterKind::Block) return FormulaValue(handles[slot], p.value, block);
+  return ParameterValue(p.value, p.valueType != ParameterValueType::Real);
+}
+
+Value HostEnvironment::FormulaValue(int32_t parameter, const std::string& formula,
+                                    const Block* block) {
+  if (depth_ >= kMaxFormulaDepth) return Value::NA();
+  auto [it, fresh] = formulas_.try_emplace(parameter);
+  CachedFormula& cached = it->second;
+  if (fresh || cached.text != formula) {
+    cached.text = formula;
+    cached.compiled = std::move(Compile(formula, *this).expression);
+  }
+  if (!cached.compiled) return Value::NA();
+  ++depth_;
+  Value v = cached.compiled->Evaluate(*this, block);
+  --depth_;
+  return v;
+}
+
+const Grid& HostEnvironment::grid() const {
+  return state_.grid();
+}
+
+void HostEnvironment::FreeHostText(char* text) {
+  state_.memory().Free(text);
+}
+
+}  // namespace qevhost

@@ -1,0 +1,47 @@
+// The expression engine's view of this host: layers and parameters from the
+// layer model, the grid, and the functions plug-ins registered. Make one per
+// evaluation pass: it keeps the formulas it compiled, which a later edit of
+// the layers would make stale.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "host/expr/compiled_expression.h"
+#include "host/expr/expression_environment.h"
+
+namespace qevhost {
+
+class HostState;
+
+class HostEnvironment : public ExpressionEnvironment {
+ public:
+  explicit HostEnvironment(HostState& state) : state_(state) {}
+
+  int32_t FindLayer(std::string_view name) const override;
+  int32_t FindParameter(int32_t layer, std::string_view name) const override;
+  std::optional<FunctionTarget> FindFunction(std::string_view name) const override;
+  // A Layer parameter gives its default value; a Block parameter its formula
+  // evaluated at the block; a layer alone the parameter named like the layer
+  // (or its first one).
+  Value ValueOf(NameRef name, const Block* block) override;
+  const Grid& grid() const override;
+  void FreeHostText(char* text) override;
+
+ private:
+  Value FormulaValue(int32_t parameter, const std::string& formula, const Block* block);
+
+  struct CachedFormula {
+    std::string text;
+    std::optional<CompiledExpression> compiled;  // none: it does not compile
+  };
+  HostState& state_;
+  std::unordered_map<int32_t, CachedFormula> formulas_;
+  int depth_ = 0;
+};
+
+// A parameter's stored value text ("1", "0.1", "1.E-5", "$N/A") as a value
+// of its type; $N/A for anything else.
+Value ParameterValue(const std::string& text, bool integer);
+
+}  // namespace qevhost

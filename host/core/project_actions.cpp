@@ -1,0 +1,134 @@
+#include "host/core/project_actions.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "host/core/host_state.h"
+#include "host/core/project_file.h"
+#include "host/model/description_writer.h"
+#include "host/model/layer_contents.h"
+
+namespace qevhost {
+namespace {
+
+// Takes a text a callback handed over: the host owns and frees it.
+std::string Adopt(char* text) {
+  std::string out = text ? text : "";
+  std::free(text);
+  return out;
+}
+
+void Install(HostState& host, const ProjectTypeInfo* type, void* data, LayerModel layers,
+             Grid grid) {
+  if (host.project().type != nullptr) CloseProject(host);
+  host.layers() = std::move(layers);
+  host.grid() = std::move(grid);
+  host.project() = ProjectSlot{type, data};
+}
+
+}  // namespace
+
+std::string NewProject(HostState& host, const std::string& typeName,
+                       std::vector<std::string>* created) {
+  if (host.project().type != nullptr) return "a project is open; close it first";
+  const ProjectTypeInfo* type = host.plugins().FindProjectType(typeName);
+  if (type == nullptr) return "no project type \"" + typeName + "\" is registered";
+  void* data = nullptr;
+  char* text = nullptr;
+  if (type->newProject(TheHostHandle, &data, &text) == 0) {
+    std::free(text);
+    return "the new-project callback of \"" + typeName + "\" failed";
+  }
+  const std::string layers = Adopt(text);
+  host.project() = ProjectSlot{type, data};
+  host.layers().Clear();
+  host.grid() = Grid();
+  const std::size_t before = host.layers().LayerCount();
+  const Outcome made = host.layers().CreateLayers(layers, 0);
+  if (!made.ok()) return "the project is open, but its layers were refused: " + made.reason;
+  if (created != nullptr)
+    for (std::size_t i = before; i < host.layers().LayerCount(); ++i)
+      created->push_back(host.layers().LayerAt(i).name());
+  return {};
+}
+
+std::string CloseProject(HostState& host) {
+  ProjectSlot& p = host.project();
+  if (p.type == nullptr) return "no project is open";
+  p.type->closeProject(TheHostHandle, p.data);
+  p = ProjectSlot{};
+  host.layers().Clear();
+  host.grid() = Grid();
+  return {};
+}
+
+std::optional<std::string> ExtensionText(HostState& host, std::string& reason) {
+  ProjectSlot& p = host.project();
+  if (p.type == nullptr) return reason = "no project is open", std::nullopt;
+  char* text = nullptr;
+  p.type->saveProject(TheHostHandle, p.data, &text);
+  if (text == nullptr) return reason = "the save callback gave no text", std::nullopt;
+  return Adopt(text);
+}
+
+std::string SaveProject(HostState& host, const std::string& path) {
+  std::string reason;
+  const auto extension = ExtensionText(host, reason);
+  if (!extension) return reason;
+  ProjectFile f;
+  f.type = host.project().type->projectType;
+  f.columns = host.grid().columnPositions();
+  f.rows = host.grid().rowPositions();
+  if (const auto angle = host.grid().angle()) f.angleDegrees = *angle * 180.0 / M_PI;
+  f.extension = *extension;
+  f.layers = WriteStackText(host.layers());
+  f.contents = WriteContents(host.layers());
+  return SaveFileAtomically(path, WriteProjectFile(f));
+}
+
+std::string OpenProject(HostState& host, const std::string& path) {
+  std::string reason;
+  const auto text = LoadFile(path, reason);
+  if (!text) return reason;
+  const auto f = ReadProjectFile(*text, reason);
+  if (!f) return path + ": " + reason;
+  const ProjectTypeInfo* type = host.plugins().FindProjectType(f->type);
+  if (type == nullptr) return path + ": no project type \"" + f->type + "\" is registered";
+
+  // Everything is built aside and checked before the open project is touched.
+  LayerModel layers;
+  if (!f->layers.empty()) {
+    const Outcome made = layers.CreateLayers(f->layers, 0);
+    if (!made.ok()) return path + ": damaged layers: " + made.reason;
+  }
+  const auto contents = ReadContents(f->contents);
+  if (!contents.ok()) return path + ": damaged contents: " + contents.error->Describe();
+  if (const std::string failed = RestoreContents(layers, contents.value); !failed.empty())
+    return path + ": damaged contents: " + failed;
+  Grid grid;
+  if (!f->columns.empty() && !grid.SetColumnPositions(f->columns, &reason))
+    return path + ": damaged grid: " + reason;
+  if (!f->rows.empty() && !grid.SetRowPositions(f->rows, &reason))
+    return path + ": damaged grid: " + reason;
+  if (f->angleDegrees && !grid.SetAngleDegrees(f->angleDegrees, &reason))
+    return path + ": damaged grid: " + reason;
+
+  void* data = nullptr;
+  type->openProject(TheHostHandle, &data, f->extension.c_str());
+  if (data == nullptr) return path + ": the extension could not read its text";
+  Install(host, type, data, std::move(layers), std::move(grid));
+  return {};
+}
+
+std::string OpenExtensionText(HostState& host, const std::string& typeName,
+                              const std::string& text) {
+  const ProjectTypeInfo* type = host.plugins().FindProjectType(typeName);
+  if (type == nullptr) return "no project type \"" + typeName + "\" is registered";
+  void* data = nullptr;
+  type->openProject(TheHostHandle, &data, text.c_str());
+  if (data == nullptr) return "the extension could not read the text";
+  Install(host, type, data, LayerModel(), Grid());
+  return {};
+}
+
+}  // namespace qevhost

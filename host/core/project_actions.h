@@ -1,0 +1,31 @@
+// The project's life in the host: new, open, save, close, each through the
+// project type's callbacks. Every action returns an empty text on success,
+// else what went wrong; a failed action changes nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qevhost {
+
+class HostState;
+
+// Runs the type's new-project callback and creates the layers it describes;
+// `created` gets their names in stack order.
+std::string NewProject(HostState& host, const std::string& type,
+                       std::vector<std::string>* created = nullptr);
+// Runs the close callback and empties the layers and the grid.
+std::string CloseProject(HostState& host);
+// The extension's text as its save callback gives it.
+std::optional<std::string> ExtensionText(HostState& host, std::string& reason);
+// Writes the whole project (see project_file.h), keeping the old file on failure.
+std::string SaveProject(HostState& host, const std::string& path);
+// Reads a project file whole and checks it before anything changes; then
+// closes the open project, if any, and opens this one.
+std::string OpenProject(HostState& host, const std::string& path);
+// Opens a project of `type` from a stored extension text alone, with no
+// layers: how a record saved elsewhere comes in.
+std::string OpenExtensionText(HostState& host, const std::string& type, const std::string& text);
+
+}  // namespace qevhost

@@ -1,0 +1,43 @@
+// The host's project file: the project type, the grid, the extension's own
+// text, the layer stack as description text and what data and maps layers
+// hold. Sections carry their byte length, so any text goes in unchanged:
+//
+//   qevhost project 1
+//   type <project type>
+//   columns <N> <p0> ... <pN>        grid boundary positions ("columns 0" when none)
+//   rows <N> <p0> ... <pN>
+//   angle <degrees> | angle none
+//   extension <bytes>\n<text>\n
+//   layers <bytes>\n<text>\n
+//   contents <bytes>\n<text>\n
+//   end
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qevhost {
+
+struct ProjectFile {
+  std::string type;
+  std::vector<double> columns;  // boundary positions; empty without a grid
+  std::vector<double> rows;
+  std::optional<double> angleDegrees;
+  std::string extension;  // what the project type's save callback returned
+  std::string layers;     // description text of the whole stack
+  std::string contents;   // data and maps layers (host/model/layer_contents.h)
+  bool operator==(const ProjectFile&) const = default;
+};
+
+std::string WriteProjectFile(const ProjectFile& file);
+// Nullopt, with the reason, for a text that is not a whole project file.
+std::optional<ProjectFile> ReadProjectFile(const std::string& text, std::string& reason);
+
+// Writes to a temporary file beside `path` and renames it over, so a failure
+// midway keeps the old file. Empty on success, else why not.
+std::string SaveFileAtomically(const std::string& path, const std::string& text);
+// The whole file, or nullopt with the reason.
+std::optional<std::string> LoadFile(const std::string& path, std::string& reason);
+
+}  // namespace qevhost
