@@ -1,6 +1,6 @@
 #include "host/expr/compiled_expression.h"
 
-#include <array>
+#include <new>
 
 namespace qevhost {
 namespace {
@@ -17,6 +17,25 @@ Value Position(std::optional<double> position) {
 }
 
 constexpr std::size_t kInlinePluginArguments = 16;
+
+// Up to kInlinePluginArguments values on the stack, constructed as they come.
+class InlineValues {
+ public:
+  InlineValues() = default;
+  InlineValues(const InlineValues&) = delete;
+  InlineValues& operator=(const InlineValues&) = delete;
+  ~InlineValues() {
+    for (std::size_t i = 0; i < size_; ++i) data()[i].~Value();
+  }
+  void Push(Value value) { new (&storage_[size_++ * sizeof(Value)]) Value(std::move(value)); }
+  std::span<const Value> view() const { return {data(), size_}; }
+
+ private:
+  Value* data() { return std::launder(reinterpret_cast<Value*>(storage_)); }
+  const Value* data() const { return std::launder(reinterpret_cast<const Value*>(storage_)); }
+  alignas(Value) unsigned char storage_[kInlinePluginArguments * sizeof(Value)];
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -53,7 +72,6 @@ Value CompiledExpression::EvaluateBuiltin(const Node& node, ExpressionEnvironmen
   const auto argument = [&](uint32_t i) {
     return EvaluateNode(Operand(node, i), environment, block);
   };
-  const Grid& grid = environment.grid();
   switch (static_cast<Builtin>(node.op)) {
     case Builtin::If: {
       const std::optional<bool> condition = Truth(argument(0));
@@ -65,19 +83,19 @@ Value CompiledExpression::EvaluateBuiltin(const Node& node, ExpressionEnvironmen
     case Builtin::Abs:
       return AbsoluteValue(argument(0));
     case Builtin::NumRows:
-      return Value::Integer(grid.NumRows());
+      return Value::Integer(environment.grid().NumRows());
     case Builtin::NumColumns:
-      return Value::Integer(grid.NumColumns());
+      return Value::Integer(environment.grid().NumColumns());
     case Builtin::NthRowPos: {
       const std::optional<int32_t> i = IntegerArgument(argument(0));
-      return i ? Position(grid.NthRowPos(*i)) : Value::NA();
+      return i ? Position(environment.grid().NthRowPos(*i)) : Value::NA();
     }
     case Builtin::NthColumnPos: {
       const std::optional<int32_t> i = IntegerArgument(argument(0));
-      return i ? Position(grid.NthColumnPos(*i)) : Value::NA();
+      return i ? Position(environment.grid().NthColumnPos(*i)) : Value::NA();
     }
     case Builtin::GridAngle:
-      return Position(grid.angle());
+      return Position(environment.grid().angle());
     case Builtin::Row:
       return block ? Value::Integer(block->row) : Value::NA();
     case Builtin::Column:
@@ -105,10 +123,11 @@ Value CompiledExpression::EvaluatePlugin(const Node& node, ExpressionEnvironment
                                          const Block* block) const {
   const PluginFunction& function = plugins_[node.payload];
   if (node.count <= kInlinePluginArguments) {
-    std::array<Value, kInlinePluginArguments> arguments;
+    // Only the values given are constructed: a per-block call costs no 16 Values.
+    InlineValues arguments;
     for (uint32_t i = 0; i < node.count; ++i)
-      arguments[i] = EvaluateNode(Operand(node, i), environment, block);
-    return CallPluginFunction(function, std::span(arguments.data(), node.count), environment);
+      arguments.Push(EvaluateNode(Operand(node, i), environment, block));
+    return CallPluginFunction(function, arguments.view(), environment);
   }
   std::vector<Value> arguments;
   arguments.reserve(node.count);

@@ -1,0 +1,151 @@
+// Grid-parameter formulas evaluated per block over a 1000 x 1000 grid,
+// compiled once; compared with hand-written loops computing the same values.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/expr/expression_compiler.h"
+
+namespace {
+
+using qevhost::Block;
+using qevhost::Value;
+
+constexpr int32_t kRows = 1000;
+constexpr int32_t kColumns = 1000;
+constexpr int kRepeats = 3;
+
+constexpr char kIbound[] =
+    "If((CountObjectsInBlock(Prescribed Head Unit1,0,1,2,3)>0),-1, 1)*BlockIsActive()*Added "
+    "Inactive Area Unit1";
+constexpr char kSubgridBoundary[] =
+    "(Row() >= TRX_ISROW1()) & (Row() <= (If(TRX_ISROW2()<=-1,NumRows(),TRX_ISROW2()))) & "
+    "(Column() >= TRX_ISCOL1()) & ((Column() <= (If(TRX_ISCOL2()<=-1,NumColumns(),TRX_ISCOL2()))))";
+
+int32_t subgrid[4] = {2, -1, 5, 900};  // ISROW1, ISROW2, ISCOL1, ISCOL2
+
+template <int Index>
+void SubgridValue(int32_t, int32_t, int32_t, void**, int32_t, void* result) {
+  std::memcpy(result, &subgrid[Index], sizeof(int32_t));
+}
+constexpr int32_t kNoTypes[] = {0};
+constexpr FunctionDescriptor Function(const char* name, FunctionCallback callback) {
+  return {2, 9, name, callback, IntegerValue, 0, 0, nullptr, kNoTypes, 0, nullptr, "AQUINOX"};
+}
+const FunctionDescriptor kFunctions[] = {
+    Function("TRX_ISROW1", SubgridValue<0>), Function("TRX_ISROW2", SubgridValue<1>),
+    Function("TRX_ISCOL1", SubgridValue<2>), Function("TRX_ISCOL2", SubgridValue<3>)};
+
+// Layers by handle, as a host model keeps them; a layer's value is its default.
+class BenchEnvironment : public qevhost::ExpressionEnvironment {
+ public:
+  BenchEnvironment() {
+    grid_.SetUniform(kRows, kColumns, 10.0, 10.0, std::nullopt, nullptr);
+    AddLayer("Prescribed Head Unit1", Value::NA());
+    AddLayer("Added Inactive Area Unit1", Value::Integer(1));
+  }
+  int32_t FindLayer(std::string_view name) const override {
+    const auto found = handles_.find(std::string(name));
+    return found == handles_.end() ? 0 : found->second;
+  }
+  int32_t FindParameter(int32_t, std::string_view) const override { return 0; }
+  std::optional<qevhost::FunctionTarget> FindFunction(std::string_view name) const override {
+    for (const FunctionDescriptor& f : kFunctions)
+      if (name == f.name) return qevhost::FunctionTarget{&f, 1};
+    return std::nullopt;
+  }
+  Value ValueOf(qevhost::NameRef name, const Block*) override {
+    return defaults_[static_cast<std::size_t>(name.layer - 1)];
+  }
+  const qevhost::Grid& grid() const override { return grid_; }
+  void FreeHostText(char* text) override { std::free(text); }
+
+  const std::vector<Value>& defaults() const { return defaults_; }
+
+ private:
+  void AddLayer(const std::string& name, Value value) {
+    handles_[name] = static_cast<int32_t>(defaults_.size()) + 1;  // 0 is no layer
+    defaults_.push_back(std::move(value));
+  }
+  std::unordered_map<std::string, int32_t> handles_;
+  std::vector<Value> defaults_;
+  qevhost::Grid grid_;
+};
+
+template <typename PerBlock>
+double BestSeconds(PerBlock&& perBlock, long long* checksum) {
+  double best = 1e300;
+  for (int repeat = 0; repeat < kRepeats; ++repeat) {
+    long long sum = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int32_t row = 1; row <= kRows; ++row)
+      for (int32_t column = 1; column <= kColumns; ++column) sum += perBlock(Block{row, column});
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    best = std::min(best, elapsed.count());
+    *checksum = sum;
+  }
+  return best;
+}
+
+int Report(const char* label, const char* formula, BenchEnvironment& environment,
+           long long (*handWritten)(BenchEnvironment&, Block)) {
+  const auto compileStart = std::chrono::steady_clock::now();
+  const qevhost::CompileResult compiled = qevhost::Compile(formula, environment);
+  const std::chrono::duration<double, std::micro> compileTime =
+      std::chrono::steady_clock::now() - compileStart;
+  if (!compiled.ok()) {
+    std::printf("%s: %s\n", label, compiled.error.Describe().c_str());
+    return 1;
+  }
+  long long engineSum = 0, handSum = 0;
+  const double engine = BestSeconds(
+      [&](Block block) {
+        const Value v = compiled.expression->Evaluate(environment, &block);
+        return v.kind() == Value::Kind::Integer ? v.integer() : -1000;
+      },
+      &engineSum);
+  const double hand =
+      BestSeconds([&](Block block) { return handWritten(environment, block); }, &handSum);
+  const double blocks = double{kRows} * kColumns;
+  std::printf(
+      "%s: compiled once in %.1f us; engine %.3g block evaluations/s, hand-written %.3g/s,"
+      " ratio %.1f; checksums %lld %s %lld\n",
+      label, compileTime.count(), blocks / engine, blocks / hand, engine / hand, engineSum,
+      engineSum == handSum ? "==" : "!=", handSum);
+  return engineSum == handSum ? 0 : 1;
+}
+
+// The same value as the IBOUND formula: no prescribed-head objects, every
+// block active, the inactive-area layer at its default.
+long long HandIbound(BenchEnvironment& environment, Block block) {
+  const int32_t count = environment.CountObjectsInBlock({0, 0}, 0b1111, block);
+  const int32_t active = environment.BlockIsActive(block) ? 1 : 0;
+  const Value& area = environment.defaults()[1];  // "Added Inactive Area Unit1"
+  return (count > 0 ? -1 : 1) * active * area.integer();
+}
+
+// The same value as the subgrid formula, calling the same four functions.
+long long HandSubgrid(BenchEnvironment& environment, Block block) {
+  int32_t limits[4];
+  for (int i = 0; i < 4; ++i) {
+    std::memset(&limits[i], 0, sizeof limits[i]);
+    kFunctions[i].callback(0, 0, 0, nullptr, 1, &limits[i]);
+  }
+  const int32_t lastRow = limits[1] <= -1 ? environment.grid().NumRows() : limits[1];
+  const int32_t lastColumn = limits[3] <= -1 ? environment.grid().NumColumns() : limits[3];
+  return block.row >= limits[0] && block.row <= lastRow && block.column >= limits[2] &&
+         block.column <= lastColumn;
+}
+
+}  // namespace
+
+int main() {
+  BenchEnvironment environment;
+  std::printf("expr_bench: %d x %d grid, best of %d passes\n", kRows, kColumns, kRepeats);
+  int failures = Report("IBOUND Unit1", kIbound, environment, HandIbound);
+  failures += Report("Subgrid Boundary1", kSubgridBoundary, environment, HandSubgrid);
+  return failures;
+}
