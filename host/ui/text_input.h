@@ -1,0 +1,84 @@
+// The host's input sources for the editor's dialogs: from the action lines of
+// a session's edit block, or typed by a person at a prompt. Both print
+// message boxes as "message: TEXT" (answered OK) and remember failures.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit/input_source.h"
+
+namespace qevhost {
+
+class TextInput : public qevtk::InputSource {
+ public:
+  explicit TextInput(std::ostream& out) : out_(out) {}
+
+  // True once an action was refused or a line was not an action.
+  bool Failed() const { return failed_; }
+
+  int AnswerMessage(const std::string& text, qevtk::MessageButtons buttons,
+                    qevtk::MessageIcon icon) override;
+  void Show(const std::string& rendering) override;
+
+ protected:
+  std::ostream& out_;
+  bool failed_ = false;
+};
+
+struct ScriptLine {
+  int number = 0;  // in the session script, for error lines
+  std::string text;
+};
+
+class ScriptedInput : public TextInput {
+ public:
+  ScriptedInput(std::vector<ScriptLine> lines, std::ostream& out);
+
+  // Lines not taken yet (blank lines not counted).
+  std::size_t Remaining() const;
+  // Reports every line left when the dialogs have closed, as a failure.
+  void ReportLeftover();
+
+  std::optional<qevtk::Action> NextAction(const qevtk::ModalView& window) override;
+  void ActionFailed(const qevtk::Action& action, const std::string& reason) override;
+
+ private:
+  void Error(int line, const std::string& reason);
+  std::deque<ScriptLine> lines_;
+  std::map<int, std::string> texts_;
+};
+
+class InteractiveInput : public TextInput {
+ public:
+  InteractiveInput(std::istream& in, std::ostream& out, std::string prompt = "edit> ");
+
+  // Shows the window before every prompt; the end of input cancels.
+  std::optional<qevtk::Action> NextAction(const qevtk::ModalView& window) override;
+  void ActionFailed(const qevtk::Action& action, const std::string& reason) override;
+  void Show(const std::string& rendering) override;
+
+ private:
+  std::istream& in_;
+  std::string prompt_;
+  bool just_shown_ = false;
+};
+
+// Installs a source for the editor's dialogs while it lives, then puts back
+// the one that was there before.
+class InstalledInput {
+ public:
+  explicit InstalledInput(qevtk::InputSource& source) : previous_(qevtk::SetInputSource(&source)) {}
+  ~InstalledInput() { qevtk::SetInputSource(previous_); }
+  InstalledInput(const InstalledInput&) = delete;
+  InstalledInput& operator=(const InstalledInput&) = delete;
+
+ private:
+  qevtk::InputSource* previous_;
+};
+
+}  // namespace qevhost
