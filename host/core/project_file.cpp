@@ -15,9 +15,9 @@ constexpr const char* kHeader = "qevhost project 1";
 // A project file is text; anything near this size is not one of ours.
 constexpr std::size_t kMaxSection = std::size_t(1) << 30;
 
-std::string Real(double v) {
+std::string Real(double v, int digits = 17) {
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17g", v);
+  std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
   return buffer;
 }
 
@@ -97,7 +97,7 @@ std::string WriteProjectFile(const ProjectFile& f) {
   out += "type " + f.type + '\n';
   WritePositions(out, "columns", f.columns);
   WritePositions(out, "rows", f.rows);
-  out += f.angleDegrees ? "angle " + Real(*f.angleDegrees) + '\n' : "angle none\n";
+  out += f.angleDegrees ? "angle " + Real(*f.angleDegrees, 15) + '\n' : "angle none\n";
   WriteSection(out, "extension", f.extension);
   WriteSection(out, "layers", f.layers);
   WriteSection(out, "contents", f.contents);

@@ -6,7 +6,7 @@
 //   type <project type>
 //   columns <N> <p0> ... <pN>        grid boundary positions ("columns 0" when none)
 //   rows <N> <p0> ... <pN>
-//   angle <degrees> | angle none
+//   angle <degrees> | angle none     (degrees as given, to 15 digits)
 //   extension <bytes>\n<text>\n
 //   layers <bytes>\n<text>\n
 //   contents <bytes>\n<text>\n
