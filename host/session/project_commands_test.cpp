@@ -52,11 +52,9 @@ TEST_F(ProjectCommands, SaveCloseOpenSaveKeepsTheExtensionTextAndLayers) {
 }
 
 TEST_F(ProjectCommands, ADamagedOrMissingFileChangesNothing) {
-  {
-    std::ofstream(File("bad.qevp")) << "qevhost project 1\ntype AQUINOX\ncolumns x\n";
-  }
-  const HostRun run = Run("new AQUINOX\nopen " + File("bad.qevp") + "\nopen " + File("none.qevp") +
-                          "\nlayers\n");
+  { std::ofstream(File("bad.qevp")) << "qevhost project 1\ntype AQUINOX\ncolumns x\n"; }
+  const HostRun run =
+      Run("new AQUINOX\nopen " + File("bad.qevp") + "\nopen " + File("none.qevp") + "\nlayers\n");
   EXPECT_NE(run.output.find("damaged grid positions (nothing changed)"), std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("no such file"), std::string::npos);

@@ -50,6 +50,8 @@ class Session {
 
   // Prints "error: line N: MESSAGE" and marks the session failed.
   void Fail(const std::string& message);
+  // Marks the session failed where the error line was printed elsewhere.
+  void MarkFailed() { failed_ = true; }
   // The same for a line other than the current one (inside a block).
   void FailAt(int line, const std::string& message);
 
@@ -73,5 +75,6 @@ void AddPluginCommands(std::vector<Command>& commands);
 void AddAnswerCommands(std::vector<Command>& commands);
 void AddProjectCommands(std::vector<Command>& commands);
 void AddExpressionCommands(std::vector<Command>& commands);
+void AddEditCommands(std::vector<Command>& commands);
 
 }  // namespace qevhost
