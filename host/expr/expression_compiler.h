@@ -6,6 +6,9 @@
 // from the tightest: unary "-" "+" "!"; "*" "/"; "+" "-";
 // ">" ">=" "<" "<=" "=" "!="; "&"; "|" (all left-associative, see
 // operators.h for what they do with each kind of value).
+// Function names are case-sensitive; built-ins (builtin_functions.h) are
+// found before registered functions. Argument counts are checked here, so a
+// compiled call always matches its function's declaration.
 #pragma once
 
 #include <cstddef>
