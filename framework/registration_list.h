@@ -25,4 +25,16 @@ class RegistrationList {
 
 void FillEntry(RegistrationEntry& entry, const char* name, RecordKind kind, const void* descriptor);
 
+// The body of every plug-in's GetQEVFunctions: null out arguments are left
+// alone and nothing thrown while registering reaches the host (whatever was
+// appended by then stays counted).
+inline void ServeRegistration(int32_t* count, RegistrationEntry*** list,
+                              void (*registerAll)(int32_t*, RegistrationEntry***)) noexcept {
+  if (count == nullptr || list == nullptr) return;
+  try {
+    registerAll(count, list);
+  } catch (...) {
+  }
+}
+
 }  // namespace qev

@@ -5,6 +5,7 @@
 
 #include "framework/registration.h"
 #include "framework/registration_list.h"
+#include "project/expression_functions.h"
 #include "project/lifecycle.h"
 
 namespace qev {
@@ -18,7 +19,7 @@ void Register(int32_t* count, RegistrationEntry*** list) {
   RegistrationList builder(count, entries, kEntryCapacity);
   // Entry 1, the export command "Run AQUINOX/TRAXO": AppendExportCommand(builder);
   AppendProjectType(builder);
-  // Entries 3-32, the expression functions: AppendExpressionFunctions(builder);
+  AppendExpressionFunctions(builder);
   builder.Finish(list);
 }
 
@@ -26,10 +27,5 @@ void Register(int32_t* count, RegistrationEntry*** list) {
 }  // namespace qev
 
 QEV_EXPORT void GetQEVFunctions(int32_t* count, RegistrationEntry*** list) {
-  if (count == nullptr || list == nullptr) return;
-  try {
-    qev::Register(count, list);
-  } catch (...) {
-    // Nothing crosses to the host; whatever was appended stays counted.
-  }
+  qev::ServeRegistration(count, list, &qev::Register);
 }

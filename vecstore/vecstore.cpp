@@ -135,10 +135,5 @@ void Register(int32_t* count, RegistrationEntry*** out) {
 }  // namespace qev
 
 QEV_EXPORT void GetQEVFunctions(int32_t* count, RegistrationEntry*** list) {
-  if (count == nullptr || list == nullptr) return;
-  try {
-    qev::Register(count, list);
-  } catch (...) {
-    // Nothing crosses to the host; whatever was appended stays counted.
-  }
+  qev::ServeRegistration(count, list, &qev::Register);
 }
