@@ -23,6 +23,7 @@ Session::Session(std::ostream& out, HostState& host) : out_(out), host_(host) {
   AddProjectCommands(commands_);
   AddExpressionCommands(commands_);
   AddEditCommands(commands_);
+  AddResultCommands(commands_);
   AddAnswerCommands(commands_);
   host_.trace().SetSink([this](const std::string& line) { out_ << line << '\n'; });
   host_.SetOutput([this](const std::string& line) { out_ << line << '\n'; });

@@ -76,5 +76,6 @@ void AddAnswerCommands(std::vector<Command>& commands);
 void AddProjectCommands(std::vector<Command>& commands);
 void AddExpressionCommands(std::vector<Command>& commands);
 void AddEditCommands(std::vector<Command>& commands);
+void AddResultCommands(std::vector<Command>& commands);
 
 }  // namespace qevhost

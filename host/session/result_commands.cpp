@@ -1,0 +1,76 @@
+// Menu commands of plug-ins, and what they leave in data and maps layers.
+#include <algorithm>
+#include <cstdio>
+
+#include "host/core/host_state.h"
+#include "host/session/session.h"
+
+namespace qevhost {
+namespace {
+
+std::string Real(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6g", v);
+  return buffer;
+}
+
+void RunCommand(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const CommandInfo* command = s.host().plugins().FindCommand(args[0]);
+  if (command == nullptr) return s.Fail("no menu command \"" + args[0] + "\" is registered");
+  const std::string path = args.size() > 1 ? args[1] : std::string();
+  command->callback(TheHostHandle, path.c_str());
+}
+
+const HostLayer* NamedLayer(Session& s, const std::string& name) {
+  const Outcome found = s.host().layers().FindLayer(name);
+  const HostLayer* layer = s.host().layers().Layer(found.handle);
+  if (layer == nullptr) s.Fail("no layer \"" + name + "\"");
+  return layer;
+}
+
+void Data(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const HostLayer* layer = NamedLayer(s, args[0]);
+  if (layer == nullptr) return;
+  const MeshData& mesh = layer->mesh();
+  s.out() << "data \"" << layer->name() << "\": " << mesh.x.size() << " nodes, "
+          << mesh.first.size() << " triangles, " << mesh.sets.size() << " sets\n";
+  for (const ValueSet& set : mesh.sets) {
+    s.out() << "  set \"" << set.name << "\" " << set.values.size() << " values";
+    if (!set.values.empty()) {
+      const auto [low, high] = std::minmax_element(set.values.begin(), set.values.end());
+      s.out() << " min " << Real(*low) << " max " << Real(*high);
+    }
+    s.out() << '\n';
+  }
+}
+
+void Charts(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const HostLayer* layer = NamedLayer(s, args[0]);
+  if (layer == nullptr) return;
+  s.out() << "charts \"" << layer->name() << "\": " << layer->charts().size() << '\n';
+  for (const Chart& c : layer->charts()) {
+    s.out() << "  " << ChartKindName(c.kind) << " of \"" << c.sourceLayer << "\" at ("
+            << Real(c.origin.x) << ", " << Real(c.origin.y) << ") size (" << Real(c.extent.x)
+            << ", " << Real(c.extent.y) << ")";
+    if (!c.value.empty()) s.out() << " value \"" << c.value << "\"";
+    if (!c.xValue.empty()) s.out() << " x \"" << c.xValue << "\" y \"" << c.yValue << "\"";
+    for (const std::string& p : c.parameters) s.out() << " parameter \"" << p << "\"";
+    if (c.showHeadTitle) s.out() << " title \"" << c.headTitle << "\"";
+    if (c.overlaySourceData) s.out() << " overlay";
+    s.out() << '\n';
+  }
+}
+
+}  // namespace
+
+void AddResultCommands(std::vector<Command>& commands) {
+  commands.push_back({"command", "command \"MENU TEXT\" [PATH]",
+                      "run a plug-in's menu command with a path text", 1, 2, false, &RunCommand});
+  commands.push_back({"data", "data \"LAYER\"",
+                      "a data layer's nodes, triangles and value sets (count, min, max)", 1, 1,
+                      false, &Data});
+  commands.push_back(
+      {"charts", "charts \"LAYER\"", "the charts of a maps layer", 1, 1, false, &Charts});
+}
+
+}  // namespace qevhost
