@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/model/chart_texts_fixture.h"
+#include "host/model/malformed_text_cases.h"
 
 namespace qevhost {
 namespace {
@@ -102,12 +103,7 @@ TEST(ChartParser, NamesTheLineOfEveryMalformedChartText) {
   const std::string rect =
       "\tSource Layer: \"D\"\n\tBound Rect:{\n\t\tOrigin:\n\t\t{\n\t\tx: 1\n\t\ty: 2\n\t\t}\n"
       "\t\tExtent:\n\t\t{\n\t\tx: 3\n\t\ty: 4\n\t\t}\n\t}\n";  // lines 3-15 after a header
-  struct Case {
-    const char* what;
-    std::string text;
-    int line;
-    const char* message;
-  } cases[] = {
+  const testing::MalformedText cases[] = {
       {"empty", "", 1, "expected \"*\", found the end of the text"},
       {"no star", "Contours Chart:{\n}\n", 1, "expected \"*\""},
       {"unknown chart", "*\nPie Chart:{\n}\n", 2, "a chart block"},
@@ -138,12 +134,8 @@ TEST(ChartParser, NamesTheLineOfEveryMalformedChartText) {
        "a block after \"Bound Rect\""},
       {"a line without a key", "*\nContours Chart:{\n" + rect + "\twhat\n}\n", 16, "an entry"},
   };
-  for (const Case& c : cases) {
-    auto parsed = ParseChartText(c.text);
-    ASSERT_FALSE(parsed.ok()) << c.what;
-    EXPECT_EQ(parsed.error->line, c.line) << c.what << ": " << parsed.error->Describe();
-    EXPECT_THAT(parsed.error->message, HasSubstr(c.message)) << c.what;
-  }
+  testing::ExpectEachNamesItsLine(cases,
+                                  [](const std::string& text) { return ParseChartText(text); });
 }
 
 TEST(ChartParser, RefusesBlocksNestedBeyondAnyChart) {

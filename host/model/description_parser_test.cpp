@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/model/layer_texts_fixture.h"
+#include "host/model/malformed_text_cases.h"
 
 namespace qevhost {
 namespace {
@@ -124,17 +125,10 @@ TEST(DescriptionParser, ToleratesWhatTheGrammarLeavesOpen) {
                                                        ParameterKind::Layer}}));
 }
 
-struct Malformed {
-  const char* what;
-  std::string text;
-  int line;
-  const char* message;
-};
-
 const std::string kOpen = "Layer:\n{\n\tName: \"A\"\n\tType: \"Information\"\n";
 
 TEST(DescriptionParser, NamesTheLineOfEveryMalformedLayerText) {
-  const Malformed cases[] = {
+  const testing::MalformedText cases[] = {
       {"empty text", "", 1, "expected \"Layer:\", found the end of the text"},
       {"not a layer", "\nLayers:\n{\n}\n", 2, "expected \"Layer:\", found \"Layers:\""},
       {"no opening brace", "Layer:\n\tName: \"A\"\n}\n", 2, "expected \"{\""},
@@ -177,26 +171,18 @@ TEST(DescriptionParser, NamesTheLineOfEveryMalformedLayerText) {
        "layer \"TRAXO Data\" is named twice in this text"},
       {"text after the last layer", testing::kTraxoDataLayer + "}\n", 9, "expected \"Layer:\""},
   };
-  for (const Malformed& c : cases) {
-    auto parsed = ParseLayerText(c.text);
-    ASSERT_FALSE(parsed.ok()) << c.what;
-    EXPECT_EQ(parsed.error->line, c.line) << c.what << ": " << parsed.error->Describe();
-    EXPECT_THAT(parsed.error->message, HasSubstr(c.message)) << c.what;
-  }
+  testing::ExpectEachNamesItsLine(cases,
+                                  [](const std::string& text) { return ParseLayerText(text); });
 }
 
 TEST(DescriptionParser, NamesTheLineOfAMalformedParameterText) {
-  const Malformed cases[] = {
+  const testing::MalformedText cases[] = {
       {"a layer instead", testing::kTraxoDataLayer, 1, "expected \"Parameter:\""},
       {"nested block", "\tParameter: \n\t{\n\t\tLimits: {\n", 3, "a parameter field or \"}\""},
       {"empty", "\t\n", 2, "expected \"Parameter:\", found the end of the text"},
   };
-  for (const Malformed& c : cases) {
-    auto parsed = ParseParameterText(c.text);
-    ASSERT_FALSE(parsed.ok()) << c.what;
-    EXPECT_EQ(parsed.error->line, c.line) << c.what << ": " << parsed.error->Describe();
-    EXPECT_THAT(parsed.error->message, HasSubstr(c.message)) << c.what;
-  }
+  testing::ExpectEachNamesItsLine(cases,
+                                  [](const std::string& text) { return ParseParameterText(text); });
   EXPECT_EQ(ParseParameterText("\n\tParameter: \n\tjunk\n").error->Describe(),
             "line 3: expected \"{\", found \"junk\"");
 }

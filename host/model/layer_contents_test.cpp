@@ -10,6 +10,7 @@
 #include "host/model/chart_texts_fixture.h"
 #include "host/model/layer_model.h"
 #include "host/model/layer_texts_fixture.h"
+#include "host/model/malformed_text_cases.h"
 
 namespace qevhost {
 namespace {
@@ -79,12 +80,7 @@ TEST_F(LayerContentsTest, ADamagedFileIsAnErrorNamingItsLine) {
     std::size_t end = text.find('\n', start);
     return text.replace(start, end - start, with);
   };
-  struct Case {
-    const char* what;
-    std::string text;
-    int line;
-    const char* message;
-  } cases[] = {
+  const testing::MalformedText cases[] = {
       {"no section header", "nodes 3\n", 1, "\"contents <layer name>\""},
       {"cut short", good.substr(0, good.find("triangles")), 6, "\"triangles <count>\""},
       {"bad node", replaceLine(4, "1.0 x"), 4, "a node line"},
@@ -101,15 +97,8 @@ TEST_F(LayerContentsTest, ADamagedFileIsAnErrorNamingItsLine) {
       {"damaged chart", replaceLine(20, "Pie Chart:{"), 20, "a chart block"},
       {"section twice", good + good, goodLines + 1, "two contents sections"},
   };
-  for (Case& c : cases) {
-    auto read = ReadContents(c.text);
-    ASSERT_FALSE(read.ok()) << c.what;
-    if (c.line != 0) {
-      EXPECT_EQ(read.error->line, c.line) << c.what << ": " << read.error->Describe();
-    }
-    EXPECT_THAT(read.error->message, HasSubstr(c.message))
-        << c.what << ": " << read.error->Describe();
-  }
+  testing::ExpectEachNamesItsLine(cases,
+                                  [](const std::string& text) { return ReadContents(text); });
 }
 
 TEST_F(LayerContentsTest, RestoringNamesTheLayerThatCannotTakeItsContents) {
