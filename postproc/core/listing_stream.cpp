@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "postproc/core/number_token.h"
+#include "postproc/core/short_number.h"
 
 namespace qev {
 namespace {
@@ -124,7 +125,7 @@ bool ListingStream::ExtractNumber(double& value) {
     return false;
   }
   if (end_ - pos_ < kMaxNumberLength) EnsureAvailable(kMaxNumberLength);
-  const NumberScan scan = ScanNumber(pos_, end_, value);
+  const NumberScan scan = ScanNumber(pos_, end_, value, end_ + kPadding);
   // The number ran into the end of the file rather than into a character
   // that cannot continue it (or into the length cap).
   if (scan.end == end_ && fileEnd_ && scan.end - pos_ < kMaxNumberLength) atEnd_ = true;
@@ -138,12 +139,48 @@ bool ListingStream::ExtractNumber(double& value) {
 
 int64_t ListingStream::ExtractValues(int64_t count, double* target, int64_t targetSize,
                                      double sign) {
+  // Short numbers bound for the target wait here, so that their divisions
+  // run back to back; numbers to be dropped are never converted at all, as
+  // a short number cannot overflow.
+  constexpr int kBatch = 32;
+  double numerators[kBatch], denominators[kBatch];
+  int pending = 0;
+  int64_t pendingStart = 0;
+  const auto flush = [&] {
+    for (int i = 0; i < pending; ++i) {
+      target[pendingStart + i] = sign * (numerators[i] / denominators[i]);
+    }
+    pending = 0;
+  };
   int64_t k = 0;
   double value = 0.0;
-  for (; k < count; ++k) {
+  while (k < count) {
+    if (short_number::kWideDigits && !failed_) {
+      // A short number with a further byte behind it in the buffer, so that
+      // neither the length cap nor the file end can cut it.
+      const char* p = pos_;
+      while (p < end_ && IsSpace(*p)) ++p;
+      const char* numberEnd = nullptr;
+      short_number::ShortNumber number;
+      if (end_ - p > kMaxNumberLength &&
+          short_number::ScanShortNumber(p, p + kMaxNumberLength, number, numberEnd)) {
+        pos_ = numberEnd;
+        if (k < targetSize) {
+          if (pending == 0) pendingStart = k;
+          short_number::ShortQuotient(number, numerators[pending], denominators[pending]);
+          if (++pending == kBatch) flush();
+        }
+        ++k;
+        continue;
+      }
+      pos_ = p;
+    }
+    flush();
     if (!ExtractNumber(value)) break;
     if (k < targetSize) target[k] = sign * value;
+    ++k;
   }
+  flush();
   return k;
 }
 

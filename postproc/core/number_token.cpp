@@ -3,35 +3,32 @@
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
+
+#include "postproc/core/short_number.h"
 
 namespace qev {
 namespace {
 
-// Exact products and quotients of a 53-bit mantissa and these powers round
-// correctly only when the arithmetic is plain IEEE double.
-#if FLT_EVAL_METHOD == 0
-constexpr bool kExactDoubleArithmetic = true;
-#else
-constexpr bool kExactDoubleArithmetic = false;
-#endif
+using namespace short_number;
 
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kMaxExactPower = 22;
 constexpr uint64_t kMaxExactMantissa = uint64_t{1} << 53;
 constexpr int kMantissaDigits = 19;  // always fits a uint64_t
 constexpr int kExponentSaturation = 100000;
 
-inline bool IsDigit(char c) {
-  return static_cast<unsigned char>(c - '0') < 10;
-}
-
 }  // namespace
 
-NumberScan ScanNumber(const char* first, const char* last, double& value) {
+NumberScan ScanNumber(const char* first, const char* last, double& value, const char* readable) {
   if (last - first > kMaxNumberLength) last = first + kMaxNumberLength;
+  if (kWideDigits && readable && readable - first >= kWideReach) {
+    const char* end = nullptr;
+    ShortNumber number;
+    if (ScanShortNumber(first, last, number, end)) {
+      value = ShortValue(number);
+      return {end, NumberStatus::Converted};
+    }
+  }
   const char* p = first;
   bool negative = false;
   if (p < last && (*p == '+' || *p == '-')) {

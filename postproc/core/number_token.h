@@ -21,9 +21,12 @@ struct NumberScan {
 };
 
 // Scans one number starting exactly at `first` (no white space skipped),
-// reading no further than `last` nor past kMaxNumberLength characters. The
+// taking nothing at or past `last` nor past kMaxNumberLength characters. The
 // scan takes every character that can continue the number, even when the
-// result then fails, as formatted extraction does.
-NumberScan ScanNumber(const char* first, const char* last, double& value);
+// result then fails, as formatted extraction does. When bytes up to
+// `readable` (past `last`) may be loaded, digits are found eight at a time;
+// the result is the same.
+NumberScan ScanNumber(const char* first, const char* last, double& value,
+                      const char* readable = nullptr);
 
 }  // namespace qev

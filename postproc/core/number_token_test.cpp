@@ -62,6 +62,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"9007199254740993", 16, kOk, 9007199254740992.0},
         Case{"1.00000000000000011102230246", 27, kOk, 1.0}));
 
+// The wide path (bytes readable past the end) must agree with the narrow one,
+// whatever follows the number in memory.
+TEST_P(ScanNumberTable, ReadableBytesPastTheEndChangeNothing) {
+  const Case& c = GetParam();
+  for (const char* behind : {"", "5", "e+05", ".25", "0000000000000000"}) {
+    std::string padded = std::string(c.text) + behind + std::string(40, '\0');
+    const std::size_t length = std::strlen(c.text);
+    double narrow = -1.0, wide = -1.0;
+    const NumberScan a = ScanNumber(padded.data(), padded.data() + length, narrow);
+    const NumberScan b =
+        ScanNumber(padded.data(), padded.data() + length, wide, padded.data() + padded.size());
+    EXPECT_EQ(a.end, b.end) << behind;
+    EXPECT_EQ(a.status, b.status) << behind;
+    EXPECT_EQ(std::memcmp(&narrow, &wide, sizeof wide), 0) << behind;
+  }
+}
+
 TEST(ScanNumber, StopsAtTheGivenEnd) {
   const char text[] = "123.75";
   double value = 0.0;
