@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "project/function_call.h"
+#include "framework/function_arguments.h"
 
 namespace qev {
 

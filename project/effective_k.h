@@ -2,7 +2,7 @@
 // layers a well screen crosses (not divided by the screen length).
 #pragma once
 
-#include "project/function_call.h"
+#include "framework/function_arguments.h"
 
 namespace qev {
 

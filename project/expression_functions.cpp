@@ -2,7 +2,7 @@
 
 #include "project/directory_function.h"
 #include "project/effective_k.h"
-#include "project/function_call.h"
+#include "framework/function_arguments.h"
 #include "project/record_value_functions.h"
 #include "project/zone_functions.h"
 

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "project/function_call.h"
+#include "framework/function_arguments.h"
 #include "project/record.h"
 
 namespace qev {

@@ -2,7 +2,7 @@
 // StartZones, EndZones and AddZone write no result.
 #pragma once
 
-#include "project/function_call.h"
+#include "framework/function_arguments.h"
 
 namespace qev {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "framework/function_arguments.h"
 #include "framework/registration.h"
 #include "framework/registration_list.h"
 #include "platform/system/module_path.h"
@@ -30,50 +31,23 @@ struct Function {
   const int32_t* argumentTypes;
 };
 
-void WriteReal(void* result, double value) {
-  if (result != nullptr) std::memcpy(result, &value, sizeof value);
+void Init(const FunctionCall& call) {
+  if (call.arguments.Has(1)) store.Init(call.arguments.Integer(0));
+  WriteResult(call.result, 0.0);
 }
 
-// The host's argument array is outside input: a short one reads as no call.
-bool HasArguments(int32_t given, void** arguments, int needed) {
-  if (needed == 0) return true;
-  if (given < needed || arguments == nullptr) return false;
-  for (int i = 0; i < needed; ++i)
-    if (arguments[i] == nullptr) return false;
-  return true;
-}
-
-int32_t IntegerArgument(void** arguments, int i) {
-  int32_t value;
-  std::memcpy(&value, arguments[i], sizeof value);
-  return value;
-}
-
-double RealArgument(void** arguments, int i) {
-  double value;
-  std::memcpy(&value, arguments[i], sizeof value);
-  return value;
-}
-
-void Init(int32_t, int32_t, int32_t count, void** arguments, int32_t, void* result) {
-  if (HasArguments(count, arguments, 1)) store.Init(IntegerArgument(arguments, 0));
-  WriteReal(result, 0.0);
-}
-
-void Dispose(int32_t, int32_t, int32_t, void**, int32_t, void* result) {
+void Dispose(const FunctionCall& call) {
   store.Dispose();
-  WriteReal(result, 0.0);
+  WriteResult(call.result, 0.0);
 }
 
-void Set(int32_t, int32_t, int32_t count, void** arguments, int32_t, void* result) {
-  if (HasArguments(count, arguments, 2))
-    store.Set(IntegerArgument(arguments, 0), RealArgument(arguments, 1));
-  WriteReal(result, 0.0);
+void Set(const FunctionCall& call) {
+  if (call.arguments.Has(2)) store.Set(call.arguments.Integer(0), call.arguments.Real(1));
+  WriteResult(call.result, 0.0);
 }
 
-void Get(int32_t, int32_t, int32_t count, void** arguments, int32_t, void* result) {
-  WriteReal(result,
-            HasArguments(count, arguments, 1) ? store.Get(IntegerArgument(arguments, 0)) : 0.0);
+void Get(const FunctionCall& call) {
+  WriteResult(call.result, call.arguments.Has(1) ? store.Get(call.arguments.Integer(0)) : 0.0);
 }
 
 const char* const kInitNames[] = {"Count", nullptr};
@@ -86,10 +60,10 @@ const char* const kGetNames[] = {"Index", nullptr};
 const int32_t kGetTypes[] = {IntegerValue, 0};
 
 const Function kFunctions[kFunctionCount] = {
-    {"Init", &Init, 1, kInitNames, kInitTypes},
-    {"Dispose", &Dispose, 0, kNoNames, kNoTypes},
-    {"Set", &Set, 2, kSetNames, kSetTypes},
-    {"Get", &Get, 1, kGetNames, kGetTypes},
+    {"Init", &GuardedCallback<&Init>, 1, kInitNames, kInitTypes},
+    {"Dispose", &GuardedCallback<&Dispose>, 0, kNoNames, kNoTypes},
+    {"Set", &GuardedCallback<&Set>, 2, kSetNames, kSetTypes},
+    {"Get", &GuardedCallback<&Get>, 1, kGetNames, kGetTypes},
 };
 
 char names[kFunctionCount][kNameCapacity];

@@ -1,4 +1,4 @@
-#include "project/function_call.h"
+#include "framework/function_arguments.h"
 
 namespace qev {
 
