@@ -103,6 +103,16 @@ void ExpectSameAsReference(const std::string& text, const std::string& ops,
       char line[kLineBufferSize];
       const std::size_t n = stream.ReadLine(line);
       ASSERT_EQ(std::string(line, n), reference.ReadLine());
+    } else if (ops[k] == 'V') {
+      // Five values, the first three kept negated: the stream's value loop.
+      double got[3] = {-7, -7, -7}, expected[3] = {-7, -7, -7};
+      int64_t expectedCount = 0;
+      for (double value = 0; expectedCount < 5 && reference.ExtractNumber(value);) {
+        if (expectedCount < 3) expected[expectedCount] = -value;
+        ++expectedCount;
+      }
+      ASSERT_EQ(stream.ExtractValues(5, got, 3, -1.0), expectedCount);
+      ASSERT_EQ(std::memcmp(got, expected, sizeof got), 0) << got[0] << " vs " << expected[0];
     } else {
       double got = -7.0, expected = -7.0;
       const bool ok = stream.ExtractNumber(got);
@@ -202,18 +212,28 @@ TEST(ListingStream, MatchesTheReferenceOnRandomMixtures) {
                                 "1e400",
                                 ".",
                                 "-",
-                                "7.7.7"};
+                                "7.7.7",
+                                "0.1234567E+03",
+                                "-0.7654321E-01-0.5E+00",
+                                "1234567.7654321",
+                                "12345678",
+                                "0.12345678",
+                                "1E+999",
+                                "1e-99",
+                                "+.5E1"};
   std::mt19937 random(20240611);
   for (int round = 0; round < 300; ++round) {
     std::string text;
-    const int count = 1 + static_cast<int>(random() % 40);
+    const int count = 1 + static_cast<int>(random() % 80);
     for (int k = 0; k < count; ++k) {
       text += pieces[random() % std::size(pieces)];
       if (random() % 3 != 0) text += ' ';
     }
     std::string ops;
-    for (int k = 0; k < 30; ++k) ops += random() % 4 == 0 ? 'L' : 'N';
+    for (int k = 0; k < 100; ++k) ops += "LNNNVVVV"[random() % 8];
+    // Small buffers refill inside numbers; a large one takes the word path.
     ExpectSameAsReference(text, ops, 64 + random() % 40);
+    ExpectSameAsReference(text, ops, ListingStream::kDefaultBufferSize);
   }
 }
 

@@ -1,0 +1,23 @@
+// headview: the post-processor of AQUINOX head and drawdown listings, one
+// menu command. GetQEVFunctions is the library's one export.
+#include "framework/registration_list.h"
+#include "postproc/pipeline/command_registration.h"
+#include "postproc/pipeline/headview_source.h"
+
+namespace qev::postproc {
+namespace {
+
+constexpr char kMenuText[] = "AQUINOX Post Proc...";
+CommandRegistration registration;
+
+void Register(int32_t* count, RegistrationEntry*** list) {
+  RegisterCommand(registration, kMenuText,
+                  &RunPostProcessingCommand<HeadviewSource, kHeadviewVariant>, count, list);
+}
+
+}  // namespace
+}  // namespace qev::postproc
+
+QEV_EXPORT void GetQEVFunctions(int32_t* count, RegistrationEntry*** list) {
+  qev::ServeRegistration(count, list, &qev::postproc::Register);
+}
