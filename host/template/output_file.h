@@ -1,0 +1,59 @@
+// Output files of a template run, kept inside the export folder.
+//
+// A name is refused when it is empty, absolute, holds a ".." part, or
+// leads out of the folder once the symbolic links already there are
+// followed. A file is written to a fresh temporary beside its target and
+// renamed over it only when complete, so a failed or stopped run never
+// leaves half a file (an older file of that name stays as it was).
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qevhost {
+
+struct OutputPath {
+  std::filesystem::path path;  // the resolved target, when accepted
+  std::string refusal;         // why the name is refused, when not
+  bool accepted() const { return refusal.empty(); }
+};
+
+// `folder` must already be canonical (see CanonicalFolder).
+OutputPath ResolveOutputPath(const std::filesystem::path& folder, std::string_view name);
+
+// The export folder with its links resolved; an error text when it is not
+// an existing folder.
+std::optional<std::filesystem::path> CanonicalFolder(const std::filesystem::path& folder,
+                                                     std::string* error);
+
+class OutputFile {
+ public:
+  // Opens the temporary for `target`; nullopt and the reason in `error`.
+  static std::optional<OutputFile> Create(const std::filesystem::path& target, std::string* error);
+
+  OutputFile(OutputFile&& other) noexcept;
+  OutputFile& operator=(OutputFile&&) = delete;
+  OutputFile(const OutputFile&) = delete;
+  ~OutputFile();  // discards what was not committed
+
+  // Buffered; false (and the reason kept for Commit) on the first failure.
+  bool Write(std::string_view text);
+  // Flushes, closes and renames over the target. False and the reason in
+  // `error` when any byte did not reach the file.
+  bool Commit(std::string* error);
+  void Discard();
+
+ private:
+  OutputFile(std::FILE* stream, std::filesystem::path temporary, std::filesystem::path target)
+      : stream_(stream), temporary_(std::move(temporary)), target_(std::move(target)) {}
+
+  std::FILE* stream_ = nullptr;
+  std::filesystem::path temporary_;
+  std::filesystem::path target_;
+  int writeError_ = 0;  // errno of the first failed write
+};
+
+}  // namespace qevhost

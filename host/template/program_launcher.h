@@ -1,0 +1,24 @@
+// Starts one program without a shell and waits for it: the arguments go
+// to execv as they are, standard input is /dev/null (a session script may
+// be reading the host's), the working folder is the one given.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qevhost {
+
+struct ProgramOutcome {
+  bool started = false;
+  int exitStatus = -1;  // when it exited
+  int signal = 0;       // when a signal ended it
+  std::string error;    // when it could not be started
+  // "exit status 0", "ended by signal 9", "not started: ..."
+  std::string Describe() const;
+};
+
+ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::string>& arguments,
+                          const std::filesystem::path& workingFolder);
+
+}  // namespace qevhost

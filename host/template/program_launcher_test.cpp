@@ -1,0 +1,52 @@
+#include "host/template/program_launcher.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "host/template/temporary_folder.h"
+
+namespace qevhost {
+namespace {
+
+TEST(ProgramLauncherTest, ReportsExitStatusAndSignal) {
+  TemporaryFolder folder;
+  const struct {
+    const char* executable;
+    std::vector<std::string> arguments;
+    const char* described;
+  } cases[] = {
+      {"/bin/true", {}, "exit status 0"},
+      {"/bin/false", {}, "exit status 1"},
+      // Standard input is /dev/null: cat ends at once instead of waiting.
+      {"/bin/cat", {}, "exit status 0"},
+      {"/bin/sh", {"-c", "kill -9 $$"}, "ended by signal 9"},
+  };
+  for (const auto& c : cases) {
+    const ProgramOutcome outcome = RunProgram(c.executable, c.arguments, folder.path());
+    EXPECT_TRUE(outcome.started) << c.executable;
+    EXPECT_EQ(outcome.Describe(), c.described) << c.executable;
+  }
+}
+
+TEST(ProgramLauncherTest, PassesArgumentsAsTheyAreInTheWorkingFolder) {
+  TemporaryFolder folder;
+  const ProgramOutcome outcome =
+      RunProgram("/bin/touch", {"two words.txt", "$HOME;x", "*"}, folder.path());
+  EXPECT_EQ(outcome.Describe(), "exit status 0");
+  for (const char* name : {"two words.txt", "$HOME;x", "*"})
+    EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+}
+
+TEST(ProgramLauncherTest, SaysWhyItCouldNotStart) {
+  TemporaryFolder folder;
+  ProgramOutcome outcome = RunProgram((folder / "no-such-program").string(), {}, folder.path());
+  EXPECT_FALSE(outcome.started);
+  EXPECT_EQ(outcome.Describe(), "not started: cannot start it: No such file or directory");
+
+  outcome = RunProgram("/bin/true", {}, folder / "missing");
+  EXPECT_EQ(outcome.Describe(),
+            "not started: cannot enter the export folder: No such file or directory");
+}
+
+}  // namespace
+}  // namespace qevhost

@@ -1,0 +1,40 @@
+// How a template run gets its values: one evaluator for expressions on
+// the layer as a whole, one that prepares a Grid: expression once and then
+// gives its value per block. Tests bind them to fakes.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/expr/expression_environment.h"
+#include "host/expr/value.h"
+
+namespace qevhost {
+
+// An expression's value, or why there is none.
+struct ExpressionOutcome {
+  std::optional<Value> value;
+  std::string error;
+};
+using ExpressionEvaluator = std::function<ExpressionOutcome(std::string_view expression)>;
+
+// Grid: prepares its expression once and then asks for each block.
+struct GridExpression {
+  std::function<Value(const Block& block)> valueAt;  // set when prepared
+  std::string error;                                 // set when not
+};
+using GridEvaluator = std::function<GridExpression(std::string_view expression)>;
+
+struct TemplateEvaluators {
+  ExpressionEvaluator evaluate;
+  GridEvaluator grid;
+};
+
+// Both evaluators on an expression environment: compiled by the host's
+// engine, evaluated on the layer as a whole or per block. The environment
+// must outlive the evaluators.
+TemplateEvaluators EnvironmentEvaluators(ExpressionEnvironment& environment);
+
+}  // namespace qevhost

@@ -1,0 +1,352 @@
+#include "host/template/template_runner.h"
+
+#include <cmath>
+#include <exception>
+
+#include "host/expr/operators.h"
+#include "host/template/output_file.h"
+#include "host/template/template_messages.h"
+#include "host/template/template_text.h"
+
+namespace qevhost {
+namespace {
+
+namespace msg = template_messages;
+namespace fs = std::filesystem;
+
+// An error message for the directive at hand, or nothing.
+using Failure = std::optional<std::string>;
+
+struct LoopFrame {
+  std::string variable;
+  int64_t current = 0;
+  int64_t last = 0;
+};
+
+struct OpenFile {
+  OutputFile file;
+  std::string name;
+  int32_t line = 0;
+};
+
+class TemplateRun {
+ public:
+  TemplateRun(const TemplateSettings& settings, const TemplateEvaluators& evaluators,
+              const AlertSink& alert, const std::vector<Directive>& directives)
+      : settings_(settings), evaluators_(evaluators), alert_(alert), directives_(directives) {}
+
+  TemplateRunResult Execute() {
+    int32_t line = 0;
+    try {
+      while (pc_ < directives_.size()) {
+        const Directive& directive = directives_[pc_];
+        line = directive.line;
+        if (Failure failure = Step(directive)) return Stop(line, std::move(*failure));
+      }
+      if (Failure failure = CloseFile()) return Stop(closingLine_, std::move(*failure));
+    } catch (const std::exception& e) {
+      return Stop(line, msg::InternalFailure(e.what()));
+    } catch (...) {
+      return Stop(line, msg::InternalFailure("unknown exception"));
+    }
+    return std::move(result_);
+  }
+
+ private:
+  TemplateRunResult Stop(int32_t line, std::string message) {
+    file_.reset();  // drops the file in progress
+    result_.error = TemplateError{line, std::move(message)};
+    return std::move(result_);
+  }
+
+  void Alert(const std::string& text) const {
+    if (alert_) alert_(text);
+  }
+
+  // Runs one directive and moves pc_ on.
+  Failure Step(const Directive& directive) {
+    if (++steps_ > kMaxTemplateSteps) return msg::StepLimit(kMaxTemplateSteps);
+    const std::size_t here = pc_++;
+    switch (directive.kind) {
+      case DirectiveKind::EndLoop:
+        return EndLoop(directive);
+      case DirectiveKind::Else:
+        pc_ = directive.partner + 1;
+        return std::nullopt;
+      case DirectiveKind::EndIf:
+        return std::nullopt;
+      default:
+        break;
+    }
+    Substituted argument = SubstituteVariables(directive.argument, variables_);
+    if (!argument.error.empty()) return std::move(argument.error);
+    const std::string_view text = argument.text;
+    switch (directive.kind) {
+      case DirectiveKind::Alert:
+        return ShowAlert(text);
+      case DirectiveKind::File:
+        return OpenOutput(text, directive.line);
+      case DirectiveKind::Text:
+        return WriteLine("Text:", std::string(text));
+      case DirectiveKind::Line:
+        return WriteValues(text);
+      case DirectiveKind::Grid:
+        return WriteGrid(text);
+      case DirectiveKind::Set:
+        return SetVariable(text);
+      case DirectiveKind::Loop:
+        return StartLoop(text, here);
+      case DirectiveKind::If:
+        return StartIf(text, directive);
+      case DirectiveKind::Run:
+        return RunDirective(text);
+      default:
+        return std::nullopt;
+    }
+  }
+
+  Failure ShowAlert(std::string_view text) const {
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return msg::kAlertNotQuoted;
+    Alert(std::string(text.substr(1, text.size() - 2)));
+    return std::nullopt;
+  }
+
+  Failure Folder() {
+    if (folder_) return std::nullopt;
+    std::string error;
+    folder_ = CanonicalFolder(settings_.exportFolder, &error);
+    if (!folder_) return error;
+    return std::nullopt;
+  }
+
+  Failure OpenOutput(std::string_view name, int32_t line) {
+    if (Failure failure = CloseFile()) return failure;
+    if (Failure failure = Folder()) return failure;
+    const OutputPath target = ResolveOutputPath(*folder_, name);
+    if (!target.accepted()) {
+      const std::string refusal = msg::FileRefused(name, target.refusal);
+      Alert(refusal);
+      return refusal;
+    }
+    if (const auto earlier = writtenAt_.find(target.path.string()); earlier != writtenAt_.end())
+      return msg::AlreadyWritten(name, earlier->second);
+    std::string why;
+    std::optional<OutputFile> file = OutputFile::Create(target.path, &why);
+    if (!file) return msg::CannotCreate(name, why);
+    writtenAt_[target.path.string()] = line;
+    file_.emplace(OpenFile{std::move(*file), std::string(name), line});
+    path_ = target.path;
+    return std::nullopt;
+  }
+
+  // Completes the current file, if there is one.
+  Failure CloseFile() {
+    if (!file_) return std::nullopt;
+    closingLine_ = file_->line;
+    std::string why;
+    const bool committed = file_->file.Commit(&why);
+    std::string name = std::move(file_->name);
+    file_.reset();
+    if (!committed) return msg::CannotWrite(name, why);
+    result_.files.push_back({std::move(name), path_});
+    return std::nullopt;
+  }
+
+  Failure NeedFile(std::string_view directive) const {
+    if (!file_) return msg::NoOutputFile(directive);
+    return std::nullopt;
+  }
+
+  Failure WriteLine(std::string_view directive, std::string text) {
+    if (Failure failure = NeedFile(directive)) return failure;
+    text.push_back('\n');
+    if (file_->file.Write(text)) return std::nullopt;
+    std::string why;
+    file_->file.Commit(&why);
+    return msg::CannotWrite(file_->name, why);
+  }
+
+  // The value of one expression, or the failure naming it.
+  Failure Evaluate(std::string_view expression, Value* value) const {
+    if (expression.empty()) return msg::kEmptyExpression;
+    ExpressionOutcome outcome = evaluators_.evaluate(expression);
+    if (!outcome.value) return msg::ExpressionFailed(expression, outcome.error);
+    *value = std::move(*outcome.value);
+    return std::nullopt;
+  }
+
+  Failure WriteValues(std::string_view text) {
+    if (Failure failure = NeedFile("Line:")) return failure;
+    if (text.empty()) return msg::kLineEmpty;
+    std::string line;
+    bool first = true;
+    for (const std::string_view piece : SplitOutside(text, ';')) {
+      Value value;
+      if (Failure failure = Evaluate(TrimBlanks(piece), &value)) return failure;
+      if (!first) line.push_back(' ');
+      first = false;
+      line += TemplateValueText(value);
+    }
+    return WriteLine("Line:", std::move(line));
+  }
+
+  Failure WriteGrid(std::string_view expression) {
+    if (Failure failure = NeedFile("Grid:")) return failure;
+    if (expression.empty()) return msg::kEmptyExpression;
+    const int32_t rows = settings_.rows, columns = settings_.columns;
+    if (rows <= 0 || columns <= 0) return msg::kGridEmpty;
+    const int64_t blocks = int64_t{rows} * columns;
+    if (steps_ + blocks > kMaxTemplateSteps) return msg::StepLimit(kMaxTemplateSteps);
+    steps_ += blocks;
+    GridExpression prepared = evaluators_.grid(expression);
+    if (!prepared.valueAt) return msg::ExpressionFailed(expression, prepared.error);
+    std::string line;
+    for (int32_t row = 1; row <= rows; ++row) {
+      line.clear();
+      for (int32_t column = 1; column <= columns; ++column) {
+        if (column > 1) line.push_back(' ');
+        line += TemplateValueText(prepared.valueAt(Block{row, column}));
+      }
+      if (Failure failure = WriteLine("Grid:", line)) return failure;
+    }
+    return std::nullopt;
+  }
+
+  Failure SetVariable(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return msg::kSetSyntax;
+    const std::string_view name = TrimBlanks(text.substr(0, equals));
+    if (!IsVariableName(name)) return msg::NoVariableName(name);
+    Value value;
+    if (Failure failure = Evaluate(TrimBlanks(text.substr(equals + 1)), &value)) return failure;
+    variables_.insert_or_assign(std::string(name), std::move(value));
+    return std::nullopt;
+  }
+
+  Failure WholeNumber(std::string_view expression, int64_t* number) const {
+    Value value;
+    if (Failure failure = Evaluate(expression, &value)) return failure;
+    if (value.kind() == Value::Kind::Integer) return *number = value.integer(), std::nullopt;
+    if (value.kind() == Value::Kind::Real && std::trunc(value.real()) == value.real()) {
+      if (const auto whole = TruncateToInteger(value.real())) return *number = *whole, std::nullopt;
+    }
+    return msg::NotWholeNumber(expression, TemplateValueText(value));
+  }
+
+  Failure StartLoop(std::string_view text, std::size_t here) {
+    // VAR from EXPR to EXPR
+    const std::size_t blank = text.find_first_of(" \t");
+    if (blank == std::string_view::npos) return msg::kLoopSyntax;
+    const std::string_view name = text.substr(0, blank);
+    if (!IsVariableName(name)) return msg::NoVariableName(name);
+    std::string_view rest = TrimBlanks(text.substr(blank));
+    if (rest.substr(0, 5) != "from " && rest.substr(0, 5) != "from\t") return msg::kLoopSyntax;
+    rest = rest.substr(4);  // keeps the blank that lets FindWordOutside see " to "
+    const auto to = FindWordOutside(rest, "to");
+    if (!to) return msg::kLoopSyntax;
+    int64_t first = 0, last = 0;
+    if (Failure failure = WholeNumber(TrimBlanks(rest.substr(0, *to)), &first)) return failure;
+    if (Failure failure = WholeNumber(TrimBlanks(rest.substr(*to + 2)), &last)) return failure;
+    if (last - first + 1 > kMaxLoopIterations)
+      return msg::LoopTooLong(first, last, kMaxLoopIterations);
+    if (last < first) {
+      pc_ = directives_[here].partner + 1;
+      return std::nullopt;
+    }
+    loops_.push_back({std::string(name), first, last});
+    variables_.insert_or_assign(loops_.back().variable,
+                                Value::Integer(static_cast<int32_t>(first)));
+    return std::nullopt;
+  }
+
+  Failure EndLoop(const Directive& directive) {
+    LoopFrame& frame = loops_.back();
+    if (frame.current >= frame.last) {
+      loops_.pop_back();
+      return std::nullopt;
+    }
+    ++frame.current;
+    variables_.insert_or_assign(frame.variable,
+                                Value::Integer(static_cast<int32_t>(frame.current)));
+    pc_ = directive.partner + 1;
+    return std::nullopt;
+  }
+
+  Failure StartIf(std::string_view expression, const Directive& directive) {
+    Value value;
+    if (Failure failure = Evaluate(expression, &value)) return failure;
+    const std::optional<bool> truth = Truth(value);
+    if (!truth) return msg::NotCondition(expression, TemplateValueText(value));
+    if (!*truth) pc_ = directive.partner + 1;
+    return std::nullopt;
+  }
+
+  Failure RunDirective(std::string_view text) {
+    // The program reads what was written so far, so that file is finished first.
+    if (Failure failure = CloseFile()) return failure;
+    SplitWords words = SplitProgramWords(text);
+    if (words.unclosedQuote) return msg::kRunUnclosedQuote;
+    if (words.words.empty()) return msg::kRunEmpty;
+    ProgramRun run;
+    run.program = std::move(words.words.front());
+    run.arguments.assign(std::make_move_iterator(words.words.begin() + 1),
+                         std::make_move_iterator(words.words.end()));
+    if (!settings_.runModels) {
+      Alert(msg::RunDisabled(run.program));
+      run.outcome.error = "models run only when the host is started with --run-models";
+      result_.programs.push_back(std::move(run));
+      return std::nullopt;
+    }
+    const auto allowed = settings_.programs.find(run.program);
+    if (allowed == settings_.programs.end()) return msg::ProgramNotAllowed(run.program);
+    if (Failure failure = Folder()) return failure;
+    run.outcome = RunProgram(allowed->second.string(), run.arguments, *folder_);
+    const bool started = run.outcome.started;
+    std::string failure = msg::CannotRun(run.program, run.outcome.error);
+    result_.programs.push_back(std::move(run));
+    if (!started) return failure;
+    return std::nullopt;
+  }
+
+  const TemplateSettings& settings_;
+  const TemplateEvaluators& evaluators_;
+  const AlertSink& alert_;
+  const std::vector<Directive>& directives_;
+
+  TemplateRunResult result_;
+  TemplateVariables variables_;
+  std::vector<LoopFrame> loops_;
+  std::optional<fs::path> folder_;  // canonical, found at the first need
+  std::optional<OpenFile> file_;
+  fs::path path_;  // where file_ goes
+  std::map<std::string, int32_t> writtenAt_;
+  std::size_t pc_ = 0;
+  int64_t steps_ = 0;
+  int32_t closingLine_ = 0;
+};
+
+}  // namespace
+
+TemplateRunner::TemplateRunner(TemplateSettings settings, TemplateEvaluators evaluators,
+                               AlertSink alert)
+    : settings_(std::move(settings)),
+      evaluators_(std::move(evaluators)),
+      alert_(std::move(alert)) {}
+
+TemplateRunResult TemplateRunner::Run(std::string_view templateText) const {
+  try {
+    TemplateProgram program = ReadTemplate(templateText);
+    if (program.error) {
+      TemplateRunResult result;
+      result.error = std::move(program.error);
+      return result;
+    }
+    return TemplateRun(settings_, evaluators_, alert_, program.directives).Execute();
+  } catch (const std::exception& e) {
+    TemplateRunResult result;
+    result.error = TemplateError{0, msg::InternalFailure(e.what())};
+    return result;
+  }
+}
+
+}  // namespace qevhost

@@ -1,0 +1,301 @@
+#include "host/template/template_runner.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "host/expr/fake_expression_environment.h"
+#include "host/template/temporary_folder.h"
+
+namespace qevhost {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// AQUINOX_PERLEN(i): 10.5 times the period, as a project function would.
+void Perlen(int32_t, int32_t, int32_t, void** arguments, int32_t, void* result) {
+  const double value = 10.5 * *static_cast<int32_t*>(arguments[0]);
+  std::memcpy(result, &value, sizeof value);
+}
+const char* const kPerlenNames[] = {"i"};
+const int32_t kPerlenTypes[] = {IntegerValue};
+const FunctionDescriptor kPerlen = {
+    0, 0, "AQUINOX_PERLEN", Perlen, RealValue, 1, 0, kPerlenNames, kPerlenTypes, 0, "", "AQUINOX"};
+
+class TemplateRunnerTest : public testing::Test {
+ protected:
+  TemplateRunnerTest() {
+    std::string error;
+    environment.mutableGrid().SetUniform(3, 4, 10.0, 10.0, std::nullopt, &error);
+    environment.AddLayer("NPER", Value::Integer(3));
+    environment.AddFunction("AQUINOX_PERLEN", &kPerlen);
+    settings.exportFolder = folder.path();
+    settings.rows = 3;
+    settings.columns = 4;
+    settings.programs = {
+        {"true", "/bin/true"}, {"false", "/bin/false"}, {"touch", "/bin/touch"}, {"cp", "/bin/cp"}};
+  }
+
+  TemplateRunResult Run(std::string_view text) {
+    const TemplateRunner runner(settings, EnvironmentEvaluators(environment),
+                                [this](const std::string& alert) { alerts.push_back(alert); });
+    return runner.Run(text);
+  }
+  static std::vector<std::string> Names(const TemplateRunResult& result) {
+    std::vector<std::string> names;
+    for (const WrittenFile& file : result.files) names.push_back(file.name);
+    return names;
+  }
+  static std::string ErrorOf(const TemplateRunResult& result) {
+    return result.error ? result.error->Describe() : "<no error>";
+  }
+
+  TemporaryFolder folder;
+  FakeExpressionEnvironment environment;
+  TemplateSettings settings;
+  std::vector<std::string> alerts;
+};
+
+TEST_F(TemplateRunnerTest, WritesTextLinesAndVariables) {
+  const TemplateRunResult fixed =
+      Run("# the basic file\r\n"
+          "File: model.bas\r\n"
+          "Text: HEADING  with  blanks;  {not a name}  \n"
+          "Text:\n"
+          "  Set: n = NPER * 2\n"
+          "Line: 1; 0.1; 1/3; \"a;b\"; {n}; \"{n}\" + \"x\"; 1/0\n"
+          "Set: title = \"Run \" + \"one\"\n"
+          "Text: {title} of {n} periods\n");
+  ASSERT_TRUE(fixed.ok()) << ErrorOf(fixed);
+  EXPECT_EQ(folder.Read("model.bas"),
+            "HEADING  with  blanks;  {not a name}  \n"
+            "\n"
+            "1 0.1 0.3333333333333333 a;b 6 6x $N/A\n"
+            "Run one of 6 periods\n");
+  ASSERT_EQ(fixed.files.size(), 1u);
+  EXPECT_EQ(fixed.files[0].path, folder / "model.bas");
+}
+
+TEST_F(TemplateRunnerTest, SubstitutesLoopVariablesInExpressionsAndFileNames) {
+  const TemplateRunResult result =
+      Run("Loop: i from 1 to NPER\n"
+          "File: period{i}.dat\n"
+          "Line: {i}; AQUINOX_PERLEN({i})\n"
+          "End loop\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_THAT(Names(result), ElementsAre("period1.dat", "period2.dat", "period3.dat"));
+  EXPECT_EQ(folder.Read("period1.dat"), "1 10.5\n");
+  EXPECT_EQ(folder.Read("period3.dat"), "3 31.5\n");
+}
+
+TEST_F(TemplateRunnerTest, NestsLoopsAndIfs) {
+  const TemplateRunResult result =
+      Run("File: nest.txt\n"
+          "Loop: r from 1 to 2\n"
+          "  Loop: c from {r} to 3\n"
+          "    If: {c} = 2\n"
+          "      If: {r} = 1\n"
+          "        Text: r{r} c{c} two, first row\n"
+          "      Else:\n"
+          "        Text: r{r} c{c} two\n"
+          "      End if\n"
+          "    Else:\n"
+          "      Text: r{r} c{c}\n"
+          "    End if\n"
+          "  End loop\n"
+          "End loop\n"
+          "Loop: k from 3 to 1\n"
+          "  Text: never\n"
+          "End loop\n"
+          "Text: r ends at {r}, c at {c}\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_EQ(folder.Read("nest.txt"),
+            "r1 c1\n"
+            "r1 c2 two, first row\n"
+            "r1 c3\n"
+            "r2 c2 two\n"
+            "r2 c3\n"
+            "r ends at 2, c at 3\n");
+}
+
+TEST_F(TemplateRunnerTest, GridWritesOneRowPerLine) {
+  const TemplateRunResult result =
+      Run("File: grid.txt\n"
+          "Set: base = 100\n"
+          "Grid: {base} + Row() * 10 + Column()\n"
+          "Grid: Row() / 2\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_EQ(folder.Read("grid.txt"),
+            "111 112 113 114\n"
+            "121 122 123 124\n"
+            "131 132 133 134\n"
+            "0.5 0.5 0.5 0.5\n"
+            "1 1 1 1\n"
+            "1.5 1.5 1.5 1.5\n");
+
+  settings.rows = 0;
+  EXPECT_EQ(ErrorOf(Run("File: g.txt\nGrid: 1\n")), "line 2: Grid: the grid has no blocks");
+  // Refused before a single block is evaluated.
+  settings.rows = settings.columns = 20000;
+  EXPECT_THAT(ErrorOf(Run("File: g.txt\nGrid: 1\n")),
+              HasSubstr("line 2: the template would run more than 100000000 steps"));
+}
+
+TEST_F(TemplateRunnerTest, AlertShowsItsQuotedText) {
+  const TemplateRunResult result = Run("Alert: \"Error: AQUINOX.MET file missing!\"\n");
+  EXPECT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_TRUE(result.files.empty());
+  EXPECT_THAT(alerts, ElementsAre("Error: AQUINOX.MET file missing!"));
+  EXPECT_EQ(ErrorOf(Run("Alert: not quoted\n")), "line 1: Alert: wants its text in double quotes");
+}
+
+TEST_F(TemplateRunnerTest, StopsAtTheFirstErrorKeepingFinishedFiles) {
+  folder.Write("second.txt", "older\n");
+  const TemplateRunResult result =
+      Run("File: first.txt\n"
+          "Text: one\n"
+          "File: second.txt\n"
+          "Text: two\n"
+          "Line: 1 +\n"
+          "Text: never\n"
+          "File: third.txt\n");
+  EXPECT_EQ(ErrorOf(result), "line 5: \"1 +\": column 4: unexpected end of expression");
+  EXPECT_THAT(Names(result), ElementsAre("first.txt"));
+  EXPECT_EQ(folder.Read("first.txt"), "one\n");
+  EXPECT_EQ(folder.Read("second.txt"), "older\n");  // the file in progress is dropped
+  EXPECT_EQ(folder.Read("third.txt"), "<missing>");
+}
+
+TEST_F(TemplateRunnerTest, ErrorsNameTheLineAndWhatIsWrong) {
+  const struct {
+    const char* text;
+    const char* described;
+  } cases[] = {
+      {"Text: {kept}\n", "line 1: unknown variable \"kept\""},
+      {"Text: x\n", "line 1: Text: has no output file: a File: line must come first"},
+      {"File: a\nLine:\n", "line 2: Line: wants at least one expression"},
+      {"File: a\nLine: 1;;2\n", "line 2: empty expression"},
+      {"File: a\nLine: Nowhere()\n",
+       "line 2: \"Nowhere()\": column 1: unknown function "
+       "\"Nowhere\""},
+      {"Set: x 1\n", "line 1: Set: wants VAR = EXPR"},
+      {"Set: 2x = 1\n",
+       "line 1: \"2x\" is no variable name (letters, digits and \"_\", not starting with a "
+       "digit)"},
+      {"Loop: i 1 to 2\nEnd loop\n", "line 1: Loop: wants VAR from EXPR to EXPR"},
+      {"Loop: i from 1\nEnd loop\n", "line 1: Loop: wants VAR from EXPR to EXPR"},
+      {"Loop: i from 1.5 to 2\nEnd loop\n",
+       "line 1: loop bound \"1.5\" is 1.5, not a whole number"},
+      {"Loop: i from 1 to \"x\"\nEnd loop\n",
+       "line 1: loop bound \"\"x\"\" is x, not a whole number"},
+      {"If: \"yes\"\nEnd if\n", "line 1: condition \"\"yes\"\" is yes, not a number"},
+      {"If: 1/0\nEnd if\n", "line 1: condition \"1/0\" is $N/A, not a number"},
+      {"File: a\nFile: a\n", "line 2: \"a\" was already written by line 1"},
+      {"File: a\nFile: ./a\n", "line 2: \"./a\" was already written by line 1"},
+      {"File: no-such-folder/a\n",
+       "line 1: cannot create \"no-such-folder/a\": No such file or directory"},
+      {"Run:\n", "line 1: Run: wants a program name"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ErrorOf(Run(c.text)), c.described) << c.text;
+  }
+  settings.exportFolder = folder / "missing";
+  EXPECT_EQ(ErrorOf(Run("File: a\n")), "line 1: the export folder \"" +
+                                           (folder / "missing").string() +
+                                           "\" is not an existing folder");
+}
+
+TEST_F(TemplateRunnerTest, BoundsLoopsAndGrowingVariables) {
+  EXPECT_EQ(ErrorOf(Run("File: a\nLoop: i from 1 to 2000000000\nText: x\nEnd loop\n")),
+            "line 2: a loop from 1 to 2000000000 would run 2000000000 times; at most 1000000 "
+            "are allowed");
+  EXPECT_EQ(folder.Read("a"), "<missing>");
+  EXPECT_TRUE(Run("Loop: i from -1000000 to -1\nEnd loop\n").ok());
+  EXPECT_EQ(ErrorOf(Run("Set: s = \"ab\"\n"
+                        "Loop: i from 1 to 100\n"
+                        "Set: s = \"{s}{s}\"\n"
+                        "End loop\n")),
+            "line 3: the line grows past 1048576 characters with its variables");
+}
+
+TEST_F(TemplateRunnerTest, RefusesFileNamesOutsideTheFolderWithAnAlert) {
+  TemporaryFolder outside;
+  fs::create_directory_symlink(outside.path(), folder / "out");
+  const struct {
+    std::string name;
+    const char* why;
+  } cases[] = {
+      {(outside / "abs.txt").string(), "it is an absolute path"},
+      {"../x", "it holds a \"..\" part"},
+      {"a/../../x", "it holds a \"..\" part"},
+      {"out/x", "it leaves the export folder"},
+  };
+  for (const auto& c : cases) {
+    alerts.clear();
+    const TemplateRunResult result = Run("File: ok.txt\nText: a\nFile: " + c.name + "\nText: b\n");
+    const std::string refusal = "Output file \"" + c.name + "\" refused: " + c.why;
+    EXPECT_EQ(ErrorOf(result), "line 3: " + refusal);
+    EXPECT_THAT(alerts, ElementsAre(refusal));
+    EXPECT_THAT(Names(result), ElementsAre("ok.txt"));
+    fs::remove(folder / "ok.txt");
+  }
+  EXPECT_TRUE(fs::is_empty(outside.path()));
+}
+
+TEST_F(TemplateRunnerTest, RunStartsOnlyAllowedProgramsWhenModelsMayRun) {
+  const char* const kTemplate =
+      "File: input.txt\n"
+      "Text: model input\n"
+      "Run: cp input.txt \"copy of input.txt\"\n"
+      "Run: true\n"
+      "Run: false\n"
+      "Text: after\n";
+  // Without --run-models nothing starts, and the user is told.
+  TemplateRunResult result = Run(kTemplate);
+  EXPECT_EQ(ErrorOf(result), "line 6: Text: has no output file: a File: line must come first");
+  ASSERT_EQ(result.programs.size(), 3u);
+  EXPECT_FALSE(result.programs[0].outcome.started);
+  EXPECT_EQ(folder.Read("copy of input.txt"), "<missing>");
+  EXPECT_EQ(alerts.size(), 3u);
+  EXPECT_EQ(alerts[0],
+            "Program \"cp\" was not started: models run only when the host is started with "
+            "--run-models");
+
+  settings.runModels = true;
+  alerts.clear();
+  result = Run(std::string(kTemplate, std::strlen(kTemplate) - std::strlen("Text: after\n")));
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_TRUE(alerts.empty());
+  ASSERT_EQ(result.programs.size(), 3u);
+  EXPECT_EQ(result.programs[0].program, "cp");
+  EXPECT_THAT(result.programs[0].arguments, ElementsAre("input.txt", "copy of input.txt"));
+  // The file was complete when the program ran, in the export folder.
+  EXPECT_EQ(folder.Read("copy of input.txt"), "model input\n");
+  EXPECT_EQ(result.programs[1].outcome.Describe(), "exit status 0");
+  EXPECT_EQ(result.programs[2].outcome.Describe(), "exit status 1");
+
+  EXPECT_EQ(ErrorOf(Run("Run: rm -rf x\nRun: true\n")),
+            "line 1: program \"rm\" is not in the host's list of programs");
+  settings.programs["gone"] = folder / "gone";
+  EXPECT_EQ(ErrorOf(Run("Run: gone\n")),
+            "line 1: cannot run \"gone\": cannot start it: No such file or directory");
+}
+
+TEST_F(TemplateRunnerTest, EvaluatorFailuresAndThrowsBecomeErrors) {
+  TemplateEvaluators evaluators;
+  evaluators.evaluate = [](std::string_view text) -> ExpressionOutcome {
+    if (text == "boom") throw std::runtime_error("evaluator broke");
+    return {std::nullopt, "no value here"};
+  };
+  const TemplateRunner runner(settings, evaluators, nullptr);
+  EXPECT_EQ(runner.Run("File: a\nLine: x\n").error->Describe(), "line 2: \"x\": no value here");
+  EXPECT_EQ(runner.Run("File: a\nLine: boom\n").error->Describe(),
+            "line 2: stopped by an internal failure: evaluator broke");
+  EXPECT_EQ(folder.Read("a"), "<missing>");
+}
+
+}  // namespace
+}  // namespace qevhost

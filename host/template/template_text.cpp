@@ -1,0 +1,139 @@
+#include "host/template/template_text.h"
+
+#include "host/template/template_messages.h"
+
+namespace qevhost {
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsNameCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Walks `text` and calls `visit(i)` for every position outside quotes and
+// parentheses; stops early when it returns true.
+template <typename Visit>
+std::optional<std::size_t> ScanOutside(std::string_view text, Visit visit) {
+  bool quoted = false;
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && c == '(') {
+      ++depth;
+    } else if (!quoted && c == ')') {
+      if (depth > 0) --depth;
+    } else if (!quoted && depth == 0 && visit(i)) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool IsVariableName(std::string_view text) {
+  if (text.empty() || (text.front() >= '0' && text.front() <= '9')) return false;
+  for (const char c : text)
+    if (!IsNameCharacter(c)) return false;
+  return true;
+}
+
+std::string TemplateValueText(const Value& value) {
+  return FormatValue(value);
+}
+
+Substituted SubstituteVariables(std::string_view text, const TemplateVariables& variables) {
+  Substituted out;
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const std::size_t open = text.find('{', done);
+    if (open == std::string_view::npos) break;
+    const std::size_t close = text.find('}', open + 1);
+    if (close == std::string_view::npos) break;
+    const std::string_view name = text.substr(open + 1, close - open - 1);
+    if (!IsVariableName(name)) {
+      // Not a variable reference: keep the brace and look again after it.
+      out.text.append(text.substr(done, open + 1 - done));
+      done = open + 1;
+      continue;
+    }
+    const auto found = variables.find(name);
+    if (found == variables.end()) {
+      out.error = template_messages::UnknownVariable(name);
+      return out;
+    }
+    out.text.append(text.substr(done, open - done));
+    out.text.append(TemplateValueText(found->second));
+    done = close + 1;
+    if (out.text.size() > kMaxDirectiveLength) break;
+  }
+  if (done < text.size()) out.text.append(text.substr(done));
+  if (out.text.size() > kMaxDirectiveLength) {
+    out.text.clear();
+    out.error = template_messages::LineTooLong(kMaxDirectiveLength);
+  }
+  return out;
+}
+
+std::vector<std::string_view> SplitOutside(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  ScanOutside(text, [&](std::size_t i) {
+    if (text[i] == separator) {
+      pieces.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+    return false;
+  });
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+std::optional<std::size_t> FindWordOutside(std::string_view text, std::string_view word) {
+  return ScanOutside(text, [&](std::size_t i) {
+    if (text.compare(i, word.size(), word) != 0) return false;
+    const bool blankBefore = i > 0 && IsBlank(text[i - 1]);
+    const std::size_t after = i + word.size();
+    const bool blankAfter = after < text.size() && IsBlank(text[after]);
+    return blankBefore && blankAfter;
+  });
+}
+
+SplitWords SplitProgramWords(std::string_view text) {
+  SplitWords out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (IsBlank(text[i])) {
+      ++i;
+      continue;
+    }
+    std::string word;
+    while (i < text.size() && !IsBlank(text[i])) {
+      if (text[i] == '"') {
+        const std::size_t close = text.find('"', i + 1);
+        if (close == std::string_view::npos) {
+          out.unclosedQuote = true;
+          return out;
+        }
+        word.append(text.substr(i + 1, close - i - 1));
+        i = close + 1;
+      } else {
+        word.push_back(text[i++]);
+      }
+    }
+    out.words.push_back(std::move(word));
+  }
+  return out;
+}
+
+}  // namespace qevhost
