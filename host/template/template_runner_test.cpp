@@ -149,6 +149,8 @@ TEST_F(TemplateRunnerTest, AlertShowsItsQuotedText) {
   EXPECT_TRUE(result.ok()) << ErrorOf(result);
   EXPECT_TRUE(result.files.empty());
   EXPECT_THAT(alerts, ElementsAre("Error: AQUINOX.MET file missing!"));
+  // What a cancelled export hands over.
+  EXPECT_TRUE(Run("#\n").ok());
   EXPECT_EQ(ErrorOf(Run("Alert: not quoted\n")), "line 1: Alert: wants its text in double quotes");
 }
 
@@ -219,6 +221,9 @@ TEST_F(TemplateRunnerTest, BoundsLoopsAndGrowingVariables) {
                         "Set: s = \"{s}{s}\"\n"
                         "End loop\n")),
             "line 3: the line grows past 1048576 characters with its variables");
+  const std::string longText(2 << 20, 'x');
+  EXPECT_TRUE(Run("File: long.txt\nText: " + longText + "\n").ok());
+  EXPECT_EQ(folder.Read("long.txt"), longText + "\n");
 }
 
 TEST_F(TemplateRunnerTest, RefusesFileNamesOutsideTheFolderWithAnAlert) {

@@ -1,5 +1,7 @@
 #include "host/template/template_text.h"
 
+#include <algorithm>
+
 #include "host/template/template_messages.h"
 
 namespace qevhost {
@@ -53,6 +55,8 @@ std::string TemplateValueText(const Value& value) {
 }
 
 Substituted SubstituteVariables(std::string_view text, const TemplateVariables& variables) {
+  // A line as long as it is written is never refused; only its growth is.
+  const std::size_t limit = std::max(kMaxDirectiveLength, text.size());
   Substituted out;
   std::size_t done = 0;
   while (done < text.size()) {
@@ -75,10 +79,10 @@ Substituted SubstituteVariables(std::string_view text, const TemplateVariables& 
     out.text.append(text.substr(done, open - done));
     out.text.append(TemplateValueText(found->second));
     done = close + 1;
-    if (out.text.size() > kMaxDirectiveLength) break;
+    if (out.text.size() > limit) break;
   }
   if (done < text.size()) out.text.append(text.substr(done));
-  if (out.text.size() > kMaxDirectiveLength) {
+  if (out.text.size() > limit) {
     out.text.clear();
     out.error = template_messages::LineTooLong(kMaxDirectiveLength);
   }

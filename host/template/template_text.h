@@ -18,8 +18,9 @@ namespace qevhost {
 // Template variables by name; std::less<> lets a string_view find them.
 using TemplateVariables = std::map<std::string, Value, std::less<>>;
 
-// A substituted directive may not grow past this, so that a variable fed
-// back into itself cannot double its way through memory.
+// Substitution may not make a directive longer than this (or than it is
+// written), so that a variable fed back into itself cannot double its way
+// through memory.
 inline constexpr std::size_t kMaxDirectiveLength = std::size_t{1} << 20;
 
 std::string_view TrimBlanks(std::string_view text);
