@@ -22,10 +22,10 @@ struct WindowExtent {
 int32_t RasterSize(int32_t charts);
 
 struct ChartLayout {
-  int32_t per;    // raster columns and rows
-  double width;   // every chart's extent, never negative
+  int32_t per;   // raster columns and rows
+  double width;  // every chart's extent, never negative
   double height;
-  double x0;      // the tiles are laid from here towards higher coordinates
+  double x0;  // the tiles are laid from here towards higher coordinates
   double y0;
   // Chart k in raster column k mod per and raster row k div per.
   ChartRect Tile(int32_t k) const;

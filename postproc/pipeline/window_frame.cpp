@@ -34,8 +34,8 @@ WindowExtent WindowFrame::Extent() const {
 
 WindowFrame EvaluateWindowFrame(int32_t host, int32_t gridLayer, const GridWindow& window) {
   WindowFrame frame;
-  frame.columnBounds = Bounds(host, gridLayer, kColumnPositionExpression, window.c1,
-                              window.ColumnCount());
+  frame.columnBounds =
+      Bounds(host, gridLayer, kColumnPositionExpression, window.c1, window.ColumnCount());
   frame.rowBounds = Bounds(host, gridLayer, kRowPositionExpression, window.r1, window.RowCount());
   frame.angle = EvaluateReal(host, gridLayer, kGridAngleExpression);
   return frame;
