@@ -41,9 +41,14 @@ ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::
   ProgramOutcome out;
   // Everything the child needs is made before fork: after it only
   // async-signal-safe calls are allowed.
+  // Made absolute here: after chdir a relative path would name a file in
+  // the export folder, which the template itself may have written.
+  std::error_code code;
+  const std::string program = std::filesystem::absolute(executable, code).string();
+  if (code) return out.error = code.message(), out;
   std::vector<char*> argv;
   argv.reserve(arguments.size() + 2);
-  argv.push_back(const_cast<char*>(executable.c_str()));
+  argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   const std::string folder = workingFolder.string();
@@ -63,7 +68,7 @@ ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::
     close(report[0]);
     if (dup2(nullInput, STDIN_FILENO) < 0) FailInChild(report[1], 0);
     if (chdir(folder.c_str()) != 0) FailInChild(report[1], 1);
-    execv(executable.c_str(), argv.data());
+    execv(program.c_str(), argv.data());
     FailInChild(report[1], 2);
   }
   const int forkError = errno;

@@ -1,6 +1,7 @@
 // Starts one program without a shell and waits for it: the arguments go
 // to execv as they are, standard input is /dev/null (a session script may
-// be reading the host's), the working folder is the one given.
+// be reading the host's), the working folder is the one given. A relative
+// `executable` is taken from the host's working folder, not that one.
 #pragma once
 
 #include <filesystem>

@@ -37,6 +37,19 @@ TEST(ProgramLauncherTest, PassesArgumentsAsTheyAreInTheWorkingFolder) {
     EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
 }
 
+TEST(ProgramLauncherTest, RelativeExecutableIsNotLookedUpInTheWorkingFolder) {
+  TemporaryFolder host, exported;
+  std::filesystem::create_directory(host / "bin");
+  std::filesystem::create_symlink("/bin/true", host / "bin/tool");
+  std::filesystem::create_directory(exported / "bin");
+  std::filesystem::create_symlink("/bin/false", exported / "bin/tool");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(host.path());
+  const ProgramOutcome outcome = RunProgram("bin/tool", {}, exported.path());
+  std::filesystem::current_path(before);
+  EXPECT_EQ(outcome.Describe(), "exit status 0");
+}
+
 TEST(ProgramLauncherTest, SaysWhyItCouldNotStart) {
   TemporaryFolder folder;
   ProgramOutcome outcome = RunProgram((folder / "no-such-program").string(), {}, folder.path());
