@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "project/edit_callback.h"
 #include "project/layer_set.h"
 #include "project/project_text.h"
 #include "project/record.h"
@@ -27,12 +28,11 @@ ProjectTypeDescriptor projectTypeDescriptor;
 }  // namespace
 
 void AppendProjectType(RegistrationList& list) {
-  // The edit slot stays empty until project editing exists.
   projectTypeDescriptor = {0,
                            kProjectTypeName,
                            31,
                            &NewProjectCallback,
-                           nullptr,
+                           &EditProjectCallback,
                            &CloseProjectCallback,
                            &SaveProjectCallback,
                            &OpenProjectCallback};

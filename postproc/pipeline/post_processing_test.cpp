@@ -284,6 +284,22 @@ TEST_F(PostProcessing, OneColumnGivesNodesWithoutTriangles) {
   }
 }
 
+TEST_F(PostProcessing, ColumnBoundariesThatDecrease) {
+  const std::string file = Write("SMALL.FHD", HeadListing({{5, 4, 1}, {5, 4, 2}}));
+  const std::string grid = "new AQUINOX\ngrid 4 5 100 100\ngrid-columns 500 400 300 200 100 0\n";
+  const HostRun run = Run(grid + Answers(file, "1 2", "answer one 4\n") + kHeadview +
+                          Answers(file, "1", "answer cancel\nanswer one 1\n") + kHeadview +
+                          "charts \"AQUINOX Post Processing Charts\"\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  // The cross section moves to the lower coordinate; a tiled chart is laid
+  // from the first boundary towards higher coordinates.
+  EXPECT_TRUE(Has(run,
+                  "charts \"AQUINOX Post Processing Charts\": 2\n"
+                  "  CrossSection of \"AQUINOX Data\" at (25, 20) size (450, 360)"))
+      << run.output;
+  EXPECT_TRUE(Has(run, "  Contours of \"AQUINOX Data\" at (525, 20) size (450, 360)"));
+}
+
 TEST_F(PostProcessing, AnOverlongPathTextFromTheHostIsCut) {
   const std::string path(400, 'p');
   const HostRun run =
