@@ -1,0 +1,150 @@
+#include "project/editor/oc_page.h"
+
+#include "project/editor/fil_page.h"
+#include "project/editor/labelled_field.h"
+#include "project/editor/list_items.h"
+#include "project/editor/tabbed_dialog.h"
+
+namespace qev {
+namespace {
+
+// Each row's N field takes the id of its list plus this.
+constexpr int kNOffset = 10;
+
+enum : int {
+  kHdList = 1000,
+  kDnList,
+  kBudgetList,
+  kHdExp,
+  kDnExp,
+  kFlowExp,
+};
+
+constexpr int kEachNth = 1;
+
+const char* const kChoiceItems[] = {"None", "Each Nth timestep",
+                                    "Last timestep of each Stress Period"};
+
+struct Row {
+  const char* group;  // the group box that starts before the row, or null
+  const char* label;
+  const char* name;
+  const char* nName;
+  int listId;
+};
+
+const Row kRows[] = {
+    {"Output to listing file", "Head solution printed:", "HDLIST", "HDLIST N", kHdList},
+    {nullptr, "Drawdown solution printed:", "DNLIST", "DNLIST N", kDnList},
+    {nullptr, "Overall volumetric budget:", "BUDGETLIST", "BUDGETLIST N", kBudgetList},
+    {"Output to external files", "Head solution exported:", "HDEXP", "HDEXP N", kHdExp},
+    {nullptr, "Drawdown solution exported:", "DNEXP", "DNEXP N", kDnExp},
+    {nullptr, "Cell-by-cell flows exported:", "FLOWEXP", "FLOWEXP N", kFlowExp},
+};
+
+bool WritesExportFile(std::int32_t flag) {
+  return flag == 1 || flag == 2;
+}
+
+bool SavesAnyFlows(const CFILPage& files) {
+  return files.IBCFCB || files.IRCHCB || files.IRIVCB || files.IWELCB || files.IDRNCB ||
+         files.IGHBCB || files.IEVTCB;
+}
+
+}  // namespace
+
+OutputControlRow OutputControlRow::FromRecordValue(std::int32_t value) {
+  if (value == -1) return {2, 0};
+  if (value == 0) return {0, 1};
+  return {kEachNth, value};
+}
+
+std::int32_t OutputControlRow::RecordValue() const {
+  switch (choice) {
+    case kEachNth:
+      return N;
+    case 2:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+COCPage::COCPage() : PropertyPage(kOutputControlsPageCaption) {
+  qevtk::FormTemplate& form = Template();
+  form.Group(0, "Output Control Package");
+  const std::vector<std::string> items = ListItems(kChoiceItems);
+  for (const Row& row : kRows) {
+    if (row.group) form.Group(0, row.group);
+    AddLabelledDropDown(form, row.listId, row.name, row.label, nullptr, items);
+    AddLabelledEdit(form, row.listId + kNOffset, row.nName, "N=", nullptr).DigitsOnly();
+  }
+}
+
+void COCPage::LoadFromRecord(const ProjectRecord& record) {
+  HDLIST = OutputControlRow::FromRecordValue(record.HDLIST);
+  DNLIST = OutputControlRow::FromRecordValue(record.DNLIST);
+  BUDGETLIST = OutputControlRow::FromRecordValue(record.BUDGETLIST);
+  HDEXP = OutputControlRow::FromRecordValue(record.HDEXP);
+  DNEXP = OutputControlRow::FromRecordValue(record.DNEXP);
+  FLOWEXP = OutputControlRow::FromRecordValue(record.FLOWEXP);
+}
+
+void COCPage::StoreToRecord(ProjectRecord& record) const {
+  record.HDLIST = HDLIST.RecordValue();
+  record.DNLIST = DNLIST.RecordValue();
+  record.BUDGETLIST = BUDGETLIST.RecordValue();
+  record.HDEXP = HDEXP.RecordValue();
+  record.DNEXP = DNEXP.RecordValue();
+  record.FLOWEXP = FLOWEXP.RecordValue();
+}
+
+void COCPage::DoDataExchange(qevtk::DataExchange& dx) {
+  using qevtk::ExchangeListIndex;
+  using qevtk::ExchangeText;
+  ExchangeListIndex(dx, kBudgetList, BUDGETLIST.choice);
+  ExchangeText(dx, kBudgetList + kNOffset, BUDGETLIST.N);
+  ExchangeListIndex(dx, kDnExp, DNEXP.choice);
+  ExchangeText(dx, kDnExp + kNOffset, DNEXP.N);
+  ExchangeListIndex(dx, kDnList, DNLIST.choice);
+  ExchangeText(dx, kDnList + kNOffset, DNLIST.N);
+  ExchangeListIndex(dx, kFlowExp, FLOWEXP.choice);
+  ExchangeListIndex(dx, kHdExp, HDEXP.choice);
+  ExchangeText(dx, kHdExp + kNOffset, HDEXP.N);
+  ExchangeListIndex(dx, kHdList, HDLIST.choice);
+  ExchangeText(dx, kHdList + kNOffset, HDLIST.N);
+  ExchangeText(dx, kFlowExp + kNOffset, FLOWEXP.N);
+  EnableRows();
+}
+
+// From the Output Files page as it was last left.
+void COCPage::EnableRows() {
+  auto* sheet = dynamic_cast<CTabbedDialog*>(Sheet());
+  const auto* files = sheet ? dynamic_cast<const CFILPage*>(sheet->FilesPage) : nullptr;
+  const bool heads = files && WritesExportFile(files->HDFLAG);
+  const bool drawdowns = files && WritesExportFile(files->DNFLAG);
+  const bool flows = files && SavesAnyFlows(*files);
+  EnableControl(kHdExp, heads);
+  EnableN(kHdExp, heads);
+  EnableControl(kDnExp, drawdowns);
+  EnableN(kDnExp, drawdowns);
+  EnableControl(kFlowExp, flows);
+  EnableN(kFlowExp, flows);
+  for (int listId : {kHdList, kDnList, kBudgetList}) EnableN(listId, true);
+}
+
+// A row's N and its "N=" label: while the row is enabled and its list shows
+// "Each Nth timestep".
+void COCPage::EnableN(int listId, bool rowEnabled) {
+  const qevtk::Control* list = GetControl(listId);
+  const bool enabled = rowEnabled && list && list->CurSel() == kEachNth;
+  EnableControl(listId + kNOffset, enabled);
+  EnableControl(listId + kNOffset + kFieldLabelIdOffset, enabled);
+}
+
+void COCPage::OnSelectionChanged(int id) {
+  for (const Row& row : kRows)
+    if (row.listId == id) EnableN(id, true);
+}
+
+}  // namespace qev
