@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "host/core/dialog_answers.h"
@@ -17,6 +18,13 @@ namespace qevhost {
 
 // The handle of the host (and its one open project) in every callback.
 inline constexpr int32_t TheHostHandle = 1;
+
+// What the host was started with: whether export templates may start the
+// models, and the programs they may start (name -> executable).
+struct HostSettings {
+  bool runModels = false;
+  std::map<std::string, std::string, std::less<>> programs;
+};
 
 struct ProjectSlot {
   const ProjectTypeInfo* type = nullptr;  // null: no project open
@@ -35,6 +43,9 @@ class HostState {
   Grid& grid() { return grid_; }
 
   DialogAnswers& answers() { return answers_; }
+  HostSettings& settings() { return settings_; }
+  // The template the last export composed, for the session's `template`.
+  std::string& lastTemplate() { return lastTemplate_; }
 
   // What the host shows the user (alerts, dialogs) goes here, one line at a
   // time; without a sink, to standard output.
@@ -56,6 +67,8 @@ class HostState {
   LayerModel layers_;
   Grid grid_;
   DialogAnswers answers_;
+  HostSettings settings_;
+  std::string lastTemplate_;
   std::function<void(const std::string&)> output_;
   std::uint64_t yields_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "host/core/host_settings.h"
 #include "host/core/host_state.h"
 #include "host/session/session.h"
 
@@ -22,7 +23,7 @@ std::string DefaultPluginFolder() {
 }
 
 int Usage() {
-  std::cerr << "usage: qevhost [--plugins DIR] [SCRIPT|-]\n";
+  std::cerr << "usage: qevhost [--plugins DIR] [--settings FILE] [--run-models] [SCRIPT|-]\n";
   return 2;
 }
 
@@ -31,11 +32,18 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string pluginFolder = DefaultPluginFolder();
   std::string script;
+  std::string settingsFile;
+  bool runModels = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--plugins") {
       if (++i == argc) return Usage();
       pluginFolder = argv[i];
+    } else if (arg == "--settings") {
+      if (++i == argc) return Usage();
+      settingsFile = argv[i];
+    } else if (arg == "--run-models") {
+      runModels = true;
     } else if (arg == "--help" || arg == "-h") {
       Usage();
       return 0;
@@ -47,6 +55,14 @@ int main(int argc, char** argv) {
   }
 
   qevhost::HostState& host = qevhost::HostState::Instance();
+  host.settings().runModels = runModels;
+  if (!settingsFile.empty()) {
+    if (const std::string failure = qevhost::ReadHostSettings(settingsFile, host.settings());
+        !failure.empty()) {
+      std::cerr << "qevhost: " << failure << '\n';
+      return 2;
+    }
+  }
   qevhost::Session session(std::cout, host);
   bool ok = true;
   for (const std::string& failure : host.plugins().LoadDirectory(pluginFolder)) {

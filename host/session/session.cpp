@@ -24,6 +24,7 @@ Session::Session(std::ostream& out, HostState& host) : out_(out), host_(host) {
   AddExpressionCommands(commands_);
   AddEditCommands(commands_);
   AddResultCommands(commands_);
+  AddExportCommands(commands_);
   AddAnswerCommands(commands_);
   host_.trace().SetSink([this](const std::string& line) { out_ << line << '\n'; });
   host_.SetOutput([this](const std::string& line) { out_ << line << '\n'; });

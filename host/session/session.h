@@ -77,5 +77,6 @@ void AddProjectCommands(std::vector<Command>& commands);
 void AddExpressionCommands(std::vector<Command>& commands);
 void AddEditCommands(std::vector<Command>& commands);
 void AddResultCommands(std::vector<Command>& commands);
+void AddExportCommands(std::vector<Command>& commands);
 
 }  // namespace qevhost
