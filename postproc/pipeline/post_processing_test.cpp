@@ -300,6 +300,15 @@ TEST_F(PostProcessing, ColumnBoundariesThatDecrease) {
   EXPECT_TRUE(Has(run, "  Contours of \"AQUINOX Data\" at (525, 20) size (450, 360)"));
 }
 
+TEST_F(PostProcessing, NoChartChosenKeepsTheValuesAndAddsNoChart) {
+  const HostRun run = Run(kProject + Answers(kListings + "WELL.FHD", "1") + "trace on\n" +
+                          kHeadview + "trace off\n" + kShowHeadview);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(Has(run, "AddMapsObject(")) << run.output;
+  EXPECT_TRUE(Has(run, "data \"AQUINOX Data\": 2000 nodes, 3822 triangles, 1 sets\n"));
+  EXPECT_TRUE(Has(run, "charts \"AQUINOX Post Processing Charts\": 0\n"));
+}
+
 TEST_F(PostProcessing, AnOverlongPathTextFromTheHostIsCut) {
   const std::string path(400, 'p');
   const HostRun run =
