@@ -67,6 +67,9 @@ void Session::RunLine(const std::string& line, int number, const CommandBlock& b
     command->run(*this, arguments, block);
   } catch (const std::exception& e) {
     Fail(name + " failed: " + e.what());
+  } catch (...) {
+    // A plug-in callback that breaks the no-exception rule must not end the session.
+    Fail(name + " failed: a plug-in threw an exception");
   }
 }
 

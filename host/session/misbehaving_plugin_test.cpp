@@ -1,0 +1,40 @@
+// A plug-in that throws or hands back garbage cannot corrupt the host.
+#include <gtest/gtest.h>
+
+#include "host/session/qevhost_runner.h"
+
+namespace {
+
+TEST(MisbehavingPlugin, TheHostSurvivesAndKeepsItsState) {
+  qevhost::testing::TempFolder folder("misbehaving");
+  const auto plugins = folder.path() / "plugins";
+  std::filesystem::create_directories(plugins);
+  std::filesystem::copy_file(
+      std::filesystem::path(QEV_BUILD_DIR) / "tests" / "misbehaving" / "misbehaving_project.so",
+      plugins / "misbehaving_project.so");
+  const std::string saved = (folder.path() / "p.qevp").string();
+  const auto run = qevhost::testing::RunHost(plugins,
+                                             "new BROKEN\n"
+                                             "layers\n"
+                                             "save " +
+                                                 saved +
+                                                 "\n"
+                                                 "edit\nok\nend\n"
+                                                 "eval text \"BrokenText()\"\n"
+                                                 "close\n"
+                                                 "echo still here\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("error: line 1: the project is open, but its layers were refused"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("error: line 3: save failed: a plug-in threw an exception"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("error: line 4: edit failed: edit blew up"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("\nnot host memory\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("still here"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(saved));
+}
+
+}  // namespace
