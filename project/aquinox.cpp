@@ -5,6 +5,7 @@
 
 #include "framework/registration.h"
 #include "framework/registration_list.h"
+#include "project/export_command.h"
 #include "project/expression_functions.h"
 #include "project/lifecycle.h"
 
@@ -17,7 +18,7 @@ RegistrationEntry* entries[kEntryCapacity];
 
 void Register(int32_t* count, RegistrationEntry*** list) {
   RegistrationList builder(count, entries, kEntryCapacity);
-  // Entry 1, the export command "Run AQUINOX/TRAXO": AppendExportCommand(builder);
+  AppendExportCommand(builder);
   AppendProjectType(builder);
   AppendExpressionFunctions(builder);
   builder.Finish(list);
