@@ -1,0 +1,59 @@
+#include "host/charts/chart_input.h"
+
+#include <cmath>
+
+#include "host/charts/chart_decorations.h"
+#include "host/charts/field_mesh.h"
+
+namespace qevhost {
+
+const ValueSet* NeededSet(const ChartInput& input, std::string_view name, std::string* reason) {
+  const std::string quoted = "\"" + std::string(name) + "\"";
+  const std::string layer = "\"" + input.chart.sourceLayer + "\"";
+  if (name.empty()) {
+    *reason = "names no value set";
+    return nullptr;
+  }
+  const ValueSet* set = FindValueSet(input.mesh, name);
+  if (set == nullptr) {
+    *reason = "data layer " + layer + " has no value set " + quoted;
+  } else if (set->values.size() != input.mesh.x.size()) {
+    *reason = "value set " + quoted + " of " + layer + " has " +
+              std::to_string(set->values.size()) + " values for " +
+              std::to_string(input.mesh.x.size()) + " nodes";
+    set = nullptr;
+  }
+  return set;
+}
+
+bool LoadField(const ChartInput& input, std::string_view name, TriangleField* field,
+               std::string* reason) {
+  field->set = NeededSet(input, name, reason);
+  if (field->set == nullptr) return false;
+  field->triangles = CheckedTriangles(input.mesh);
+  if (field->triangles.empty()) {
+    *reason = "data layer \"" + input.chart.sourceLayer + "\" has no triangles";
+    return false;
+  }
+  field->range = RangeOf(field->set->values);
+  if (std::isnan(field->range.low)) {
+    *reason = "value set \"" + std::string(name) + "\" holds no values";
+    return false;
+  }
+  return true;
+}
+
+bool WantsHeadTitle(const Chart& chart) {
+  return chart.showHeadTitle && !chart.headTitle.empty();
+}
+
+SvgWriter StartPicture(const ChartInput& input) {
+  const Chart& chart = input.chart;
+  const std::string_view name = ChartKindName(chart.kind);
+  SvgWriter svg(input.size.width, input.size.height,
+                chart.headTitle.empty() ? std::string(name) + " chart" : chart.headTitle);
+  if (WantsHeadTitle(chart)) DrawHeadTitle(svg, input.size, chart.headTitle);
+  return svg;
+}
+
+}  // namespace qevhost

@@ -1,0 +1,50 @@
+// What every chart drawing starts from, and the checks they share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/charts/nice_scale.h"
+#include "host/charts/plot_frame.h"
+#include "host/charts/svg_writer.h"
+#include "host/model/chart.h"
+#include "host/model/mesh_data.h"
+
+namespace qevhost {
+
+struct ChartInput {
+  const Chart& chart;
+  const MeshData& mesh;  // of the chart's source layer
+  PictureSize size;
+};
+
+// An SVG document, or the reason the chart could not be drawn.
+struct ChartPicture {
+  std::string svg;
+  std::string reason;
+};
+
+// The value set of that name with one value per node, or null with the reason set.
+const ValueSet* NeededSet(const ChartInput& input, std::string_view name, std::string* reason);
+
+// A value set over the triangles, as the filled and contoured charts need it.
+struct TriangleField {
+  const ValueSet* set = nullptr;
+  std::vector<std::array<int32_t, 3>> triangles;
+  ValueRange range;
+};
+
+// False with the reason set when the set is missing, the layer has no
+// triangles or the set no values.
+bool LoadField(const ChartInput& input, std::string_view name, TriangleField* field,
+               std::string* reason);
+
+bool WantsHeadTitle(const Chart& chart);
+
+// The page with the head title, if the chart shows one.
+SvgWriter StartPicture(const ChartInput& input);
+
+}  // namespace qevhost

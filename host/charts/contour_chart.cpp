@@ -1,0 +1,140 @@
+// Contour maps: lines at rounded levels over the triangulation, each
+// labelled with its value along the line, inside the mesh's outline.
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <numbers>
+#include <string>
+
+#include "host/charts/chart_decorations.h"
+#include "host/charts/chart_kinds.h"
+#include "host/charts/contour_geometry.h"
+#include "host/charts/field_mesh.h"
+
+namespace qevhost {
+namespace {
+
+constexpr double kLabelSpacing = 70.0;  // pixels between any two labels
+constexpr double kShortestLabelled = 50.0;
+
+// The edges of exactly one triangle: the mesh's outline.
+SvgPath Outline(const MeshData& mesh, const std::vector<Corners>& triangles,
+                const DataToPixel& map) {
+  std::map<std::pair<int32_t, int32_t>, int> uses;
+  for (const Corners& c : triangles) {
+    for (int i = 0; i < 3; ++i) {
+      ++uses[std::minmax(c[i], c[(i + 1) % 3])];
+    }
+  }
+  SvgPath path;
+  for (const auto& [edge, count] : uses) {
+    if (count != 1) continue;
+    path.MoveTo(map(mesh.x[edge.first], mesh.y[edge.first]));
+    path.LineTo(map(mesh.x[edge.second], mesh.y[edge.second]));
+  }
+  return path;
+}
+
+double Length(const std::vector<Px>& line) {
+  double length = 0.0;
+  for (std::size_t i = 1; i < line.size(); ++i) {
+    length += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+  }
+  return length;
+}
+
+struct Label {
+  Px at;
+  double degrees;
+  std::string text;
+  std::string color;
+};
+
+// The point half-way along the line and the line's direction there, turned
+// so that the text never reads upside down.
+Label Middle(const std::vector<Px>& line, double length) {
+  double left = length / 2;
+  for (std::size_t i = 1; i < line.size(); ++i) {
+    const double dx = line[i].x - line[i - 1].x;
+    const double dy = line[i].y - line[i - 1].y;
+    const double piece = std::hypot(dx, dy);
+    if (piece >= left && piece > 0.0) {
+      double degrees = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+      if (degrees > 90.0) degrees -= 180.0;
+      if (degrees < -90.0) degrees += 180.0;
+      const double t = left / piece;
+      return {{line[i - 1].x + dx * t, line[i - 1].y + dy * t}, degrees, {}, {}};
+    }
+    left -= piece;
+  }
+  return {line.front(), 0.0, {}, {}};
+}
+
+}  // namespace
+
+ChartPicture DrawContourMap(const ChartInput& input) {
+  const Chart& chart = input.chart;
+  ChartPicture picture;
+  TriangleField field;
+  if (!LoadField(input, chart.value, &field, &picture.reason)) return picture;
+  const std::vector<double> levels = NiceLevels(field.range, 12);
+
+  const FrameParts parts{WantsHeadTitle(chart), chart.drawAxes, 0.0};
+  const PixelRect area = PlotArea(input.size, parts);
+  const DataToPixel map(NodeBox(input.mesh), area, chart.keepRatio);
+  SvgWriter svg = StartPicture(input);
+
+  SvgPath outline = Outline(input.mesh, field.triangles, map);
+  svg.Path(outline, "class=\"outline\" fill=\"none\" stroke=\"#b0b0b0\" stroke-width=\"1\"");
+
+  std::vector<Label> labels;
+  const double step = levels.size() > 1 ? levels[1] - levels[0] : 1.0;
+  svg.BeginGroup("class=\"contours\" fill=\"none\" stroke-width=\"1.3\" stroke-linejoin=\"round\"");
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    const double level = levels[k];
+    // The darker three quarters of the ramp, so that every line reads on white.
+    const std::string color =
+        Hex(RampColor(levels.size() == 1 ? 0.0 : 0.78 * k / (levels.size() - 1)));
+    const std::string label = TickLabel(level, step);
+    std::vector<std::vector<Px>> lines =
+        ContourLines(input.mesh, field.triangles, field.set->values, level);
+    if (lines.empty()) continue;
+    SvgPath path;
+    for (std::vector<Px>& line : lines) {
+      for (Px& point : line) point = map(point.x, point.y);
+      path.MoveTo(line[0]);
+      for (std::size_t i = 1; i < line.size(); ++i) path.LineTo(line[i]);
+      const double length = Length(line);
+      if (length < kShortestLabelled) continue;
+      Label at = Middle(line, length);
+      bool crowded = false;
+      for (const Label& other : labels) {
+        crowded = crowded || std::hypot(other.at.x - at.at.x, other.at.y - at.at.y) < kLabelSpacing;
+      }
+      if (crowded) continue;
+      at.text = label;
+      at.color = color;
+      labels.push_back(std::move(at));
+    }
+    svg.Path(path, "class=\"contour\" data-level=\"" + label + "\" stroke=\"" + color + "\"");
+  }
+  svg.EndGroup();
+  // After every line, so that no line crosses a label.
+  svg.BeginGroup(
+      "class=\"contour-labels\" font-size=\"10\" text-anchor=\"middle\" stroke=\"#ffffff\" "
+      "stroke-width=\"3\" paint-order=\"stroke\"");
+  for (const Label& at : labels) {
+    // Moved half a text height across the line, so the text sits centred on it.
+    const double turn = at.degrees * std::numbers::pi / 180.0;
+    const Px base{at.at.x - std::sin(turn) * 3.5, at.at.y + std::cos(turn) * 3.5};
+    svg.Text(base, at.text, "fill=\"" + at.color + "\"", at.degrees);
+  }
+  svg.EndGroup();
+
+  if (chart.overlaySourceData) DrawSourceNodes(svg, input.mesh, map);
+  if (chart.drawAxes) DrawAxes(svg, map);
+  picture.svg = svg.Finish();
+  return picture;
+}
+
+}  // namespace qevhost

@@ -1,0 +1,161 @@
+#include "host/charts/field_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qevhost {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+bool FiniteNode(const MeshData& mesh, std::size_t node) {
+  return node < mesh.x.size() && node < mesh.y.size() && std::isfinite(mesh.x[node]) &&
+         std::isfinite(mesh.y[node]);
+}
+
+Box TriangleBox(const MeshData& mesh, const Corners& corners) {
+  Box box{mesh.x[corners[0]], mesh.x[corners[0]], mesh.y[corners[0]], mesh.y[corners[0]]};
+  for (int32_t node : corners) {
+    box.left = std::min(box.left, mesh.x[node]);
+    box.right = std::max(box.right, mesh.x[node]);
+    box.bottom = std::min(box.bottom, mesh.y[node]);
+    box.top = std::max(box.top, mesh.y[node]);
+  }
+  return box;
+}
+
+// Distance from `node` to the nearest node elsewhere, searching rings of
+// buckets outwards until no closer node can lie further out.
+double NearestDistance(const MeshData& mesh, const BucketGrid& grid, std::size_t node) {
+  const double x = mesh.x[node];
+  const double y = mesh.y[node];
+  const int column = grid.Column(x);
+  const int row = grid.Row(y);
+  // A single row or column of buckets bounds the search by the other side only.
+  const double cell = grid.rows() == 1      ? grid.cellWidth()
+                      : grid.columns() == 1 ? grid.cellHeight()
+                                            : std::min(grid.cellWidth(), grid.cellHeight());
+  const int maxRing = std::max(grid.columns(), grid.rows());
+  double best = std::numeric_limits<double>::infinity();
+  for (int ring = 0; ring <= maxRing; ++ring) {
+    for (int r = row - ring; r <= row + ring; ++r) {
+      for (int c = column - ring; c <= column + ring; ++c) {
+        if (std::max(std::abs(r - row), std::abs(c - column)) != ring) continue;
+        for (int32_t other : grid.Bucket(c, r)) {
+          const double distance = std::hypot(mesh.x[other] - x, mesh.y[other] - y);
+          if (distance > 0.0 && distance < best) best = distance;
+        }
+      }
+    }
+    if (best <= ring * cell) break;
+  }
+  return best;
+}
+
+}  // namespace
+
+bool HasValue(double value) {
+  return std::isfinite(value) && std::abs(value) < 1e30;
+}
+
+const ValueSet* FindValueSet(const MeshData& mesh, std::string_view name) {
+  for (const ValueSet& set : mesh.sets) {
+    if (set.name == name) return &set;
+  }
+  return nullptr;
+}
+
+ValueRange RangeOf(std::span<const double> values) {
+  ValueRange range{kNaN, kNaN};
+  for (double value : values) {
+    if (!HasValue(value)) continue;
+    if (!(range.low <= value)) range.low = value;
+    if (!(range.high >= value)) range.high = value;
+  }
+  return range;
+}
+
+Box NodeBox(const MeshData& mesh) {
+  Box box;
+  bool any = false;
+  for (std::size_t node = 0; node < mesh.x.size(); ++node) {
+    if (!FiniteNode(mesh, node)) continue;
+    const double x = mesh.x[node];
+    const double y = mesh.y[node];
+    if (!any) box = {x, x, y, y};
+    any = true;
+    box = {std::min(box.left, x), std::max(box.right, x), std::min(box.bottom, y),
+           std::max(box.top, y)};
+  }
+  return box;
+}
+
+std::vector<Corners> CheckedTriangles(const MeshData& mesh) {
+  const std::size_t count = std::min({mesh.first.size(), mesh.second.size(), mesh.third.size()});
+  std::vector<Corners> triangles;
+  triangles.reserve(count);
+  for (std::size_t t = 0; t < count; ++t) {
+    const Corners corners{mesh.first[t], mesh.second[t], mesh.third[t]};
+    if (std::all_of(corners.begin(), corners.end(), [&](int32_t node) {
+          return node >= 0 && FiniteNode(mesh, static_cast<std::size_t>(node));
+        })) {
+      triangles.push_back(corners);
+    }
+  }
+  return triangles;
+}
+
+double MedianNeighbourDistance(const MeshData& mesh) {
+  std::vector<int32_t> nodes;
+  for (std::size_t node = 0; node < mesh.x.size(); ++node) {
+    if (FiniteNode(mesh, node)) nodes.push_back(static_cast<int32_t>(node));
+  }
+  if (nodes.size() < 2) return 0.0;
+  BucketGrid grid(NodeBox(mesh), nodes.size());
+  for (int32_t node : nodes)
+    grid.Insert({mesh.x[node], mesh.x[node], mesh.y[node], mesh.y[node]}, node);
+  std::vector<double> distances;
+  distances.reserve(nodes.size());
+  for (int32_t node : nodes) {
+    const double distance = NearestDistance(mesh, grid, node);
+    if (std::isfinite(distance)) distances.push_back(distance);
+  }
+  if (distances.empty()) return 0.0;
+  auto middle = distances.begin() + distances.size() / 2;
+  std::nth_element(distances.begin(), middle, distances.end());
+  return *middle;
+}
+
+FieldSampler::FieldSampler(const MeshData& mesh)
+    : mesh_(mesh),
+      triangles_(CheckedTriangles(mesh)),
+      buckets_(NodeBox(mesh), triangles_.size(), 2.0) {
+  for (std::size_t t = 0; t < triangles_.size(); ++t) {
+    buckets_.Insert(TriangleBox(mesh, triangles_[t]), static_cast<int32_t>(t));
+  }
+}
+
+double FieldSampler::Sample(Px at, std::span<const double> values) const {
+  if (!std::isfinite(at.x) || !std::isfinite(at.y)) return kNaN;
+  for (int32_t t : buckets_.Bucket(buckets_.Column(at.x), buckets_.Row(at.y))) {
+    const Corners& c = triangles_[t];
+    const double x0 = mesh_.x[c[0]], y0 = mesh_.y[c[0]];
+    const double ax = mesh_.x[c[1]] - x0, ay = mesh_.y[c[1]] - y0;
+    const double bx = mesh_.x[c[2]] - x0, by = mesh_.y[c[2]] - y0;
+    const double area = ax * by - ay * bx;
+    if (area == 0.0) continue;
+    const double px = at.x - x0, py = at.y - y0;
+    const double u = (px * by - py * bx) / area;
+    const double v = (ax * py - ay * px) / area;
+    constexpr double kEdge = -1e-9;  // points on a shared edge belong to either side
+    if (u < kEdge || v < kEdge || u + v > 1.0 - kEdge) continue;
+    for (int32_t node : c) {
+      if (static_cast<std::size_t>(node) >= values.size() || !HasValue(values[node])) return kNaN;
+    }
+    return values[c[0]] * (1.0 - u - v) + values[c[1]] * u + values[c[2]] * v;
+  }
+  return kNaN;
+}
+
+}  // namespace qevhost

@@ -1,0 +1,52 @@
+// What the charts read from a data layer's mesh: the value sets, their
+// ranges, the checked triangles, the cell size and values between nodes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "host/charts/bucket_grid.h"
+#include "host/charts/nice_scale.h"
+#include "host/model/mesh_data.h"
+
+namespace qevhost {
+
+using Corners = std::array<int32_t, 3>;
+
+// Models write 1e30 and more for cells without a value; those, and
+// non-finite values, are left out of every picture.
+bool HasValue(double value);
+
+const ValueSet* FindValueSet(const MeshData& mesh, std::string_view name);
+
+// Low and high of the values that have one; NaN for both when none has.
+ValueRange RangeOf(std::span<const double> values);
+
+// The box of the nodes with finite coordinates (all zero when there is none).
+Box NodeBox(const MeshData& mesh);
+
+// The triangles whose corners are all nodes with finite coordinates.
+std::vector<Corners> CheckedTriangles(const MeshData& mesh);
+
+// The median over nodes of the distance to the nearest other node (0 with
+// fewer than two distinct nodes).
+double MedianNeighbourDistance(const MeshData& mesh);
+
+// Values anywhere in the triangulation, interpolated in the triangle that
+// holds the point.
+class FieldSampler {
+ public:
+  explicit FieldSampler(const MeshData& mesh);
+  // NaN outside the triangles or where a corner has no value.
+  double Sample(Px at, std::span<const double> values) const;
+
+ private:
+  const MeshData& mesh_;
+  std::vector<Corners> triangles_;
+  BucketGrid buckets_;
+};
+
+}  // namespace qevhost

@@ -1,0 +1,59 @@
+// The page of one chart: margins left for a title, axes and a legend, and
+// the mapping from data coordinates to pixels (y grows upwards in the data).
+#pragma once
+
+#include "host/charts/bucket_grid.h"
+#include "host/charts/svg_writer.h"
+
+namespace qevhost {
+
+struct PictureSize {
+  int width = 800;
+  int height = 600;
+};
+
+struct PixelRect {
+  double left = 0.0;
+  double top = 0.0;
+  double width = 0.0;
+  double height = 0.0;
+  double right() const { return left + width; }
+  double bottom() const { return top + height; }
+};
+
+// The width a colour legend takes at the right of the page.
+inline constexpr double kLegendWidth = 120.0;
+
+struct FrameParts {
+  bool title = false;
+  bool axes = false;
+  double legendWidth = 0.0;  // 0: no legend
+};
+
+// What is left for the plot once the parts have their margins.
+PixelRect PlotArea(PictureSize size, FrameParts parts);
+
+// The legend's column at the right of the plot area.
+PixelRect LegendArea(PictureSize size, PixelRect plot);
+
+class DataToPixel {
+ public:
+  // The data box fills the area, or the largest part of it with equal
+  // scales on both axes (centred) when `keepRatio`; an empty box is widened.
+  DataToPixel(Box data, PixelRect area, bool keepRatio);
+  Px operator()(double x, double y) const;
+  // Pixels per data unit along x and along y.
+  double scaleX() const { return scaleX_; }
+  double scaleY() const { return scaleY_; }
+  const Box& data() const { return data_; }
+  // Where the data box lands.
+  const PixelRect& drawn() const { return drawn_; }
+
+ private:
+  Box data_;
+  PixelRect drawn_;
+  double scaleX_ = 1.0;
+  double scaleY_ = 1.0;
+};
+
+}  // namespace qevhost

@@ -1,0 +1,121 @@
+#include "host/charts/render_charts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "host/charts/chart_kinds.h"
+
+namespace qevhost {
+namespace {
+
+std::string_view FileKind(ChartKind kind) {
+  switch (kind) {
+    case ChartKind::Contours:
+      return "contour-map";
+    case ChartKind::ColorMap:
+      return "color-map";
+    case ChartKind::Surface3D:
+      return "3d-surface";
+    case ChartKind::Arrows:
+      return "arrows";
+    case ChartKind::CrossSection:
+      return "cross-section";
+  }
+  return "chart";
+}
+
+// The file appears only once all of it is on disk.
+std::string WriteWhole(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::path partial = file;
+  partial += ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(partial, ignored);
+      return "cannot write " + file.string();
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(partial, file, error);
+  if (error) return "cannot write " + file.string() + ": " + error.message();
+  return {};
+}
+
+}  // namespace
+
+ChartPicture DrawChart(const Chart& chart, const MeshData& source, PictureSize size) {
+  size.width = std::clamp(size.width, 200, 8000);
+  size.height = std::clamp(size.height, 150, 8000);
+  const ChartInput input{chart, source, size};
+  switch (chart.kind) {
+    case ChartKind::Contours:
+      return DrawContourMap(input);
+    case ChartKind::ColorMap:
+      return DrawColorMap(input);
+    case ChartKind::Surface3D:
+      return DrawSurface(input);
+    case ChartKind::Arrows:
+      return DrawArrows(input);
+    case ChartKind::CrossSection:
+      return DrawCrossSection(input);
+  }
+  return {{}, "is of no kind that can be drawn"};
+}
+
+std::string ChartFileName(std::size_t index, ChartKind kind) {
+  char number[24];
+  std::snprintf(number, sizeof number, "%02zu", index + 1);
+  return "chart-" + std::string(number) + "-" + std::string(FileKind(kind)) + ".svg";
+}
+
+RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
+                            const std::filesystem::path& folder, PictureSize size) {
+  RenderedCharts result;
+  const HostLayer* maps = model.Layer(mapsLayer);
+  if (maps == nullptr) {
+    result.error = "no layer with handle " + std::to_string(mapsLayer);
+    return result;
+  }
+  if (maps->kind() != LayerKind::Maps) {
+    result.error = "\"" + maps->name() + "\" is not a Maps layer";
+    return result;
+  }
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  if (made) {
+    result.error = "cannot make the folder " + folder.string() + ": " + made.message();
+    return result;
+  }
+  const std::vector<Chart>& charts = maps->charts();
+  for (std::size_t i = 0; i < charts.size(); ++i) {
+    const Chart& chart = charts[i];
+    const std::string name = ChartFileName(i, chart.kind);
+    const std::string which = name + " (" + std::string(ChartKindName(chart.kind)) + " chart): ";
+    const HostLayer* source = model.Layer(model.FindLayer(chart.sourceLayer).handle);
+    if (source == nullptr || source->kind() != LayerKind::Data) {
+      result.skipped.push_back(
+          which + "its source layer \"" + chart.sourceLayer +
+          (source == nullptr ? "\" does not exist" : "\" is not a Data layer"));
+      continue;
+    }
+    ChartPicture picture = DrawChart(chart, source->mesh(), size);
+    if (picture.svg.empty()) {
+      result.skipped.push_back(which + picture.reason);
+      continue;
+    }
+    const std::filesystem::path file = folder / name;
+    if (std::string failed = WriteWhole(file, picture.svg); !failed.empty()) {
+      result.skipped.push_back(which + failed);
+      continue;
+    }
+    result.files.push_back(file);
+  }
+  return result;
+}
+
+}  // namespace qevhost

@@ -1,0 +1,33 @@
+// Chart pictures: one SVG per chart of a maps layer, drawn from the data
+// layer each chart names.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/charts/chart_input.h"
+#include "host/model/layer_model.h"
+
+namespace qevhost {
+
+// The picture of one chart from its source layer's mesh, or why there is none.
+ChartPicture DrawChart(const Chart& chart, const MeshData& source, PictureSize size = {});
+
+// "chart-01-color-map.svg" for the first chart (counting from 0) of that kind.
+std::string ChartFileName(std::size_t index, ChartKind kind);
+
+struct RenderedCharts {
+  std::vector<std::filesystem::path> files;  // written, in the layer's chart order
+  std::vector<std::string> skipped;          // one line per chart not drawn, saying why
+  std::string error;                         // why nothing at all could be done
+};
+
+// Writes the pictures of every chart of the maps layer into the folder
+// (made when missing). Each file is written whole or not at all.
+RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
+                            const std::filesystem::path& folder, PictureSize size = {});
+
+}  // namespace qevhost

@@ -1,0 +1,181 @@
+#include "host/charts/render_charts.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "host/charts/chart_model_fixture.h"
+#include "host/charts/colors.h"
+#include "host/charts/svg_check.h"
+
+namespace qevhost {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class RenderChartsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::MakeChartModel(charts);
+    ASSERT_EQ(charts.model.Layer(charts.maps)->charts().size(), 5u);
+    folder = std::filesystem::path(QEV_BUILD_DIR) / "charts-test" /
+             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(folder);
+  }
+  std::string Svg(std::size_t chart) const {
+    const MeshData& mesh = charts.model.Layer(charts.data)->mesh();
+    return DrawChart(charts.model.Layer(charts.maps)->charts().at(chart), mesh).svg;
+  }
+  testing::ChartModel charts;
+  std::filesystem::path folder;
+};
+
+TEST_F(RenderChartsTest, WritesOneWellFormedFilePerChart) {
+  const RenderedCharts rendered = RenderCharts(charts.model, charts.maps, folder / "new");
+  EXPECT_THAT(rendered.error, IsEmpty());
+  EXPECT_THAT(rendered.skipped, IsEmpty());
+  std::vector<std::string> names;
+  for (const auto& file : rendered.files) names.push_back(file.filename().string());
+  EXPECT_THAT(names, ElementsAre("chart-01-contour-map.svg", "chart-02-color-map.svg",
+                                 "chart-03-3d-surface.svg", "chart-04-cross-section.svg",
+                                 "chart-05-arrows.svg"));
+  for (const auto& file : rendered.files) {
+    const std::string svg = ReadFile(file);
+    SCOPED_TRACE(file.string());
+    EXPECT_THAT(testing::XmlProblem(svg), IsEmpty());
+    EXPECT_THAT(
+        svg, HasSubstr("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"600\""));
+    EXPECT_EQ(svg.find("nan"), std::string::npos);
+    EXPECT_EQ(svg.find("inf"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".partial"));
+  }
+}
+
+TEST_F(RenderChartsTest, ColorMapFillsSpanTheScaleWithLegendAxesAndNodes) {
+  const std::string svg = Svg(1);
+  const std::string_view field = testing::Group(svg, "<g class=\"field\"");
+  EXPECT_THAT(std::string(field), HasSubstr("fill=\"" + Hex(RampColor(0.0)) + "\""));
+  EXPECT_THAT(std::string(field), HasSubstr("fill=\"" + Hex(RampColor(1.0)) + "\""));
+  // Head runs from 11.5 to 24.5: classes of 2 from 10 to 26, labelled in the legend.
+  const std::string legend(testing::Group(svg, "<g class=\"legend\""));
+  EXPECT_EQ(testing::Count(legend, "<rect"), 9u);  // eight classes and the frame
+  for (const char* label : {">10<", ">18<", ">26<"}) EXPECT_THAT(legend, HasSubstr(label));
+  EXPECT_THAT(svg, HasSubstr("class=\"axes\""));
+  EXPECT_EQ(testing::Count(testing::Group(svg, "<g class=\"nodes\""), "<circle"), 30u);
+  EXPECT_THAT(svg, HasSubstr(">Head</text>"));
+}
+
+TEST_F(RenderChartsTest, ContourLinesStandAtRoundedLevelsWithLabels) {
+  const std::string svg = Svg(0);
+  for (int level = 12; level <= 24; level += 2) {
+    EXPECT_EQ(testing::Count(svg, "data-level=\"" + std::to_string(level) + "\""), 1u) << level;
+  }
+  EXPECT_EQ(svg.find("data-level=\"10\""), std::string::npos);
+  EXPECT_EQ(svg.find("data-level=\"26\""), std::string::npos);
+  EXPECT_GE(testing::Count(testing::Group(svg, "<g class=\"contour-labels\""), "<text"), 3u);
+  EXPECT_THAT(svg, HasSubstr("class=\"outline\""));
+}
+
+TEST_F(RenderChartsTest, ArrowsOnePerNodeSurfaceOnePerTriangleCurvesOnePerParameter) {
+  EXPECT_EQ(testing::Count(Svg(4), "class=\"arrow\""), 30u);
+  EXPECT_EQ(testing::Count(testing::Group(Svg(2), "<g class=\"surface\""), "<polygon"), 40u);
+  const std::string section = Svg(3);
+  EXPECT_EQ(testing::Count(section, "class=\"curve\""), 2u);
+  const std::string legend(testing::Group(section, "<g class=\"legend\""));
+  EXPECT_THAT(legend, HasSubstr(">Head<"));
+  EXPECT_THAT(legend, HasSubstr(">Vx<"));
+}
+
+TEST_F(RenderChartsTest, MissingSourcesAreSkippedWithTheirReasons) {
+  std::string text = "*";
+  text += testing::Fill(testing::kColorMapTemplate, 0.0, 0.0, 1.0, 1.0, "Gone", "Gone", 0L);
+  std::string elsewhere =
+      testing::Fill(testing::kContoursTemplate, 0.0, 0.0, 1.0, 1.0, "Head", "Head", 0L);
+  elsewhere.replace(elsewhere.find("TRAXO Data"), 10, "Nowhere");
+  text += elsewhere;
+  ASSERT_TRUE(charts.model.AddCharts(charts.maps, text).ok());
+  const RenderedCharts rendered = RenderCharts(charts.model, charts.maps, folder);
+  EXPECT_EQ(rendered.files.size(), 5u);
+  EXPECT_THAT(rendered.skipped,
+              ElementsAre("chart-06-color-map.svg (Color Map chart): data layer \"TRAXO Data\" has "
+                          "no value set \"Gone\"",
+                          "chart-07-contour-map.svg (Contours chart): its source layer \"Nowhere\" "
+                          "does not exist"));
+  EXPECT_THAT(RenderCharts(charts.model, charts.data, folder).error,
+              HasSubstr("\"TRAXO Data\" is not a Maps layer"));
+  EXPECT_THAT(RenderCharts(charts.model, 999, folder).error, HasSubstr("no layer"));
+}
+
+TEST_F(RenderChartsTest, BadValuesAndNamesNeverBreakThePicture) {
+  std::vector<double> odd(30, 5.0);
+  odd[3] = std::nan("");
+  odd[7] = 1e308 * 10;
+  odd[11] = 1e30;  // an inactive cell
+  odd[20] = -7.0;
+  const char* name = "A<b>&'c'\xE9";  // chart texts allow no quote marks
+  const double* values[] = {odd.data(), odd.data(), odd.data()};
+  const char* names[] = {name, "Vx", "Vy"};
+  const auto& m = charts.mesh;
+  ASSERT_TRUE(charts.model
+                  .SetMeshData(charts.data, 30, m.x.data(), m.y.data(),
+                               static_cast<int32_t>(m.first.size()), m.first.data(),
+                               m.second.data(), m.third.data(), 3, values, names)
+                  .ok());
+  std::string text = "*";
+  text += testing::Fill(testing::kColorMapTemplate, 0.0, 0.0, 1.0, 1.0, name, name, 1L);
+  text += testing::Fill(testing::kContoursTemplate, 0.0, 0.0, 1.0, 1.0, name, name, 1L);
+  text += testing::Fill(testing::kSurfaceTemplate, 0.0, 0.0, 1.0, 1.0, name, name, name);
+  ASSERT_TRUE(charts.model.AddCharts(charts.maps, text).ok());
+  const RenderedCharts rendered = RenderCharts(charts.model, charts.maps, folder);
+  EXPECT_EQ(rendered.files.size(), 8u);
+  for (const auto& file : rendered.files) {
+    const std::string svg = ReadFile(file);
+    SCOPED_TRACE(file.string());
+    EXPECT_THAT(testing::XmlProblem(svg), IsEmpty());
+    EXPECT_EQ(svg.find("nan"), std::string::npos);
+    EXPECT_EQ(svg.find("inf"), std::string::npos);
+  }
+  EXPECT_THAT(ReadFile(rendered.files[5]), HasSubstr("A&lt;b&gt;&amp;&apos;c&apos;\xC3\xA9"));
+}
+
+// The PNG's width and height, from its header chunk.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& png) {
+  const auto word = [&](std::size_t at) {
+    uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(png.at(at + i));
+    return value;
+  };
+  if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return {0, 0};
+  return {word(16), word(20)};
+}
+
+TEST_F(RenderChartsTest, ARealRendererDrawsEveryKindAtTheSizeAsked) {
+  if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "rsvg-convert is not installed";
+  }
+  const RenderedCharts rendered = RenderCharts(charts.model, charts.maps, folder, {640, 480});
+  ASSERT_EQ(rendered.files.size(), 5u);
+  for (const auto& file : rendered.files) {
+    std::filesystem::path png = file;
+    png.replace_extension(".png");
+    const std::string command =
+        "rsvg-convert -o '" + png.string() + "' '" + file.string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(PngSize(ReadFile(png)), std::make_pair(640u, 480u)) << png;
+  }
+}
+
+}  // namespace
+}  // namespace qevhost

@@ -1,0 +1,205 @@
+// 3D surfaces: the nodes at their values, turned by the chart's view matrix,
+// the triangles painted from the back forwards and lit from the upper left.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+#include "host/charts/chart_decorations.h"
+#include "host/charts/chart_kinds.h"
+#include "host/charts/field_mesh.h"
+
+namespace qevhost {
+namespace {
+
+using Vec = std::array<double, 3>;
+
+// The view the post-processors give every surface chart.
+constexpr std::array<double, 16> kDefaultView = {
+    0.925417,   -0.163176, 0.34202,  0, 0.378522, 0.44097, -0.813798, 0,
+    -0.0180283, 0.882564,  0.469846, 0, 0,        0,       0,         1};
+// Heights take this share of the plan's larger side, so that relief shows
+// whatever the units of the value.
+constexpr double kRelief = 0.45;
+
+Vec Cross(const Vec& a, const Vec& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+double Dot(const Vec& a, const Vec& b) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+Vec Minus(const Vec& a, const Vec& b) {
+  return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+Vec Unit(const Vec& v) {
+  const double length = std::sqrt(Dot(v, v));
+  return length > 0.0 ? Vec{v[0] / length, v[1] / length, v[2] / length} : Vec{0, 0, 1};
+}
+
+// Points are rows multiplied from the left: column 1 is the screen's right,
+// column 2 its up, column 3 points towards the viewer.
+class View {
+ public:
+  explicit View(const std::array<double, 16>& m) : m_(m) {}
+  Vec Turn(const Vec& p) const {
+    return {p[0] * m_[0] + p[1] * m_[4] + p[2] * m_[8], p[0] * m_[1] + p[1] * m_[5] + p[2] * m_[9],
+            p[0] * m_[2] + p[1] * m_[6] + p[2] * m_[10]};
+  }
+  Vec TowardsViewer() const { return Unit({m_[2], m_[6], m_[10]}); }
+  // A direction given on the screen, in the data's frame.
+  Vec FromScreen(const Vec& d) const {
+    return Unit({d[0] * m_[0] + d[1] * m_[1] + d[2] * m_[2],
+                 d[0] * m_[4] + d[1] * m_[5] + d[2] * m_[6],
+                 d[0] * m_[8] + d[1] * m_[9] + d[2] * m_[10]});
+  }
+
+ private:
+  std::array<double, 16> m_;
+};
+
+bool UsableMatrix(const Chart& chart) {
+  if (!chart.hasMatrix) return false;
+  if (!std::all_of(chart.matrix.begin(), chart.matrix.end(),
+                   [](double v) { return std::isfinite(v); }))
+    return false;
+  const View view(chart.matrix);
+  const Vec right = view.Turn({1, 0, 0});
+  const Vec up = view.Turn({0, 0, 1});
+  return std::abs(right[0]) + std::abs(right[1]) + std::abs(up[0]) + std::abs(up[1]) > 1e-6;
+}
+
+}  // namespace
+
+ChartPicture DrawSurface(const ChartInput& input) {
+  const Chart& chart = input.chart;
+  const MeshData& mesh = input.mesh;
+  ChartPicture picture;
+  TriangleField field;
+  if (!LoadField(input, chart.value, &field, &picture.reason)) return picture;
+  const std::string& colorName = chart.colorValue.empty() ? chart.value : chart.colorValue;
+  const ValueSet* colorSet = NeededSet(input, colorName, &picture.reason);
+  if (colorSet == nullptr) return picture;
+  const ValueRange colorRange = RangeOf(colorSet->values);
+  const bool colored = chart.showColor && !std::isnan(colorRange.low);
+  const std::vector<double> levels = NiceLevels(colored ? colorRange : field.range, 10);
+  const std::vector<Rgb> colors = BandColors(levels.size() - 1);
+
+  // x and y to [-1, 1] on the plan's larger side, the value to a comparable height.
+  const Box plan = NodeBox(mesh);
+  const double half = std::max({plan.width(), plan.height(), 1e-300}) / 2;
+  const ValueRange heights = Drawable(field.range);
+  const double middleX = (plan.left + plan.right) / 2;
+  const double middleY = (plan.bottom + plan.top) / 2;
+  const double middleZ = (heights.low + heights.high) / 2;
+  const double zScale = 2 * kRelief / (heights.high - heights.low);
+  const auto place = [&](double x, double y, double v) {
+    return Vec{(x - middleX) / half, (y - middleY) / half, (v - middleZ) * zScale};
+  };
+  const View view(UsableMatrix(chart) ? chart.matrix : kDefaultView);
+
+  std::vector<Vec> turned(mesh.x.size());
+  Box screen{1e300, -1e300, 1e300, -1e300};
+  for (std::size_t n = 0; n < mesh.x.size(); ++n) {
+    const double v = field.set->values[n];
+    turned[n] = view.Turn(place(mesh.x[n], mesh.y[n], HasValue(v) ? v : middleZ));
+    if (!std::isfinite(turned[n][0]) || !std::isfinite(turned[n][1])) continue;
+    screen = {std::min(screen.left, turned[n][0]), std::max(screen.right, turned[n][0]),
+              std::min(screen.bottom, turned[n][1]), std::max(screen.top, turned[n][1])};
+  }
+  // The base frame at the lowest height, so the relief stands on something.
+  const std::array<Vec, 4> base = {view.Turn(place(plan.left, plan.bottom, heights.low)),
+                                   view.Turn(place(plan.right, plan.bottom, heights.low)),
+                                   view.Turn(place(plan.right, plan.top, heights.low)),
+                                   view.Turn(place(plan.left, plan.top, heights.low))};
+  for (const Vec& corner : base) {
+    screen = {std::min(screen.left, corner[0]), std::max(screen.right, corner[0]),
+              std::min(screen.bottom, corner[1]), std::max(screen.top, corner[1])};
+  }
+
+  const bool legend = chart.showLegend && colored;
+  const FrameParts parts{WantsHeadTitle(chart), false, legend ? kLegendWidth : 0.0};
+  const PixelRect area = PlotArea(input.size, parts);
+  const DataToPixel map(screen, area, true);
+  const auto pixel = [&](const Vec& p) { return map(p[0], p[1]); };
+  SvgWriter svg = StartPicture(input);
+
+  // The farthest corner of the base carries the height axis, behind the surface.
+  const auto back = static_cast<std::size_t>(
+      std::min_element(base.begin(), base.end(),
+                       [](const Vec& a, const Vec& b) { return a[2] < b[2]; }) -
+      base.begin());
+  const Vec backCorner = base[back];
+  const Vec backTop = {backCorner[0] + (view.Turn({0, 0, 2 * kRelief}))[0],
+                       backCorner[1] + (view.Turn({0, 0, 2 * kRelief}))[1], backCorner[2]};
+  if (chart.drawAxes) {
+    svg.BeginGroup("class=\"axes\" stroke=\"#8c8c8c\" stroke-width=\"1\" fill=\"none\"");
+    std::vector<Px> frame;
+    for (const Vec& corner : base) frame.push_back(pixel(corner));
+    svg.Polygon(frame, "");
+    svg.Line(pixel(backCorner), pixel(backTop), "");
+    svg.EndGroup();
+  }
+
+  std::vector<double> depth(field.triangles.size());
+  for (std::size_t t = 0; t < field.triangles.size(); ++t) {
+    const auto& c = field.triangles[t];
+    depth[t] = turned[c[0]][2] + turned[c[1]][2] + turned[c[2]][2];
+  }
+  std::vector<std::size_t> order(field.triangles.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return depth[a] < depth[b]; });
+
+  const Vec light = view.FromScreen(Unit({-0.45, 0.6, 0.75}));
+  const Vec viewer = view.TowardsViewer();
+  const Rgb plain{0x9c, 0xb8, 0xd6};
+  svg.BeginGroup("class=\"surface\" stroke-width=\"0.4\" stroke-linejoin=\"round\"");
+  std::vector<Px> corners(3);
+  for (std::size_t t : order) {
+    const auto& c = field.triangles[t];
+    if (!HasValue(field.set->values[c[0]]) || !HasValue(field.set->values[c[1]]) ||
+        !HasValue(field.set->values[c[2]]))
+      continue;
+    std::array<Vec, 3> p;
+    for (int i = 0; i < 3; ++i) p[i] = place(mesh.x[c[i]], mesh.y[c[i]], field.set->values[c[i]]);
+    Vec normal = Unit(Cross(Minus(p[1], p[0]), Minus(p[2], p[0])));
+    if (Dot(normal, viewer) < 0) normal = {-normal[0], -normal[1], -normal[2]};
+    Rgb color = plain;
+    if (colored) {
+      const double mean =
+          (colorSet->values[c[0]] + colorSet->values[c[1]] + colorSet->values[c[2]]) / 3;
+      const double at = (mean - levels.front()) / (levels.back() - levels.front());
+      color = colors[std::min(static_cast<std::size_t>(std::max(at, 0.0) * colors.size()),
+                              colors.size() - 1)];
+    }
+    if (chart.addShading) color = Lit(color, 0.45 + 0.55 * std::max(Dot(normal, light), 0.0));
+    for (int i = 0; i < 3; ++i) corners[i] = pixel(turned[c[i]]);
+    const std::string hex = Hex(color);
+    svg.Polygon(corners, "fill=\"" + hex + "\" stroke=\"" + hex + "\"");
+  }
+  svg.EndGroup();
+
+  if (chart.overlaySourceData) {
+    svg.BeginGroup("class=\"nodes\" fill=\"#1a1a1a\" fill-opacity=\"0.7\"");
+    for (const Vec& node : turned) svg.Circle(pixel(node), 1.4, "");
+    svg.EndGroup();
+  }
+  if (chart.drawAxes) {
+    const double step = NiceStep(heights, 4);
+    svg.BeginGroup("class=\"axes\"");
+    for (double v : StepsWithin(heights, step)) {
+      const double share = (v - heights.low) / (heights.high - heights.low);
+      const Px at = pixel({backCorner[0] + (backTop[0] - backCorner[0]) * share,
+                           backCorner[1] + (backTop[1] - backCorner[1]) * share, 0});
+      svg.Line(at, {at.x - 5, at.y}, "stroke=\"#8c8c8c\" stroke-width=\"1\"");
+      svg.Text({at.x - 8, at.y + 4}, TickLabel(v, step),
+               std::string(kLabelStyle) + " text-anchor=\"end\"");
+    }
+    svg.EndGroup();
+  }
+  if (legend) DrawBandLegend(svg, LegendArea(input.size, area), levels, colors, colorName);
+  picture.svg = svg.Finish();
+  return picture;
+}
+
+}  // namespace qevhost

@@ -1,0 +1,96 @@
+// Test helpers: a small well-formedness check of XML tags and attributes, and
+// counts of what an SVG holds.
+#pragma once
+
+#include <cctype>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qevhost::testing {
+
+// Empty when the document's tags nest and close, attributes are quoted and
+// every "&" starts an entity; else what is wrong and where.
+inline std::string XmlProblem(std::string_view xml) {
+  std::vector<std::string> open;
+  std::size_t at = 0;
+  const auto fail = [&](const std::string& what) {
+    return what + " at byte " + std::to_string(at);
+  };
+  while (at < xml.size()) {
+    const char c = xml[at];
+    if (c == '&') {
+      const std::size_t end = xml.find(';', at);
+      if (end == std::string_view::npos || end - at > 10) return fail("bare &");
+      at = end + 1;
+      continue;
+    }
+    if (c == '>') return fail("bare >");
+    if (c != '<') {
+      ++at;
+      continue;
+    }
+    if (xml.substr(at, 2) == "<?") {
+      const std::size_t end = xml.find("?>", at);
+      if (end == std::string_view::npos) return fail("open declaration");
+      at = end + 2;
+      continue;
+    }
+    const bool closing = xml.substr(at, 2) == "</";
+    std::size_t i = at + (closing ? 2 : 1);
+    const std::size_t nameStart = i;
+    while (i < xml.size() &&
+           (std::isalnum(static_cast<unsigned char>(xml[i])) || xml[i] == '-' || xml[i] == ':'))
+      ++i;
+    const std::string name(xml.substr(nameStart, i - nameStart));
+    if (name.empty()) return fail("tag without name");
+    bool selfClosing = false;
+    for (;;) {
+      while (i < xml.size() && xml[i] == ' ') ++i;
+      if (i >= xml.size()) return fail("open tag " + name);
+      if (xml[i] == '>') break;
+      if (xml.substr(i, 2) == "/>") {
+        selfClosing = true;
+        ++i;
+        break;
+      }
+      if (closing) return fail("attributes in closing tag " + name);
+      const std::size_t eq = xml.find('=', i);
+      if (eq == std::string_view::npos || eq + 1 >= xml.size() || xml[eq + 1] != '"')
+        return fail("unquoted attribute in " + name);
+      const std::size_t end = xml.find('"', eq + 2);
+      if (end == std::string_view::npos) return fail("open attribute in " + name);
+      const std::string_view value = xml.substr(eq + 2, end - eq - 2);
+      if (value.find('<') != std::string_view::npos) return fail("< in attribute of " + name);
+      i = end + 1;
+    }
+    at = i + 1;
+    if (closing) {
+      if (open.empty() || open.back() != name) return fail("</" + name + "> closes nothing");
+      open.pop_back();
+    } else if (!selfClosing) {
+      open.push_back(name);
+    }
+  }
+  if (!open.empty()) return "unclosed <" + open.back() + ">";
+  return {};
+}
+
+inline std::size_t Count(std::string_view text, std::string_view what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string_view::npos;
+       at = text.find(what, at + what.size()))
+    ++count;
+  return count;
+}
+
+// The text between the group that opens with `groupStart` and its end.
+inline std::string_view Group(std::string_view svg, std::string_view groupStart) {
+  const std::size_t start = svg.find(groupStart);
+  if (start == std::string_view::npos) return {};
+  const std::size_t end = svg.find("</g>", start);
+  return svg.substr(start, end - start);
+}
+
+}  // namespace qevhost::testing

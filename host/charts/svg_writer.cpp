@@ -1,0 +1,194 @@
+#include "host/charts/svg_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "host/charts/xml_text.h"
+
+namespace qevhost {
+namespace {
+
+constexpr double kBound = 1e6;
+constexpr std::string_view kFont = "font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\"";
+
+bool Finite(Px point) {
+  return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+void AppendNumber(std::string& out, double value) {
+  value = std::clamp(value, -kBound, kBound);
+  char buffer[32];
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+  char* end = written.ptr;
+  while (end[-1] == '0') --end;
+  if (end[-1] == '.') --end;
+  std::string_view text(buffer, end - buffer);
+  out += text == "-0" ? "0" : text;
+}
+
+void AppendPoint(std::string& out, Px point) {
+  AppendNumber(out, point.x);
+  out += ' ';
+  AppendNumber(out, point.y);
+}
+
+}  // namespace
+
+std::string SvgNumber(double value) {
+  std::string out;
+  if (std::isfinite(value)) AppendNumber(out, value);
+  return out;
+}
+
+void SvgPath::MoveTo(Px point) {
+  Flush();
+  pending_ += 'M';
+  pendingBroken_ = !Finite(point);
+  if (!pendingBroken_) AppendPoint(pending_, point);
+}
+
+void SvgPath::LineTo(Px point) {
+  if (pending_.empty()) return MoveTo(point);
+  if (!Finite(point)) pendingBroken_ = true;
+  if (pendingBroken_) return;
+  pending_ += 'L';
+  AppendPoint(pending_, point);
+}
+
+void SvgPath::Close() {
+  if (!pending_.empty()) pending_ += 'Z';
+}
+
+void SvgPath::Flush() {
+  if (!pendingBroken_) data_ += pending_;
+  pending_.clear();
+  pendingBroken_ = false;
+}
+
+const std::string& SvgPath::data() {
+  Flush();
+  return data_;
+}
+
+SvgWriter::SvgWriter(int width, int height, std::string_view title) {
+  const std::string w = std::to_string(width);
+  const std::string h = std::to_string(height);
+  out_ =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+      "width=\"" +
+      w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n<title>" + XmlText(title) +
+      "</title>\n";
+  Rect(0, 0, width, height, "fill=\"#ffffff\"");
+}
+
+void SvgWriter::Rect(double x, double y, double width, double height, std::string_view style) {
+  if (!Finite({x, y}) || !Finite({width, height}) || width < 0 || height < 0) return;
+  Element("rect", {{"x", x}, {"y", y}, {"width", width}, {"height", height}}, style);
+}
+
+void SvgWriter::Line(Px from, Px to, std::string_view style) {
+  if (!Finite(from) || !Finite(to)) return;
+  Element("line", {{"x1", from.x}, {"y1", from.y}, {"x2", to.x}, {"y2", to.y}}, style);
+}
+
+void SvgWriter::Circle(Px center, double radius, std::string_view style) {
+  if (!Finite(center) || !std::isfinite(radius) || radius < 0) return;
+  Element("circle", {{"cx", center.x}, {"cy", center.y}, {"r", radius}}, style);
+}
+
+void SvgWriter::Element(std::string_view tag,
+                        std::initializer_list<std::pair<std::string_view, double>> numbers,
+                        std::string_view style) {
+  out_ += '<';
+  out_ += tag;
+  for (const auto& [name, value] : numbers) {
+    out_ += ' ';
+    out_ += name;
+    out_ += "=\"";
+    AppendNumber(out_, value);
+    out_ += '"';
+  }
+  out_ += ' ';
+  out_ += style;
+  out_ += "/>\n";
+}
+
+void SvgWriter::Points(const std::vector<Px>& points, std::string_view tag,
+                       std::string_view style) {
+  if (points.size() < 2 || !std::all_of(points.begin(), points.end(), Finite)) return;
+  out_ += '<';
+  out_ += tag;
+  out_ += " points=\"";
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) out_ += ' ';
+    AppendNumber(out_, points[i].x);
+    out_ += ',';
+    AppendNumber(out_, points[i].y);
+  }
+  out_ += "\" ";
+  out_ += style;
+  out_ += "/>\n";
+}
+
+void SvgWriter::Polyline(const std::vector<Px>& points, std::string_view style) {
+  Points(points, "polyline", style);
+}
+
+void SvgWriter::Polygon(const std::vector<Px>& points, std::string_view style) {
+  Points(points, "polygon", style);
+}
+
+void SvgWriter::Path(SvgPath& path, std::string_view style) {
+  const std::string& data = path.data();
+  if (data.empty()) return;
+  out_ += "<path d=\"";
+  out_ += data;
+  out_ += "\" ";
+  out_ += style;
+  out_ += "/>\n";
+}
+
+void SvgWriter::Text(Px at, std::string_view text, std::string_view style, double degrees,
+                     std::size_t maxChars) {
+  if (!Finite(at) || text.empty()) return;
+  out_ += "<text x=\"";
+  AppendNumber(out_, at.x);
+  out_ += "\" y=\"";
+  AppendNumber(out_, at.y);
+  out_ += "\" ";
+  out_ += kFont;
+  out_ += ' ';
+  out_ += style;
+  if (std::isfinite(degrees) && degrees != 0.0) {
+    out_ += " transform=\"rotate(";
+    AppendNumber(out_, degrees);
+    out_ += ' ';
+    AppendPoint(out_, at);
+    out_ += ")\"";
+  }
+  out_ += '>';
+  out_ += XmlText(text, maxChars);
+  out_ += "</text>\n";
+}
+
+void SvgWriter::BeginGroup(std::string_view attributes) {
+  out_ += "<g ";
+  out_ += attributes;
+  out_ += ">\n";
+  ++openGroups_;
+}
+
+void SvgWriter::EndGroup() {
+  if (openGroups_ == 0) return;
+  out_ += "</g>\n";
+  --openGroups_;
+}
+
+std::string SvgWriter::Finish() {
+  while (openGroups_ > 0) EndGroup();
+  out_ += "</svg>\n";
+  return std::move(out_);
+}
+
+}  // namespace qevhost
