@@ -292,6 +292,17 @@ TEST_F(DataLayerTest, DropsSetsThatNoLongerFitTheNodesAndSaysSo) {
   EXPECT_THAT(mesh.sets, ElementsAre(ValueSet{"Velocity", {1.0, 2.0}}));
 }
 
+TEST_F(DataLayerTest, PointDataOnTheSameNodesKeepsTheTriangles) {
+  ASSERT_TRUE(SetSquare({1, 2, 3, 4}, "Concentration").ok());
+  const MeshData mesh = model.Layer(data)->mesh();
+  const double* sets[] = {mesh.sets[0].values.data()};
+  const char* names[] = {"Velocity"};
+  ASSERT_TRUE(model.SetPointData(data, 4, mesh.x.data(), mesh.y.data(), 1, sets, names).ok());
+  const MeshData& after = model.Layer(data)->mesh();
+  EXPECT_EQ(after.first, mesh.first) << "the concentration's colour map still has its triangles";
+  EXPECT_EQ(after.sets.size(), 2u);
+}
+
 TEST_F(DataLayerTest, RefusesArraysThatMakeNoMesh) {
   ASSERT_TRUE(SetSquare({1, 2, 3, 4}).ok());
   const MeshData before = model.Layer(data)->mesh();

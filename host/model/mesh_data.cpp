@@ -1,5 +1,7 @@
 #include "host/model/mesh_data.h"
 
+#include <algorithm>
+
 #include "host/model/text_lines.h"
 
 namespace qevhost {
@@ -49,11 +51,17 @@ std::string MergeMesh(MeshData& into, const MeshView& from) {
     }
     into.sets.clear();
   }
+  // Point data laid on the very nodes of a mesh (velocities after
+  // concentrations) keeps its triangles, so the earlier sets still draw.
+  const bool sameNodes = std::equal(into.x.begin(), into.x.end(), from.x.begin(), from.x.end()) &&
+                         std::equal(into.y.begin(), into.y.end(), from.y.begin(), from.y.end());
+  if (!(from.first.empty() && sameNodes)) {
+    into.first.assign(from.first.begin(), from.first.end());
+    into.second.assign(from.second.begin(), from.second.end());
+    into.third.assign(from.third.begin(), from.third.end());
+  }
   into.x.assign(from.x.begin(), from.x.end());
   into.y.assign(from.y.begin(), from.y.end());
-  into.first.assign(from.first.begin(), from.first.end());
-  into.second.assign(from.second.begin(), from.second.end());
-  into.third.assign(from.third.begin(), from.third.end());
   for (const ValueSetView& incoming : from.sets) {
     ValueSet* target = nullptr;
     for (ValueSet& set : into.sets) {

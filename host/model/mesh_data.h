@@ -46,9 +46,10 @@ struct MeshView {
 // empty when they do.
 std::string MeshProblem(const MeshView& mesh);
 
-// Takes the nodes and triangles of `from`; its sets replace those of the same
-// name and the others are kept, unless the node count changed, which leaves
-// them without nodes: those are dropped and named in the returned note.
+// Takes the nodes and triangles of `from` (point data on the same nodes keeps
+// the triangles there are); its sets replace those of the same name and the
+// others are kept, unless the node count changed, which leaves them without
+// nodes: those are dropped and named in the returned note.
 std::string MergeMesh(MeshData& into, const MeshView& from);
 
 // A view of stored data, for checking and merging it like a caller's arrays.
