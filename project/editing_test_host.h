@@ -15,6 +15,7 @@
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/expr/expression_compiler.h"
+#include "project/editing_procedure.h"
 #include "project/layer_set.h"
 #include "project/record.h"
 
@@ -46,6 +47,26 @@ class EditingHost {
     Model().Clear();
     HostServices().CreateLayer(kHost, NewProjectText(record).c_str(), 0);
     lines_.clear();
+  }
+
+  // A project whose `units` units are all in the host, made by its first
+  // edit; the trace starts afresh behind it.
+  ProjectRecord Established(int units, ProjectRecord record) {
+    record.NLAY = units;
+    for (int i = 0; i < units; ++i) record.GeologicUnits[i].EditState = Inserted;
+    NewProject(record);
+    const ProjectRecord before = record;
+    ApplyAcceptedEdit(kHost, record, before);
+    lines_.clear();
+    return record;
+  }
+
+  // Loads the built aquinox plug-in once, for the functions its grid
+  // formulas call.
+  static void LoadAquinoxFunctions() {
+    static const std::string failure = qevhost::HostState::Instance().plugins().Load(
+        std::string(QEV_BUILD_DIR) + "/plugins/aquinox.so");
+    (void)failure;
   }
 
   void ClearTrace() { lines_.clear(); }
@@ -87,12 +108,14 @@ inline std::string Unnumbered(const std::string& name) {
   return name.substr(0, end);
 }
 
+using LayerSetMap = std::map<std::string, std::set<std::string>>;
+
 // Per layer its attributes and the set of its parameters, each with units,
 // value type, kind and value or formula: the layer set up to order. The
 // parameter named like an information layer keeps its number when the layer
 // is renumbered, so it is shown under the layer's name.
-inline std::map<std::string, std::set<std::string>> LayerSet(const qevhost::LayerModel& model) {
-  std::map<std::string, std::set<std::string>> layers;
+inline LayerSetMap LayerSet(const qevhost::LayerModel& model) {
+  LayerSetMap layers;
   for (std::size_t i = 0; i < model.LayerCount(); ++i) {
     const qevhost::LayerDescription& layer = model.LayerAt(i).description();
     std::set<std::string>& entries = layers[layer.name];
@@ -113,10 +136,15 @@ inline std::map<std::string, std::set<std::string>> LayerSet(const qevhost::Laye
   return layers;
 }
 
+// The layer set the first edit of a new project creates for `record`.
+// Empties the host first.
+inline LayerSetMap FirstEditLayerSet(EditingHost& host, const ProjectRecord& record) {
+  host.Established(std::min(record.NLAY, MaxTableEntries), record);
+  return LayerSet(EditingHost::Model());
+}
+
 // What tells two layer sets apart, one line per difference; empty when equal.
-inline std::string LayerSetDifference(
-    const std::map<std::string, std::set<std::string>>& actual,
-    const std::map<std::string, std::set<std::string>>& expected) {
+inline std::string LayerSetDifference(const LayerSetMap& actual, const LayerSetMap& expected) {
   std::string out;
   for (const auto& [name, entries] : expected) {
     const auto found = actual.find(name);

@@ -11,8 +11,8 @@
 namespace qev {
 namespace {
 
-using testing::EditingHost;
 using ::testing::Each;
+using testing::EditingHost;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -21,15 +21,8 @@ using ::testing::Not;
 
 class RenumberUnitTest : public ::testing::Test {
  protected:
-  // A project whose `units` units are all in the host, made by a first edit.
   ProjectRecord Project(int units, ProjectRecord record = ProjectRecord(BuiltInDefaultsOnly{})) {
-    record.NLAY = units;
-    for (int i = 0; i < units; ++i) record.GeologicUnits[i].EditState = Inserted;
-    host.NewProject(record);
-    const ProjectRecord before = record;
-    ApplyAcceptedEdit(kHost, record, before);
-    host.ClearTrace();
-    return record;
+    return host.Established(units, record);
   }
 
   EditingHost host;
