@@ -6,6 +6,7 @@
 
 #include "framework/host_services.h"
 #include "platform/system/module_path.h"
+#include "project/editing_procedure.h"
 #include "project/lifecycle.h"
 #include "project/template_skeleton.h"
 
@@ -17,12 +18,6 @@ const char kInsideThisLibrary = 0;
 
 RegistrationEntry exportEntry;
 ExportDescriptor exportDescriptor;
-
-// The editing procedure is still being written; Edit Parameters reaches it
-// through here until it lands.
-int32_t EditParameters(int32_t, ProjectRecord&) {
-  return 0;
-}
 
 char* HandOverTemplate(const std::string& text) {
   auto* buffer = static_cast<char*>(std::malloc(text.size() + 1));
@@ -76,9 +71,9 @@ void ExportCallback(int32_t host, char** templateOut) {
       *templateOut = HandOverTemplate(kNoExportTemplate);
       return;
     }
-    *templateOut =
-        HandOverTemplate(ExportTemplate(host, *static_cast<ProjectRecord*>(project),
-                                        ModuleDirectory(&kInsideThisLibrary), &EditParameters));
+    *templateOut = HandOverTemplate(ExportTemplate(host, *static_cast<ProjectRecord*>(project),
+                                                   ModuleDirectory(&kInsideThisLibrary),
+                                                   &RunEditingProcedure));
   } catch (...) {
   }
 }

@@ -232,6 +232,14 @@ TEST(ExportCommandPlugin, CallbackHandsOverFreshBuffers) {
     EXPECT_EQ(ReadFile(TempRoot() / "plugin" / kLastTemplateName), "Text: Dune 0\n");
     EXPECT_EQ(record.ExportBAS, 0);
   }
+  {
+    // Edit Parameters opens the project editor over the dialog.
+    TestInput input;
+    input.Click("Edit Parameters").Show().Cancel().Ok();
+    EXPECT_EQ(run(), "Text: Dune 0\n");
+    ASSERT_EQ(input.renderings.size(), 1u);
+    EXPECT_THAT(input.renderings[0], ::testing::HasSubstr("AQUINOX/TRAXO DataSets"));
+  }
   EXPECT_FALSE(exportfake::Host().yields.empty());
   callback(kHost, nullptr);  // no place for a template: nothing happens
 }
