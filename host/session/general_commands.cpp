@@ -1,7 +1,7 @@
-#include <iomanip>
 
 #include "host/core/host_state.h"
 #include "host/session/session.h"
+#include "host/ui/action_line.h"
 
 namespace qevhost {
 namespace {
@@ -17,11 +17,20 @@ void TraceSwitch(Session& s, const std::vector<std::string>& args, const Command
   s.host().trace().SetEnabled(args[0] == "on");
 }
 
+void HelpLine(Session& s, const std::string& usage, const std::string& help) {
+  constexpr std::size_t kColumn = 36;
+  s.out() << "  " << usage;
+  if (usage.size() < kColumn)
+    s.out() << std::string(kColumn - usage.size(), ' ');
+  else
+    s.out() << "\n  " << std::string(kColumn, ' ');
+  s.out() << help << '\n';
+}
+
 void Help(Session& s, const std::vector<std::string>&, const CommandBlock&) {
-  for (const Command& c : s.commands())
-    s.out() << "  " << std::left << std::setw(34) << c.usage << c.help << '\n';
-  s.out() << "  " << std::left << std::setw(34) << "quit"
-          << "end the session (at a prompt)\n";
+  for (const Command& c : s.commands()) HelpLine(s, c.usage, c.help);
+  HelpLine(s, "quit", "end the session (at a prompt)");
+  s.out() << "Inside edit and export blocks, one line per action; " << kActionSummary << '\n';
 }
 
 }  // namespace
