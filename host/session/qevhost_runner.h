@@ -51,13 +51,16 @@ inline std::filesystem::path PluginFolder(const TempFolder& folder,
   return dir;
 }
 
+// Runs qevhost on `script` as a file, or, with `atPrompt`, typed at its
+// prompt (standard input).
 inline HostRun RunHost(const std::filesystem::path& plugins, const std::string& script,
-                       const std::string& extraOptions = "") {
+                       const std::string& extraOptions = "", bool atPrompt = false) {
   namespace fs = std::filesystem;
   const fs::path file = plugins.parent_path() / "script.qev";
   std::ofstream(file) << script;
   const std::string command = std::string(QEV_BUILD_DIR) + "/bin/qevhost " + extraOptions +
-                              " --plugins '" + plugins.string() + "' '" + file.string() + "' 2>&1";
+                              " --plugins '" + plugins.string() + "' " + (atPrompt ? "< '" : "'") +
+                              file.string() + "' 2>&1";
   HostRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;

@@ -60,6 +60,28 @@ TEST(Session, BadLinesNameTheirLineAndTheSessionGoesOn) {
             "still here\n");
 }
 
+TEST(Session, APersonAtThePromptGetsHelpAndErrorsThatNeverEndTheSession) {
+  static qevhost::testing::TempFolder folder("session_prompt");
+  static const auto plugins = qevhost::testing::PluginFolder(folder, {"vecstore"});
+  const HostRun run = qevhost::testing::RunHost(plugins,
+                                                "help\n"
+                                                "frobnicate\n"
+                                                "call vecstoreInit 2\n"
+                                                "edit\n"
+                                                "echo after\n"
+                                                "quit\n"
+                                                "echo never\n",
+                                                "", true);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("qevhost> "), std::string::npos);
+  EXPECT_NE(run.output.find("  load PATH"), std::string::npos) << "help lists the commands";
+  EXPECT_NE(run.output.find("error: line 2: unknown command \"frobnicate\""), std::string::npos);
+  EXPECT_NE(run.output.find("result = 0"), std::string::npos);
+  EXPECT_NE(run.output.find("error: line 4: no project is open"), std::string::npos);
+  EXPECT_NE(run.output.find("after"), std::string::npos);
+  EXPECT_EQ(run.output.find("never"), std::string::npos) << "quit ends the session";
+}
+
 TEST(Session, TracePrintsServiceCalls) {
   // vecstore calls no service; the trace shows nothing until a plug-in does.
   const HostRun run = RunHost("trace on\ncall vecstoreGet 0\ntrace off\n");
