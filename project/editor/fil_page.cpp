@@ -1,5 +1,6 @@
 #include "project/editor/fil_page.h"
 
+#include "project/editor/field_enabling.h"
 #include "project/editor/labelled_field.h"
 #include "project/editor/list_items.h"
 #include "project/editor/packages_page.h"
@@ -117,9 +118,7 @@ void CFILPage::EnableFromPackages() {
   const auto* packages = sheet ? dynamic_cast<const CPackagesPage*>(sheet->PackagesPage) : nullptr;
   for (const FlowBox& box : kFlowBoxes) {
     if (!box.package) continue;
-    const bool used = packages && packages->*box.package != 0;
-    EnableControl(box.id, used);
-    EnableControl(box.id + kFieldLabelIdOffset, used);
+    EnableField(*this, box.id, packages && packages->*box.package != 0);
   }
 }
 

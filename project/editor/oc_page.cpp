@@ -1,5 +1,6 @@
 #include "project/editor/oc_page.h"
 
+#include "project/editor/field_enabling.h"
 #include "project/editor/fil_page.h"
 #include "project/editor/labelled_field.h"
 #include "project/editor/list_items.h"
@@ -138,8 +139,7 @@ void COCPage::EnableRows() {
 void COCPage::EnableN(int listId, bool rowEnabled) {
   const qevtk::Control* list = GetControl(listId);
   const bool enabled = rowEnabled && list && list->CurSel() == kEachNth;
-  EnableControl(listId + kNOffset, enabled);
-  EnableControl(listId + kNOffset + kFieldLabelIdOffset, enabled);
+  EnableField(*this, listId + kNOffset, enabled);
 }
 
 void COCPage::OnSelectionChanged(int id) {

@@ -1,5 +1,6 @@
 #include "project/editor/packages_page.h"
 
+#include "project/editor/field_enabling.h"
 #include "project/editor/labelled_field.h"
 #include "project/editor/list_items.h"
 #include "project/editor/tabbed_dialog.h"
@@ -182,10 +183,7 @@ void CPackagesPage::EnablePackage(int checkBoxId) {
   if (!row || !box) return;
   const bool checked = box->Check() != qevtk::Unchecked;
   EnableControl(row->stressId, checked);
-  if (row->optionId) {
-    EnableControl(row->optionId, checked);
-    EnableControl(row->optionId + kFieldLabelIdOffset, checked);
-  }
+  if (row->optionId) EnableField(*this, row->optionId, checked);
 }
 
 void CPackagesPage::OnClicked(int id) {

@@ -5,6 +5,7 @@
 #include "framework/host_services.h"
 #include "framework/registration.h"
 #include "project/editor/cell_text.h"
+#include "project/editor/field_enabling.h"
 #include "project/editor/labelled_field.h"
 #include "project/editor/layers_page.h"
 #include "project/editor/list_items.h"
@@ -181,16 +182,12 @@ void CTRAXO_3::EnableOutputRows() {
     const qevtk::Control* list = GetControl(id);
     return list ? list->CurSel() : -1;
   };
-  auto enableN = [this](int id, bool enabled) {
-    EnableControl(id, enabled);
-    EnableControl(id + kFieldLabelIdOffset, enabled);
-  };
   const bool particles = shows(kPrtOpt) != kNoFile;
   EnableControl(kNpntpl, particles);
-  enableN(kNpntcln, shows(kNpntcl) == kConcentrationEveryNth);
-  enableN(kNpntdln, shows(kNpntdl) == kDispersionEveryNth);
-  enableN(kNpntvln, shows(kNpntvl) == kVelocityEveryNth);
-  enableN(kNpntpln, particles && shows(kNpntpl) == kParticleEveryNth);
+  EnableField(*this, kNpntcln, shows(kNpntcl) == kConcentrationEveryNth);
+  EnableField(*this, kNpntdln, shows(kNpntdl) == kDispersionEveryNth);
+  EnableField(*this, kNpntvln, shows(kNpntvl) == kVelocityEveryNth);
+  EnableField(*this, kNpntpln, particles && shows(kNpntpl) == kParticleEveryNth);
 }
 
 void CTRAXO_3::OnSelectionChanged(int id) {
@@ -218,8 +215,15 @@ void CTRAXO_3::ReadSubgrid() {
   const auto* subgrid =
       sheet ? dynamic_cast<const CTRAXO_1*>(sheet->GetAlternativePage(TransportGroup, 0, 0))
             : nullptr;
-  const CTRAXO_1 fallback;
-  const CTRAXO_1& s = subgrid ? *subgrid : fallback;
+  // Without the page, the record's defaults: the whole grid.
+  struct {
+    std::int32_t TRX_ISLAY1 = 1, TRX_ISLAY2 = -1, TRX_ISROW1 = 1, TRX_ISROW2 = -1;
+    std::int32_t TRX_ISCOL1 = 1, TRX_ISCOL2 = -1, TRX_NODISP = 0;
+  } s;
+  if (subgrid) {
+    s = {subgrid->TRX_ISLAY1, subgrid->TRX_ISLAY2, subgrid->TRX_ISROW1, subgrid->TRX_ISROW2,
+         subgrid->TRX_ISCOL1, subgrid->TRX_ISCOL2, subgrid->TRX_NODISP};
+  }
   geologyUnits_ = layers ? layers->unitCount : 0;
   firstUnit_ = s.TRX_ISLAY1;
   lastUnit_ = s.TRX_ISLAY2;
@@ -314,13 +318,9 @@ void CTRAXO_3::OnRowSelected(int row) {
       RF = unit.TRX_RF;
       CINFL = unit.TRX_CINFL;
     }
-    auto enable = [this](int id, bool enabled) {
-      EnableControl(id, enabled);
-      EnableControl(id + kFieldLabelIdOffset, enabled);
-    };
-    for (int id : {kAlong, kAtranh, kAtranv}) enable(id, unitRow && !NoDispersion);
-    enable(kRf, unitRow);
-    enable(kCinfl, PartialSubgrid || role.kind != RowKind::Unit);
+    for (int id : {kAlong, kAtranh, kAtranv}) EnableField(*this, id, unitRow && !NoDispersion);
+    EnableField(*this, kRf, unitRow);
+    EnableField(*this, kCinfl, PartialSubgrid || role.kind != RowKind::Unit);
     UpdateData(false);
   }
   EnableControl(kModify, role.kind != RowKind::Unit || unitRow);

@@ -4,6 +4,7 @@
 
 #include "platform/toolkit/message_box.h"
 #include "project/editor/cell_text.h"
+#include "project/editor/field_enabling.h"
 #include "project/editor/help_text.h"
 #include "project/editor/labelled_field.h"
 
@@ -120,11 +121,9 @@ bool CTRAXO_2::OnSetActive() {
 }
 
 void CTRAXO_2::EnableCustomPlacement(bool custom) {
-  EnableControl(kNptpnd, !custom);
-  EnableControl(kNptpnd + kFieldLabelIdOffset, !custom);
-  for (int id : {kList, kPnewl, kPnewr, kPnewc, kInsert, kModify, kDelete})
-    EnableControl(id, custom);
-  for (int id : {kPnewl, kPnewr, kPnewc}) EnableControl(id + kFieldLabelIdOffset, custom);
+  EnableField(*this, kNptpnd, !custom);
+  for (int id : {kList, kInsert, kModify, kDelete}) EnableControl(id, custom);
+  for (int id : {kPnewl, kPnewr, kPnewc}) EnableField(*this, id, custom);
 }
 
 std::string CTRAXO_2::GetCellText(int row, int column) {

@@ -1,5 +1,6 @@
 #include "project/editor/traxo_subgrid_page.h"
 
+#include "project/editor/field_enabling.h"
 #include "project/editor/help_text.h"
 #include "project/editor/labelled_field.h"
 #include "project/editor/list_items.h"
@@ -134,8 +135,7 @@ void CTRAXO_1::EnableRecharge() {
   auto* sheet = dynamic_cast<CTabbedDialog*>(Sheet());
   const auto* packages = sheet ? dynamic_cast<const CPackagesPage*>(sheet->PackagesPage) : nullptr;
   const bool recharge = packages && packages->RCH != 0;
-  EnableControl(kIncrch, recharge);
-  EnableControl(kIncrch + kFieldLabelIdOffset, recharge);
+  EnableField(*this, kIncrch, recharge);
   EnableControl(kIncrchHelpButton, recharge);
 }
 
