@@ -244,5 +244,42 @@ TEST(ExportCommandPlugin, CallbackHandsOverFreshBuffers) {
   callback(kHost, nullptr);  // no place for a template: nothing happens
 }
 
+// The skeleton the build puts beside aquinox.so, run by the host on an edited project.
+TEST(TemplateSkeleton, WritesTheEditedValuesIntoTheModelFiles) {
+  const fs::path folder = TempRoot() / "session";
+  fs::create_directories(folder);
+  std::ofstream(folder / "session.qev")
+      << "new AQUINOX\n"
+         "grid 4 5 10 10\n"
+         "edit\n"
+         "set HEADING1 \"Valley\"\n"
+         "tab \"Stresses/Solvers\"\n"
+         "click RCH\n"
+         "click SOR\n"
+         "ok\n"
+         "end\n"
+         "export out\n"
+         "click \"Create AQUINOX and/or TRAXO     input files only\"\n"
+         "click OC\n"
+         "ok\n"
+         "end\n";
+  const fs::path build = QEV_BUILD_DIR;
+  const std::string command = "cd '" + folder.string() + "' && '" +
+                              (build / "bin" / "qevhost").string() + "' --plugins '" +
+                              (build / "plugins").string() + "' session.qev > log.txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(folder / "log.txt");
+  const fs::path out = folder / "out";
+  EXPECT_EQ(ReadFile(out / "USERSPEC.nam"),
+            "LIST USERSPEC.lst\nBAS USERSPEC.bas\nBCF USERSPEC.bcf\nOC USERSPEC.oc\n"
+            "RCH USERSPEC.rch\nSOR USERSPEC.sor\nHEADS USERSPEC.FHD\nDRAWDOWN USERSPEC.FDN\n");
+  EXPECT_EQ(ReadFile(out / "USERSPEC.bas").substr(0, 38),
+            "Valley\n\n3 4 5 1 0\nFREE\n0 1\nIBOUND unit");
+  EXPECT_EQ(ReadFile(out / "USERSPEC.sor"), "100\n1.67 0.001 999\n");
+  EXPECT_EQ(ReadFile(out / "USERSPEC.rch").substr(0, 15), "1 0 0\nPERIOD 1\n");
+  // Output control was not ticked, and the files-only choice starts nothing.
+  EXPECT_FALSE(fs::exists(out / "USERSPEC.oc"));
+  EXPECT_EQ(ReadFile(folder / "log.txt").find("not started"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qev
