@@ -21,10 +21,10 @@ void DrawHeadTitle(SvgWriter& svg, PictureSize size, std::string_view title) {
 }
 
 int XAxisSteps(double pixels) {
-  return std::max(2, static_cast<int>(pixels / 90));
+  return std::max(2, static_cast<int>(pixels / 70));
 }
 int YAxisSteps(double pixels) {
-  return std::max(2, static_cast<int>(pixels / 60));
+  return std::max(2, static_cast<int>(pixels / 50));
 }
 
 void DrawAxes(SvgWriter& svg, const DataToPixel& map, std::string_view xTitle,

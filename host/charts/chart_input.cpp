@@ -43,6 +43,11 @@ bool LoadField(const ChartInput& input, std::string_view name, TriangleField* fi
   return true;
 }
 
+PixelRect MapArea(const Chart& chart, PixelRect plot) {
+  if (chart.keepRatio) return plot;
+  return WithAspect(plot, chart.extent.x / chart.extent.y);
+}
+
 bool WantsHeadTitle(const Chart& chart) {
   return chart.showHeadTitle && !chart.headTitle.empty();
 }

@@ -44,6 +44,11 @@ bool LoadField(const ChartInput& input, std::string_view name, TriangleField* fi
 
 bool WantsHeadTitle(const Chart& chart);
 
+// Where a map of the plan goes in the plot area: without "Keep Ratio" the
+// host stretches it over the chart's bound rectangle, so the picture takes
+// that rectangle's shape.
+PixelRect MapArea(const Chart& chart, PixelRect plot);
+
 // The page with the head title, if the chart shows one.
 SvgWriter StartPicture(const ChartInput& input);
 

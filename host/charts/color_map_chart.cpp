@@ -18,12 +18,12 @@ ChartPicture DrawColorMap(const ChartInput& input) {
   const FrameParts parts{WantsHeadTitle(chart), chart.drawAxes,
                          chart.showLegend ? kLegendWidth : 0.0};
   const PixelRect area = PlotArea(input.size, parts);
-  const DataToPixel map(NodeBox(input.mesh), area, chart.keepRatio);
+  const DataToPixel map(NodeBox(input.mesh), MapArea(chart, area), chart.keepRatio);
   SvgWriter svg = StartPicture(input);
 
   std::vector<SvgPath> bands(colors.size());
-  ForEachBandPiece(input.mesh, field.triangles, field.set->values, levels,
-                   [&](std::size_t band, const std::vector<Px>& polygon) {
+  ForEachBandPiece(input.mesh, field.triangles, field.set->values, field.set->values, levels,
+                   [&](std::size_t band, std::size_t, const std::vector<BandCorner>& polygon) {
                      SvgPath& path = bands[band];
                      path.MoveTo(map(polygon[0].x, polygon[0].y));
                      for (std::size_t i = 1; i < polygon.size(); ++i) {
@@ -42,7 +42,7 @@ ChartPicture DrawColorMap(const ChartInput& input) {
   if (chart.overlaySourceData) DrawSourceNodes(svg, input.mesh, map);
   if (chart.drawAxes) DrawAxes(svg, map);
   if (chart.showLegend)
-    DrawBandLegend(svg, LegendArea(input.size, area), levels, colors, chart.value);
+    DrawBandLegend(svg, LegendArea(map.drawn(), kLegendWidth), levels, colors, chart.value);
   picture.svg = svg.Finish();
   return picture;
 }

@@ -1,5 +1,6 @@
 // Contour maps: lines at rounded levels over the triangulation, each
 // labelled with its value along the line, inside the mesh's outline.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr double kLabelSpacing = 70.0;  // pixels between any two labels
 constexpr double kShortestLabelled = 50.0;
+constexpr double kLabelStretch = 320.0;  // a long line gets a label per stretch
 
 // The edges of exactly one triangle: the mesh's outline.
 SvgPath Outline(const MeshData& mesh, const std::vector<Corners>& triangles,
@@ -50,24 +52,46 @@ struct Label {
   std::string color;
 };
 
-// The point half-way along the line and the line's direction there, turned
-// so that the text never reads upside down.
-Label Middle(const std::vector<Px>& line, double length) {
-  double left = length / 2;
+// The point `distance` along the line and the line's direction there,
+// turned so that the text never reads upside down.
+Label PointAlong(const std::vector<Px>& line, double distance) {
   for (std::size_t i = 1; i < line.size(); ++i) {
     const double dx = line[i].x - line[i - 1].x;
     const double dy = line[i].y - line[i - 1].y;
     const double piece = std::hypot(dx, dy);
-    if (piece >= left && piece > 0.0) {
+    if (piece >= distance && piece > 0.0) {
       double degrees = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
       if (degrees > 90.0) degrees -= 180.0;
       if (degrees < -90.0) degrees += 180.0;
-      const double t = left / piece;
+      const double t = distance / piece;
       return {{line[i - 1].x + dx * t, line[i - 1].y + dy * t}, degrees, {}, {}};
     }
-    left -= piece;
+    distance -= piece;
   }
-  return {line.front(), 0.0, {}, {}};
+  return {line.back(), 0.0, {}, {}};
+}
+
+// Labels spread along the line, one per stretch of it, each moved along
+// its stretch until it keeps clear of the labels already placed.
+void PlaceLabels(const std::vector<Px>& line, double length, const std::string& text,
+                 const std::string& color, std::vector<Label>& labels) {
+  if (length < kShortestLabelled) return;
+  const int stretches = std::max(1, static_cast<int>(length / kLabelStretch));
+  const double stretch = length / stretches;
+  for (int k = 0; k < stretches; ++k) {
+    for (double shift : {0.0, -0.2, 0.2, -0.35, 0.35}) {
+      Label at = PointAlong(line, stretch * (k + 0.5 + shift));
+      bool crowded = false;
+      for (const Label& other : labels) {
+        crowded = crowded || std::hypot(other.at.x - at.at.x, other.at.y - at.at.y) < kLabelSpacing;
+      }
+      if (crowded) continue;
+      at.text = text;
+      at.color = color;
+      labels.push_back(std::move(at));
+      break;
+    }
+  }
 }
 
 }  // namespace
@@ -81,7 +105,7 @@ ChartPicture DrawContourMap(const ChartInput& input) {
 
   const FrameParts parts{WantsHeadTitle(chart), chart.drawAxes, 0.0};
   const PixelRect area = PlotArea(input.size, parts);
-  const DataToPixel map(NodeBox(input.mesh), area, chart.keepRatio);
+  const DataToPixel map(NodeBox(input.mesh), MapArea(chart, area), chart.keepRatio);
   SvgWriter svg = StartPicture(input);
 
   SvgPath outline = Outline(input.mesh, field.triangles, map);
@@ -104,17 +128,7 @@ ChartPicture DrawContourMap(const ChartInput& input) {
       for (Px& point : line) point = map(point.x, point.y);
       path.MoveTo(line[0]);
       for (std::size_t i = 1; i < line.size(); ++i) path.LineTo(line[i]);
-      const double length = Length(line);
-      if (length < kShortestLabelled) continue;
-      Label at = Middle(line, length);
-      bool crowded = false;
-      for (const Label& other : labels) {
-        crowded = crowded || std::hypot(other.at.x - at.at.x, other.at.y - at.at.y) < kLabelSpacing;
-      }
-      if (crowded) continue;
-      at.text = label;
-      at.color = color;
-      labels.push_back(std::move(at));
+      PlaceLabels(line, Length(line), label, color, labels);
     }
     svg.Path(path, "class=\"contour\" data-level=\"" + label + "\" stroke=\"" + color + "\"");
   }

@@ -24,11 +24,13 @@ struct ValuePoint {
   double x;
   double y;
   double v;
+  double height = 0.0;
 };
 
 ValuePoint Between(const ValuePoint& a, const ValuePoint& b, double level) {
   const double t = (level - a.v) / (b.v - a.v);
-  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, level};
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, level,
+          a.height + (b.height - a.height) * t};
 }
 
 // One side of Sutherland-Hodgman clipping against a level: keeps the part
@@ -122,9 +124,10 @@ std::vector<std::vector<Px>> ContourLines(const MeshData& mesh, std::span<const 
   return lines;
 }
 
-void ForEachBandPiece(const MeshData& mesh, std::span<const Corners> triangles,
-                      std::span<const double> values, std::span<const double> levels,
-                      const std::function<void(std::size_t, const std::vector<Px>&)>& piece) {
+void ForEachBandPiece(
+    const MeshData& mesh, std::span<const Corners> triangles, std::span<const double> values,
+    std::span<const double> heights, std::span<const double> levels,
+    const std::function<void(std::size_t, std::size_t, const std::vector<BandCorner>&)>& piece) {
   if (levels.size() < 2) return;
   const double lowest = levels.front();
   const double highest = levels.back();
@@ -134,12 +137,14 @@ void ForEachBandPiece(const MeshData& mesh, std::span<const Corners> triangles,
         static_cast<std::size_t>(std::max<std::ptrdiff_t>(above - levels.begin() - 1, 0));
     return std::min(band, levels.size() - 2);
   };
-  std::vector<Px> outline;
-  for (const Corners& c : triangles) {
-    if (!CornersHaveValues(c, values)) continue;
+  std::vector<BandCorner> outline;
+  for (std::size_t t = 0; t < triangles.size(); ++t) {
+    const Corners& c = triangles[t];
+    if (!CornersHaveValues(c, values) || !CornersHaveValues(c, heights)) continue;
     std::vector<ValuePoint> triangle;
     for (int32_t node : c) {
-      triangle.push_back({mesh.x[node], mesh.y[node], std::clamp(values[node], lowest, highest)});
+      triangle.push_back(
+          {mesh.x[node], mesh.y[node], std::clamp(values[node], lowest, highest), heights[node]});
     }
     const auto [low, high] = std::minmax({triangle[0].v, triangle[1].v, triangle[2].v});
     const std::size_t first = bandOf(low);
@@ -150,8 +155,8 @@ void ForEachBandPiece(const MeshData& mesh, std::span<const Corners> triangles,
       if (band < last) part = Clip(part, levels[band + 1], false);
       if (part.size() < 3) continue;
       outline.clear();
-      for (const ValuePoint& p : part) outline.push_back({p.x, p.y});
-      piece(band, outline);
+      for (const ValuePoint& p : part) outline.push_back({p.x, p.y, p.height});
+      piece(band, t, outline);
     }
   }
 }

@@ -16,11 +16,19 @@ namespace qevhost {
 std::vector<std::vector<Px>> ContourLines(const MeshData& mesh, std::span<const Corners> triangles,
                                           std::span<const double> values, double level);
 
-// Calls `piece(band, polygon)` for each part of a triangle whose values lie
-// between levels[band] and levels[band + 1]; values outside the levels are
-// held to the nearest band. Triangles with a corner without value are left out.
-void ForEachBandPiece(const MeshData& mesh, std::span<const Corners> triangles,
-                      std::span<const double> values, std::span<const double> levels,
-                      const std::function<void(std::size_t, const std::vector<Px>&)>& piece);
+struct BandCorner {
+  double x;
+  double y;
+  double height;  // of the second set of values, interpolated with the first
+};
+
+// Calls `piece(band, triangle, polygon)` for each part of a triangle whose
+// values lie between levels[band] and levels[band + 1]; values outside the
+// levels are held to the nearest band. Triangles with a corner without a
+// value or a height are left out.
+void ForEachBandPiece(
+    const MeshData& mesh, std::span<const Corners> triangles, std::span<const double> values,
+    std::span<const double> heights, std::span<const double> levels,
+    const std::function<void(std::size_t, std::size_t, const std::vector<BandCorner>&)>& piece);
 
 }  // namespace qevhost

@@ -118,7 +118,7 @@ ChartPicture DrawCrossSection(const ChartInput& input) {
   }
   svg.EndGroup();
 
-  if (chart.showLegend) DrawCurveLegend(svg, LegendArea(input.size, area), entries);
+  if (chart.showLegend) DrawCurveLegend(svg, LegendArea(map.drawn(), legendWidth), entries);
   picture.svg = svg.Finish();
   return picture;
 }

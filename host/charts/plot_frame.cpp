@@ -27,9 +27,21 @@ PixelRect PlotArea(PictureSize size, FrameParts parts) {
           std::max(size.height - top - bottom, 10.0)};
 }
 
-PixelRect LegendArea(PictureSize size, PixelRect plot) {
-  return {plot.right() + 24.0, plot.top, std::max(size.width - plot.right() - 32.0, 10.0),
-          plot.height};
+PixelRect LegendArea(PixelRect plot, double width) {
+  return {plot.right() + 20.0, plot.top, width, plot.height};
+}
+
+PixelRect WithAspect(PixelRect area, double ratio) {
+  if (!std::isfinite(ratio) || ratio <= 0.0) return area;
+  PixelRect fitted = area;
+  if (area.width / area.height > ratio) {
+    fitted.width = area.height * ratio;
+    fitted.left += (area.width - fitted.width) / 2;
+  } else {
+    fitted.height = area.width / ratio;
+    fitted.top += (area.height - fitted.height) / 2;
+  }
+  return fitted;
 }
 
 DataToPixel::DataToPixel(Box data, PixelRect area, bool keepRatio)

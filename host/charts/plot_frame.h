@@ -33,8 +33,12 @@ struct FrameParts {
 // What is left for the plot once the parts have their margins.
 PixelRect PlotArea(PictureSize size, FrameParts parts);
 
-// The legend's column at the right of the plot area.
-PixelRect LegendArea(PictureSize size, PixelRect plot);
+// The legend's column of that width at the right of what the plot drew.
+PixelRect LegendArea(PixelRect plot, double width);
+
+// The largest part of the area with that width-to-height ratio, centred;
+// the area itself for a ratio that is not positive and finite.
+PixelRect WithAspect(PixelRect area, double ratio);
 
 class DataToPixel {
  public:

@@ -88,9 +88,10 @@ TEST_F(RenderChartsTest, ContourLinesStandAtRoundedLevelsWithLabels) {
   EXPECT_THAT(svg, HasSubstr("class=\"outline\""));
 }
 
-TEST_F(RenderChartsTest, ArrowsOnePerNodeSurfaceOnePerTriangleCurvesOnePerParameter) {
+TEST_F(RenderChartsTest, ArrowsOnePerNodeSurfaceOverEveryTriangleCurvesOnePerParameter) {
   EXPECT_EQ(testing::Count(Svg(4), "class=\"arrow\""), 30u);
-  EXPECT_EQ(testing::Count(testing::Group(Svg(2), "<g class=\"surface\""), "<polygon"), 40u);
+  // Each of the 40 triangles in one piece or more, cut where the colour classes meet.
+  EXPECT_GE(testing::Count(testing::Group(Svg(2), "<g class=\"surface\""), "<polygon"), 40u);
   const std::string section = Svg(3);
   EXPECT_EQ(testing::Count(section, "class=\"curve\""), 2u);
   const std::string legend(testing::Group(section, "<g class=\"legend\""));

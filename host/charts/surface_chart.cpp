@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
 
 #include "host/charts/chart_decorations.h"
 #include "host/charts/chart_kinds.h"
+#include "host/charts/contour_geometry.h"
 #include "host/charts/field_mesh.h"
 
 namespace qevhost {
@@ -111,7 +111,13 @@ ChartPicture DrawSurface(const ChartInput& input) {
                                    view.Turn(place(plan.right, plan.bottom, heights.low)),
                                    view.Turn(place(plan.right, plan.top, heights.low)),
                                    view.Turn(place(plan.left, plan.top, heights.low))};
-  for (const Vec& corner : base) {
+  // The base corner furthest left on the screen carries the height axis,
+  // beside the surface rather than behind it.
+  const Vec axisFoot = *std::min_element(base.begin(), base.end(),
+                                         [](const Vec& a, const Vec& b) { return a[0] < b[0]; });
+  const Vec rise = view.Turn({0, 0, 2 * kRelief});
+  const Vec axisTop = {axisFoot[0] + rise[0], axisFoot[1] + rise[1], axisFoot[2]};
+  for (const Vec& corner : {base[0], base[1], base[2], base[3], axisTop}) {
     screen = {std::min(screen.left, corner[0]), std::max(screen.right, corner[0]),
               std::min(screen.bottom, corner[1]), std::max(screen.top, corner[1])};
   }
@@ -123,59 +129,55 @@ ChartPicture DrawSurface(const ChartInput& input) {
   const auto pixel = [&](const Vec& p) { return map(p[0], p[1]); };
   SvgWriter svg = StartPicture(input);
 
-  // The farthest corner of the base carries the height axis, behind the surface.
-  const auto back = static_cast<std::size_t>(
-      std::min_element(base.begin(), base.end(),
-                       [](const Vec& a, const Vec& b) { return a[2] < b[2]; }) -
-      base.begin());
-  const Vec backCorner = base[back];
-  const Vec backTop = {backCorner[0] + (view.Turn({0, 0, 2 * kRelief}))[0],
-                       backCorner[1] + (view.Turn({0, 0, 2 * kRelief}))[1], backCorner[2]};
   if (chart.drawAxes) {
     svg.BeginGroup("class=\"axes\" stroke=\"#8c8c8c\" stroke-width=\"1\" fill=\"none\"");
     std::vector<Px> frame;
     for (const Vec& corner : base) frame.push_back(pixel(corner));
     svg.Polygon(frame, "");
-    svg.Line(pixel(backCorner), pixel(backTop), "");
     svg.EndGroup();
   }
 
-  std::vector<double> depth(field.triangles.size());
-  for (std::size_t t = 0; t < field.triangles.size(); ++t) {
-    const auto& c = field.triangles[t];
-    depth[t] = turned[c[0]][2] + turned[c[1]][2] + turned[c[2]][2];
-  }
-  std::vector<std::size_t> order(field.triangles.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return depth[a] < depth[b]; });
+  // Cut by the colour classes like a colour map, each piece at its own heights.
+  struct Piece {
+    double depth;
+    std::size_t band;
+    std::size_t triangle;
+    std::vector<Px> corners;
+  };
+  std::vector<Piece> pieces;
+  const std::vector<double> classes =
+      colored ? levels : std::vector<double>{levels.front(), levels.back()};
+  ForEachBandPiece(
+      mesh, field.triangles, colored ? colorSet->values : field.set->values, field.set->values,
+      classes, [&](std::size_t band, std::size_t triangle, const std::vector<BandCorner>& outline) {
+        Piece piece{0.0, band, triangle, {}};
+        for (const BandCorner& corner : outline) {
+          const Vec p = view.Turn(place(corner.x, corner.y, corner.height));
+          piece.depth += p[2] / outline.size();
+          piece.corners.push_back(pixel(p));
+        }
+        pieces.push_back(std::move(piece));
+      });
+  std::stable_sort(pieces.begin(), pieces.end(),
+                   [](const Piece& a, const Piece& b) { return a.depth < b.depth; });
 
   const Vec light = view.FromScreen(Unit({-0.45, 0.6, 0.75}));
   const Vec viewer = view.TowardsViewer();
-  const Rgb plain{0x9c, 0xb8, 0xd6};
-  svg.BeginGroup("class=\"surface\" stroke-width=\"0.4\" stroke-linejoin=\"round\"");
-  std::vector<Px> corners(3);
-  for (std::size_t t : order) {
-    const auto& c = field.triangles[t];
-    if (!HasValue(field.set->values[c[0]]) || !HasValue(field.set->values[c[1]]) ||
-        !HasValue(field.set->values[c[2]]))
-      continue;
+  const auto brightness = [&](std::size_t triangle) {
+    const auto& c = field.triangles[triangle];
     std::array<Vec, 3> p;
     for (int i = 0; i < 3; ++i) p[i] = place(mesh.x[c[i]], mesh.y[c[i]], field.set->values[c[i]]);
     Vec normal = Unit(Cross(Minus(p[1], p[0]), Minus(p[2], p[0])));
     if (Dot(normal, viewer) < 0) normal = {-normal[0], -normal[1], -normal[2]};
-    Rgb color = plain;
-    if (colored) {
-      const double mean =
-          (colorSet->values[c[0]] + colorSet->values[c[1]] + colorSet->values[c[2]]) / 3;
-      const double at = (mean - levels.front()) / (levels.back() - levels.front());
-      color = colors[std::min(static_cast<std::size_t>(std::max(at, 0.0) * colors.size()),
-                              colors.size() - 1)];
-    }
-    if (chart.addShading) color = Lit(color, 0.45 + 0.55 * std::max(Dot(normal, light), 0.0));
-    for (int i = 0; i < 3; ++i) corners[i] = pixel(turned[c[i]]);
+    return 0.45 + 0.55 * std::max(Dot(normal, light), 0.0);
+  };
+  const Rgb plain{0x9c, 0xb8, 0xd6};
+  svg.BeginGroup("class=\"surface\" stroke-width=\"0.4\" stroke-linejoin=\"round\"");
+  for (const Piece& piece : pieces) {
+    Rgb color = colored ? colors[piece.band] : plain;
+    if (chart.addShading) color = Lit(color, brightness(piece.triangle));
     const std::string hex = Hex(color);
-    svg.Polygon(corners, "fill=\"" + hex + "\" stroke=\"" + hex + "\"");
+    svg.Polygon(piece.corners, "fill=\"" + hex + "\" stroke=\"" + hex + "\"");
   }
   svg.EndGroup();
 
@@ -187,17 +189,17 @@ ChartPicture DrawSurface(const ChartInput& input) {
   if (chart.drawAxes) {
     const double step = NiceStep(heights, 4);
     svg.BeginGroup("class=\"axes\"");
+    svg.Line(pixel(axisFoot), pixel(axisTop), "stroke=\"#8c8c8c\" stroke-width=\"1\"");
     for (double v : StepsWithin(heights, step)) {
       const double share = (v - heights.low) / (heights.high - heights.low);
-      const Px at = pixel({backCorner[0] + (backTop[0] - backCorner[0]) * share,
-                           backCorner[1] + (backTop[1] - backCorner[1]) * share, 0});
+      const Px at = pixel({axisFoot[0] + rise[0] * share, axisFoot[1] + rise[1] * share, 0});
       svg.Line(at, {at.x - 5, at.y}, "stroke=\"#8c8c8c\" stroke-width=\"1\"");
       svg.Text({at.x - 8, at.y + 4}, TickLabel(v, step),
                std::string(kLabelStyle) + " text-anchor=\"end\"");
     }
     svg.EndGroup();
   }
-  if (legend) DrawBandLegend(svg, LegendArea(input.size, area), levels, colors, colorName);
+  if (legend) DrawBandLegend(svg, LegendArea(map.drawn(), kLegendWidth), levels, colors, colorName);
   picture.svg = svg.Finish();
   return picture;
 }
