@@ -85,6 +85,26 @@ bool WriteHeadListing(const std::string& directory, const char* name, const char
   return Finish(file);
 }
 
+// The cells a transport listing covers: TRAXO writes its subgrid only.
+struct Window {
+  const char* suffix;                    // file name before ".CNA" / ".VLA"
+  int32_t row1, row2, column1, column2;  // 1-based, inclusive
+  int32_t columns() const { return column2 - column1 + 1; }
+  std::size_t cells() const { return static_cast<std::size_t>((row2 - row1 + 1) * columns()); }
+};
+// The whole grid (a new project's subgrid), and the demo's subgrid.
+constexpr Window kWindows[] = {{"PLUME", 1, kRows, 1, kColumns}, {"SUBGRID", 5, 35, 10, 40}};
+
+// Fills `values` over the window, rows outer.
+template <typename F>
+void FillWindow(const Window& w, std::vector<double>& values, F value) {
+  values.assign(w.cells(), 0.0);
+  std::size_t n = 0;
+  for (int32_t row = w.row1 - 1; row < w.row2; ++row)
+    for (int32_t column = w.column1 - 1; column < w.column2; ++column)
+      values[n++] = value(CellX(column), CellY(row));
+}
+
 // A plume from a line source west of the well, carried east and spread.
 constexpr double kSourceX = 850.0;
 constexpr double kSourceY = 1950.0;
@@ -105,10 +125,10 @@ double Concentration(double x, double y, double t) {
   return c < kDetectionLimit ? 0.0 : c;
 }
 
-bool WriteConcentrationListing(const std::string& directory) {
-  std::FILE* file = Create(directory, "PLUME.CNA");
+bool WriteConcentrationListing(const std::string& directory, const Window& window) {
+  std::FILE* file = Create(directory, (std::string(window.suffix) + ".CNA").c_str());
   if (!file) return false;
-  std::vector<double> values(static_cast<std::size_t>(kColumns * kRows));
+  std::vector<double> values;
   for (std::size_t k = 0; k < std::size(kTimes); ++k) {
     for (int32_t layer = 0; layer < 2; ++layer) {
       qev::concview::DataSetHeader header;
@@ -118,14 +138,11 @@ bool WriteConcentrationListing(const std::string& directory) {
       header.timeStep = 1;
       header.stressPeriod = 1;
       header.time = kTimes[k];
-      for (int32_t row = 0; row < kRows; ++row) {
-        for (int32_t column = 0; column < kColumns; ++column) {
-          values[static_cast<std::size_t>(row * kColumns + column)] =
-              kLayerShare[layer] * Concentration(CellX(column), CellY(row), kTimes[k]);
-        }
-      }
+      FillWindow(window, values, [&](double x, double y) {
+        return kLayerShare[layer] * Concentration(x, y, kTimes[k]);
+      });
       qev::listings::WriteConcentrationHeader(file, header);
-      WriteValues(file, values, kColumns);
+      WriteValues(file, values, window.columns());
     }
   }
   return Finish(file);
@@ -152,10 +169,10 @@ double Velocity(int direction, double x, double y, int32_t layer) {
   }
 }
 
-bool WriteVelocityListing(const std::string& directory) {
-  std::FILE* file = Create(directory, "PLUME.VLA");
+bool WriteVelocityListing(const std::string& directory, const Window& window) {
+  std::FILE* file = Create(directory, (std::string(window.suffix) + ".VLA").c_str());
   if (!file) return false;
-  std::vector<double> values(static_cast<std::size_t>(kColumns * kRows));
+  std::vector<double> values;
   for (int32_t layer = 0; layer < 2; ++layer) {
     for (int direction = 0; direction < 3; ++direction) {
       qev::concview::DataSetHeader header;
@@ -164,14 +181,10 @@ bool WriteVelocityListing(const std::string& directory) {
       header.timeStep = 1;
       header.stressPeriod = 1;
       header.time = kPeriodLength;
-      for (int32_t row = 0; row < kRows; ++row) {
-        for (int32_t column = 0; column < kColumns; ++column) {
-          values[static_cast<std::size_t>(row * kColumns + column)] =
-              Velocity(direction, CellX(column), CellY(row), layer);
-        }
-      }
+      FillWindow(window, values,
+                 [&](double x, double y) { return Velocity(direction, x, y, layer); });
       qev::listings::WriteVelocityHeader(file, header);
-      WriteValues(file, values, kColumns);
+      WriteValues(file, values, window.columns());
     }
   }
   return Finish(file);
@@ -185,8 +198,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string directory = argv[1];
-  const bool ok = WriteHeadListing(directory, "WELL.FHD", "HEAD", false) &&
-                  WriteHeadListing(directory, "WELL.FDN", "DRAWDOWN", true) &&
-                  WriteConcentrationListing(directory) && WriteVelocityListing(directory);
+  bool ok = WriteHeadListing(directory, "WELL.FHD", "HEAD", false) &&
+            WriteHeadListing(directory, "WELL.FDN", "DRAWDOWN", true);
+  for (const Window& window : kWindows)
+    ok = ok && WriteConcentrationListing(directory, window) &&
+         WriteVelocityListing(directory, window);
   return ok ? 0 : 1;
 }
