@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "host/charts/render_charts.h"
 #include "host/core/host_state.h"
 #include "host/session/session.h"
 
@@ -61,6 +62,18 @@ void Charts(Session& s, const std::vector<std::string>& args, const CommandBlock
   }
 }
 
+void Render(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const HostLayer* layer = NamedLayer(s, args[0]);
+  if (layer == nullptr) return;
+  const RenderedCharts rendered = RenderCharts(s.host().layers(), layer->handle(), args[1]);
+  if (!rendered.error.empty()) return s.Fail("render: " + rendered.error);
+  for (const auto& file : rendered.files) s.out() << "render: wrote " << file.string() << '\n';
+  for (const std::string& skipped : rendered.skipped)
+    s.out() << "render: skipped " << skipped << '\n';
+  if (rendered.files.empty() && rendered.skipped.empty())
+    s.out() << "render: \"" << layer->name() << "\" holds no charts\n";
+}
+
 }  // namespace
 
 void AddResultCommands(std::vector<Command>& commands) {
@@ -71,6 +84,9 @@ void AddResultCommands(std::vector<Command>& commands) {
                       false, &Data});
   commands.push_back(
       {"charts", "charts \"LAYER\"", "the charts of a maps layer", 1, 1, false, &Charts});
+  commands.push_back({"render", "render \"LAYER\" DIR",
+                      "one SVG picture per chart of a maps layer, written into DIR", 2, 2, false,
+                      &Render});
 }
 
 }  // namespace qevhost
