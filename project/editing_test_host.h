@@ -26,10 +26,12 @@ inline constexpr int32_t kHost = qevhost::TheHostHandle;
 // The host with a new project's fixed layers and the trace collected.
 class EditingHost {
  public:
-  EditingHost() {
+  // Without tracing the host neither formats nor parses anything for the
+  // trace, which long runs want.
+  explicit EditingHost(bool traced = true) {
     auto& trace = qevhost::HostState::Instance().trace();
     trace.SetSink([this](const std::string& line) { lines_.push_back(line); });
-    trace.SetEnabled(true);
+    trace.SetEnabled(traced);
   }
   ~EditingHost() {
     auto& trace = qevhost::HostState::Instance().trace();
