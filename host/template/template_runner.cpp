@@ -65,7 +65,7 @@ class TemplateRun {
 
   // Runs one directive and moves pc_ on.
   Failure Step(const Directive& directive) {
-    if (++steps_ > kMaxTemplateSteps) return msg::StepLimit(kMaxTemplateSteps);
+    if (++steps_ > settings_.maxSteps) return msg::StepLimit(settings_.maxSteps);
     const std::size_t here = pc_++;
     switch (directive.kind) {
       case DirectiveKind::EndLoop:
@@ -196,7 +196,7 @@ class TemplateRun {
     const int32_t rows = settings_.rows, columns = settings_.columns;
     if (rows <= 0 || columns <= 0) return msg::kGridEmpty;
     const int64_t blocks = int64_t{rows} * columns;
-    if (steps_ + blocks > kMaxTemplateSteps) return msg::StepLimit(kMaxTemplateSteps);
+    if (steps_ + blocks > settings_.maxSteps) return msg::StepLimit(settings_.maxSteps);
     steps_ += blocks;
     GridExpression prepared = evaluators_.grid(expression);
     if (!prepared.valueAt) return msg::ExpressionFailed(expression, prepared.error);
@@ -247,8 +247,8 @@ class TemplateRun {
     int64_t first = 0, last = 0;
     if (Failure failure = WholeNumber(TrimBlanks(rest.substr(0, *to)), &first)) return failure;
     if (Failure failure = WholeNumber(TrimBlanks(rest.substr(*to + 2)), &last)) return failure;
-    if (last - first + 1 > kMaxLoopIterations)
-      return msg::LoopTooLong(first, last, kMaxLoopIterations);
+    if (last - first + 1 > settings_.maxLoopIterations)
+      return msg::LoopTooLong(first, last, settings_.maxLoopIterations);
     if (last < first) {
       pc_ = directives_[here].partner + 1;
       return std::nullopt;

@@ -47,6 +47,9 @@ struct TemplateSettings {
   bool runModels = false;  // the host's --run-models
   // Programs Run: may start: the name a template uses, and the executable.
   std::map<std::string, std::filesystem::path, std::less<>> programs;
+  // Lower only where runs must stay short, as in the fuzz targets.
+  int64_t maxLoopIterations = kMaxLoopIterations;
+  int64_t maxSteps = kMaxTemplateSteps;
 };
 
 using AlertSink = std::function<void(const std::string& text)>;

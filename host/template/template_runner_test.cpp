@@ -210,6 +210,19 @@ TEST_F(TemplateRunnerTest, ErrorsNameTheLineAndWhatIsWrong) {
                                            "\" is not an existing folder");
 }
 
+TEST_F(TemplateRunnerTest, LowerLimitsFromTheSettingsBoundLoopsAndSteps) {
+  settings.maxLoopIterations = 10;
+  EXPECT_TRUE(Run("Loop: i from 1 to 10\nEnd loop\n").ok());
+  EXPECT_EQ(ErrorOf(Run("Loop: i from 1 to 11\nEnd loop\n")),
+            "line 1: a loop from 1 to 11 would run 11 times; at most 10 are allowed");
+  settings.maxSteps = 25;
+  // Nested loops within their own limit still meet the step limit.
+  EXPECT_THAT(ErrorOf(Run("Loop: i from 1 to 10\nLoop: j from 1 to 10\nEnd loop\nEnd loop\n")),
+              HasSubstr("the template would run more than 25 steps"));
+  EXPECT_THAT(ErrorOf(Run("File: g.txt\nGrid: 1\nGrid: 1\n")),
+              HasSubstr("line 3: the template would run more than 25 steps"));
+}
+
 TEST_F(TemplateRunnerTest, BoundsLoopsAndGrowingVariables) {
   EXPECT_EQ(ErrorOf(Run("File: a\nLoop: i from 1 to 2000000000\nText: x\nEnd loop\n")),
             "line 2: a loop from 1 to 2000000000 would run 2000000000 times; at most 1000000 "

@@ -12,8 +12,8 @@ constexpr char kCaption[] = "DE4";
 constexpr char kGroupCaption[] = "DE4 Package";
 const char* const kIfreqItems[] = {
     "Flow equations are linear (1)",
-    "Flow equations are linear but coefficients of simulated head may change at the beginning of "
-    "stress period (2)",
+    ("Flow equations are linear but coefficients of simulated head may change at the beginning "
+     "of stress period (2)"),
     "Nonlinear flow equations (3)"};
 const char* const kMutd4Items[] = {"Number of iterations printed & maximum head change (0)",
                                    "Number of iterations printed (1)",
