@@ -74,7 +74,7 @@ void Export(Session& s, const std::vector<std::string>& args, const CommandBlock
   const TemplateRunResult result = runner.Run(composed);
   for (const WrittenFile& f : result.files) s.out() << "export: wrote " << f.path.string() << '\n';
   for (const ProgramRun& p : result.programs)
-    s.out() << "export: ran " << p.program << ": " << p.outcome.Describe() << '\n';
+    s.out() << "export: program " << p.program << ": " << p.outcome.Describe() << '\n';
   if (!result.ok()) s.Fail("export template " + result.error->Describe());
 }
 
