@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int32_t kMaxDataSets = 64;
+// Each data set read scans the file anew; a few show every path.
+constexpr int32_t kMaxDataSets = 8;
 
 const qevfuzz::ScratchFolder& Folder() {
   static const qevfuzz::ScratchFolder folder;

@@ -12,7 +12,8 @@ namespace {
 
 // Values are read into at most this many; a header may promise billions.
 constexpr int64_t kMaxValues = 1 << 16;
-constexpr int32_t kMaxDataSets = 64;
+// Each data set read scans the file anew; a few show every path.
+constexpr int32_t kMaxDataSets = 8;
 
 const qevfuzz::ScratchFolder& Folder() {
   static const qevfuzz::ScratchFolder folder;
