@@ -15,12 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     (void)read.error->Describe();
     return 0;
   }
-  const std::string written = qevhost::WriteContents(read.value);
-  const auto reread = qevhost::ReadContents(written);
-  qevfuzz::Check(reread.ok(), "written contents do not read:\n" + written);
   // Lines lose one carriage return before their line feed, so a name or a
-  // chart line that still ends in one after that cannot come back whole.
+  // chart line that still ends in one after that cannot come back whole
+  // (and two names may become one).
   if (text.find("\r\r") == std::string_view::npos) {
+    const std::string written = qevhost::WriteContents(read.value);
+    const auto reread = qevhost::ReadContents(written);
+    qevfuzz::Check(reread.ok(), "written contents do not read:\n" + written);
     qevfuzz::Check(qevhost::WriteContents(reread.value) == written,
                    "written contents read back different:\n" + written);
   }
