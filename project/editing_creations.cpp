@@ -94,6 +94,13 @@ void CompleteKeptUnit(const HostLayerCalls& calls, int32_t grid, int p, const Pr
   AddStressConcentrations(calls, n, R, O);
 }
 
+// A unit read back from a project saved before its first edit is marked kept,
+// yet the host never got its objects.
+bool NeverMade(const HostLayerCalls& calls, int32_t grid, int n) {
+  return calls.FindLayer(UnitNamed(LastLayerOf(UnitPart::Main), n)) == 0 &&
+         calls.FindParameter(grid, UnitNamed(LastGridParameterOf(UnitPart::Main), n)) == 0;
+}
+
 // A project layer R calls for: created after `anchor` unless O had it on and
 // the host has it. Either way the layer (0 if the host refused it).
 int32_t EnsureProjectLayer(const HostLayerCalls& calls, const char* name, bool onInO,
@@ -110,7 +117,7 @@ void CreateUnitObjects(const HostLayerCalls& calls, int32_t grid, ProjectRecord&
   const int units = std::min(R.NLAY, MaxTableEntries);
   for (int p = 0; p < units; ++p) {
     GeologicUnit& unit = R.GeologicUnits[p];
-    if (unit.EditState == Inserted)
+    if (unit.EditState == Inserted || (unit.EditState == Kept && NeverMade(calls, grid, p + 1)))
       CreateInsertedUnit(calls, grid, p, R);
     else if (unit.EditState == Kept)
       CompleteKeptUnit(calls, grid, p, R, O);

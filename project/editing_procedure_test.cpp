@@ -294,5 +294,23 @@ TEST_F(EditingProcedureTest, TheFirstEditCreatesTheProjectLayersANewProjectCalls
   EXPECT_THAT(host.Changes(), IsEmpty()) << "a second edit finds them there";
 }
 
+TEST_F(EditingProcedureTest, UnitsReadBackBeforeTheirFirstEditGetTheirObjectsOnIt) {
+  ProjectRecord R = Defaults();
+  host.NewProject(R);
+  for (int i = 0; i < R.NLAY; ++i) R.GeologicUnits[i].EditState = Kept;  // as a reopened text
+  const ProjectRecord O = R;
+  ApplyAcceptedEdit(kHost, R, O);
+
+  for (const char* layer : {"Elevation Top Unit1", "Wetting Threshold Unit3"})
+    EXPECT_TRUE(EditingHost::HasLayer(layer)) << layer;
+  EXPECT_NE(EditingHost::FindParameter("AQUINOX FD Grid", "IBOUND Unit2"), nullptr);
+  EXPECT_THAT(testing::FormulaProblems(), IsEmpty());
+
+  host.ClearTrace();
+  const ProjectRecord again = R;
+  ApplyAcceptedEdit(kHost, R, again);
+  EXPECT_THAT(host.Changes(), IsEmpty()) << "a second edit finds them there";
+}
+
 }  // namespace
 }  // namespace qev
