@@ -1,8 +1,6 @@
-#include <memory>
-
 #include "host/core/host_state.h"
+#include "host/session/dialog_input.h"
 #include "host/session/session.h"
-#include "host/ui/text_input.h"
 
 namespace qevhost {
 namespace {
@@ -15,26 +13,10 @@ void Edit(Session& s, const std::vector<std::string>&, const CommandBlock& block
   if (project.type->editProject == nullptr)
     return s.Fail("the " + project.type->projectType + " project type has no editor");
 
-  std::unique_ptr<TextInput> input;
-  ScriptedInput* scripted = nullptr;
-  if (block.live != nullptr) {
-    input = std::make_unique<InteractiveInput>(*block.live, s.out());
-  } else {
-    std::vector<ScriptLine> lines;
-    for (std::size_t i = 0; i < block.lines.size(); ++i)
-      lines.push_back({block.firstLine + static_cast<int>(i), block.lines[i]});
-    auto owned = std::make_unique<ScriptedInput>(std::move(lines), s.out());
-    scripted = owned.get();
-    input = std::move(owned);
-  }
   int32_t accepted = 0;
-  {
-    InstalledInput installed(*input);
-    accepted = project.type->editProject(TheHostHandle, project.data);
-  }
-  if (scripted != nullptr) scripted->ReportLeftover();
+  WithDialogInput(s, block, "edit> ",
+                  [&] { accepted = project.type->editProject(TheHostHandle, project.data); });
   s.out() << (accepted != 0 ? "edit: accepted\n" : "edit: cancelled\n");
-  if (input->Failed()) s.MarkFailed();
 }
 
 }  // namespace

@@ -1,39 +1,20 @@
 // export [DIR] ... end: the project type's export command with the block's
 // run-dialog actions, then the template it composed, run into DIR.
 #include <filesystem>
-#include <memory>
 
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
+#include "host/session/dialog_input.h"
 #include "host/session/session.h"
 #include "host/template/template_runner.h"
-#include "host/ui/text_input.h"
 
 namespace qevhost {
 namespace {
 
 // The template an export callback hands over; the host frees it.
-std::string ComposeTemplate(Session& s, const ExportInfo& command, const CommandBlock& block,
-                            bool& inputFailed) {
-  std::unique_ptr<TextInput> input;
-  ScriptedInput* scripted = nullptr;
-  if (block.live != nullptr) {
-    input = std::make_unique<InteractiveInput>(*block.live, s.out(), "run> ");
-  } else {
-    std::vector<ScriptLine> lines;
-    for (std::size_t i = 0; i < block.lines.size(); ++i)
-      lines.push_back({block.firstLine + static_cast<int>(i), block.lines[i]});
-    auto owned = std::make_unique<ScriptedInput>(std::move(lines), s.out());
-    scripted = owned.get();
-    input = std::move(owned);
-  }
+std::string ComposeTemplate(Session& s, const ExportInfo& command, const CommandBlock& block) {
   char* text = nullptr;
-  {
-    InstalledInput installed(*input);
-    command.callback(TheHostHandle, &text);
-  }
-  if (scripted != nullptr) scripted->ReportLeftover();
-  inputFailed = input->Failed();
+  WithDialogInput(s, block, "run> ", [&] { command.callback(TheHostHandle, &text); });
   std::string composed = text ? text : "";
   std::free(text);
   return composed;
@@ -46,9 +27,7 @@ void Export(Session& s, const std::vector<std::string>& args, const CommandBlock
   if (command == nullptr)
     return s.Fail("the " + host.project().type->projectType + " project type has no export");
 
-  bool inputFailed = false;
-  host.lastTemplate() = ComposeTemplate(s, *command, block, inputFailed);
-  if (inputFailed) s.MarkFailed();
+  host.lastTemplate() = ComposeTemplate(s, *command, block);
   const std::string& composed = host.lastTemplate();
   if (composed.find_first_not_of("#\n") == std::string::npos) {
     s.out() << "export: cancelled, nothing written\n";

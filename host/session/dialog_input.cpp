@@ -1,0 +1,27 @@
+#include "host/session/dialog_input.h"
+
+namespace qevhost {
+
+void WithDialogInput(Session& s, const CommandBlock& block, const char* prompt,
+                     const std::function<void()>& dialogs) {
+  std::unique_ptr<TextInput> input;
+  ScriptedInput* scripted = nullptr;
+  if (block.live != nullptr) {
+    input = std::make_unique<InteractiveInput>(*block.live, s.out(), prompt);
+  } else {
+    std::vector<ScriptLine> lines;
+    for (std::size_t i = 0; i < block.lines.size(); ++i)
+      lines.push_back({block.firstLine + static_cast<int>(i), block.lines[i]});
+    auto owned = std::make_unique<ScriptedInput>(std::move(lines), s.out());
+    scripted = owned.get();
+    input = std::move(owned);
+  }
+  {
+    InstalledInput installed(*input);
+    dialogs();
+  }
+  if (scripted != nullptr) scripted->ReportLeftover();
+  if (input->Failed()) s.MarkFailed();
+}
+
+}  // namespace qevhost
