@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     (void)read.error->Describe();
     return 0;
   }
-  // Lines lose one carriage return before their line feed, so a name or a
-  // chart line that still ends in one after that cannot come back whole
-  // (and two names may become one).
+  // Lines lose one carriage return before their line feed, so a chart line
+  // that still ends in one after that cannot come back whole (names that
+  // hold one are refused as damaged).
   if (text.find("\r\r") == std::string_view::npos) {
     const std::string written = qevhost::WriteContents(read.value);
     const auto reread = qevhost::ReadContents(written);

@@ -187,6 +187,9 @@ std::optional<TextError> Reader::Set(MeshData& mesh) {
   std::string_view name;
   if (auto error = Count(kSet, count, &name)) return error;
   if (Trim(name).empty()) return ErrorAt(at, "expected a value set name");
+  // The model never holds a name with a line end; a file that gives one is damaged.
+  if (name.find('\r') != std::string_view::npos)
+    return ErrorAt(at, "a value set name must not hold a line end");
   if (count != mesh.x.size()) {
     return ErrorAt(at, "expected " + std::to_string(mesh.x.size()) + " values, one per node");
   }
@@ -230,6 +233,8 @@ std::optional<TextError> Reader::Section(LayerContents& section) {
   }
   section.layer.assign(header->text.substr(kContents.size()));
   if (Trim(section.layer).empty()) return ExpectedAt(*header, "a layer name after \"contents\"");
+  if (section.layer.find('\r') != std::string::npos)
+    return ErrorAt(header->number, "a layer name must not hold a line end");
   if (Starts(kNodes)) {
     if (auto error = Mesh(section.mesh)) return error;
   }

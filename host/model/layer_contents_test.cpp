@@ -96,6 +96,10 @@ TEST_F(LayerContentsTest, ADamagedFileIsAnErrorNamingItsLine) {
       {"no end", good.substr(0, good.rfind("end")), 0, "\"end\""},
       {"damaged chart", replaceLine(20, "Pie Chart:{"), 20, "a chart block"},
       {"section twice", good + good, goodLines + 1, "two contents sections"},
+      {"set name ending in a return", replaceLine(8, "set 3 Head\r\r"), 8,
+       "must not hold a line end"},
+      {"layer name ending in a return", replaceLine(1, "contents TRAXO Data\r\r"), 1,
+       "must not hold a line end"},
   };
   testing::ExpectEachNamesItsLine(cases,
                                   [](const std::string& text) { return ReadContents(text); });
