@@ -15,7 +15,13 @@
 namespace {
 
 constexpr std::uint64_t kSeed = 20240613;
-constexpr int kSessions = 160;  // about 30 s in the sanitizer build
+// The sanitizer build checks memory on fewer sessions (about 30 s); the
+// shipped build runs thousands in about as long.
+#if defined(QEV_ABI32)
+constexpr int kSessions = 2000;
+#else
+constexpr int kSessions = 160;
+#endif
 constexpr int kReportedFailures = 3;
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
