@@ -35,12 +35,12 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"Output to listing file", "Head solution printed:", "HDLIST", "HDLIST N", kHdList},
-    {nullptr, "Drawdown solution printed:", "DNLIST", "DNLIST N", kDnList},
-    {nullptr, "Overall volumetric budget:", "BUDGETLIST", "BUDGETLIST N", kBudgetList},
-    {"Output to external files", "Head solution exported:", "HDEXP", "HDEXP N", kHdExp},
-    {nullptr, "Drawdown solution exported:", "DNEXP", "DNEXP N", kDnExp},
-    {nullptr, "Cell-by-cell flows exported:", "FLOWEXP", "FLOWEXP N", kFlowExp},
+    {"Output to listing file", "Head solution printed:", "HDLIST", "HDLIST.N", kHdList},
+    {nullptr, "Drawdown solution printed:", "DNLIST", "DNLIST.N", kDnList},
+    {nullptr, "Overall volumetric budget:", "BUDGETLIST", "BUDGETLIST.N", kBudgetList},
+    {"Output to external files", "Head solution exported:", "HDEXP", "HDEXP.N", kHdExp},
+    {nullptr, "Drawdown solution exported:", "DNEXP", "DNEXP.N", kDnExp},
+    {nullptr, "Cell-by-cell flows exported:", "FLOWEXP", "FLOWEXP.N", kFlowExp},
 };
 
 bool WritesExportFile(std::int32_t flag) {

@@ -31,10 +31,10 @@ TEST(COCPage, OneIntegerHoldsChoiceAndN) {
     bool nEnabled;
     std::int32_t stored;
   } cases[] = {
-      {-1, "HDLIST: \"Last timestep of each Stress Period\" #2", "HDLIST N: \"0\"", false, -1},
-      {0, "HDLIST: \"None\" #0", "HDLIST N: \"1\"", false, 0},
-      {5, "HDLIST: \"Each Nth timestep\" #1", "HDLIST N: \"5\"", true, 5},
-      {-3, "HDLIST: \"Each Nth timestep\" #1", "HDLIST N: \"-3\"", true, -3},
+      {-1, "HDLIST: \"Last timestep of each Stress Period\" #2", "HDLIST.N: \"0\"", false, -1},
+      {0, "HDLIST: \"None\" #0", "HDLIST.N: \"1\"", false, 0},
+      {5, "HDLIST: \"Each Nth timestep\" #1", "HDLIST.N: \"5\"", true, 5},
+      {-3, "HDLIST: \"Each Nth timestep\" #1", "HDLIST.N: \"-3\"", true, -3},
   };
   for (const auto& c : cases) {
     ProjectRecord record(BuiltInDefaultsOnly{});
@@ -45,8 +45,8 @@ TEST(COCPage, OneIntegerHoldsChoiceAndN) {
     ASSERT_TRUE(s.Run());
     const std::string& shown = input.renderings.at(0);
     EXPECT_THAT(LineOf(shown, "HDLIST:"), ::testing::StartsWith(c.list)) << c.value;
-    EXPECT_THAT(LineOf(shown, "HDLIST N:"), ::testing::StartsWith(c.n)) << c.value;
-    EXPECT_EQ(Disabled(shown, "HDLIST N:"), !c.nEnabled) << c.value;
+    EXPECT_THAT(LineOf(shown, "HDLIST.N:"), ::testing::StartsWith(c.n)) << c.value;
+    EXPECT_EQ(Disabled(shown, "HDLIST.N:"), !c.nEnabled) << c.value;
     EXPECT_EQ(s.record.HDLIST, c.stored) << c.value;
   }
 }
@@ -57,9 +57,9 @@ TEST(COCPage, EachNthWithNZeroIsStoredAsNoneAndChoosingEnablesNAtOnce) {
   CrossPageSheet s(record);
   TestInput input;
   input.Tab("Output Controls").Choose("BUDGETLIST", "Each Nth timestep").Show();
-  input.Set("BUDGETLIST N", "0").Ok();
+  input.Set("BUDGETLIST.N", "0").Ok();
   ASSERT_TRUE(s.Run());
-  EXPECT_FALSE(Disabled(input.renderings.at(0), "BUDGETLIST N:"));
+  EXPECT_FALSE(Disabled(input.renderings.at(0), "BUDGETLIST.N:"));
   EXPECT_EQ(s.record.BUDGETLIST, 0);
 }
 
@@ -76,18 +76,18 @@ TEST(COCPage, ExportRowsFollowTheOutputFilesPage) {
   ASSERT_TRUE(s.Run());
   const std::string& first = input.renderings.at(0);
   EXPECT_FALSE(Disabled(first, "HDEXP:"));
-  EXPECT_FALSE(Disabled(first, "HDEXP N:"));
+  EXPECT_FALSE(Disabled(first, "HDEXP.N:"));
   EXPECT_FALSE(Disabled(first, "DNEXP:"));
   EXPECT_TRUE(Disabled(first, "FLOWEXP:"));  // no cell-by-cell box is set
-  EXPECT_TRUE(Disabled(first, "FLOWEXP N:"));
+  EXPECT_TRUE(Disabled(first, "FLOWEXP.N:"));
 
   const std::string& gathered = input.renderings.at(1);
   EXPECT_TRUE(Disabled(gathered, "HDEXP:"));
-  EXPECT_TRUE(Disabled(gathered, "HDEXP N:"));
+  EXPECT_TRUE(Disabled(gathered, "HDEXP.N:"));
   EXPECT_TRUE(Disabled(gathered, "FLOWEXP:"));  // gather and compact do not count
 
   EXPECT_FALSE(Disabled(input.renderings.at(2), "FLOWEXP:"));
-  EXPECT_TRUE(Disabled(input.renderings.at(2), "FLOWEXP N:"));  // shows the last time step
+  EXPECT_TRUE(Disabled(input.renderings.at(2), "FLOWEXP.N:"));  // shows the last time step
   EXPECT_EQ(s.record.HDEXP, 4);                                 // disabled, kept and stored
   EXPECT_EQ(s.record.DNEXP, 2);
 }
