@@ -1,5 +1,5 @@
 #include "host/core/host_state.h"
-#include "host/loader/function_call.h"
+#include "host/session/literal_call.h"
 #include "host/session/session.h"
 
 namespace qevhost {
@@ -23,10 +23,9 @@ void Call(Session& s, const std::vector<std::string>& args, const CommandBlock&)
   const FunctionInfo* f = s.host().plugins().FindFunction(args[0]);
   if (f == nullptr) return s.Fail("unknown function \"" + args[0] + "\"");
   const std::vector<std::string> literals(args.begin() + 1, args.end());
-  const CallOutcome outcome =
-      CallFunctionWithLiterals(*f, literals, TheHostHandle, s.host().memory());
-  if (!outcome.ok) return s.Fail(outcome.error);
-  s.out() << "result = " << FormatCallValue(outcome.result) << '\n';
+  const LiteralCall call = CallWithLiterals(s.host(), *f, literals);
+  if (!call.ok) return s.Fail(call.error);
+  s.out() << "result = " << FormatValue(call.result) << '\n';
 }
 
 }  // namespace
