@@ -29,7 +29,6 @@ class DialogAnswers {
   using Asker = std::function<std::optional<std::string>(const std::string& question)>;
   void SetAsker(Asker asker) { asker_ = std::move(asker); }
   std::optional<std::string> Ask(const std::string& question) const;
-  bool canAsk() const { return static_cast<bool>(asker_); }
 
  private:
   std::deque<DialogAnswer> queue_;

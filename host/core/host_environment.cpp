@@ -26,11 +26,12 @@ Value ParameterValue(const std::string& text, bool integer) {
 }
 
 int32_t HostEnvironment::FindLayer(std::string_view name) const {
-  return state_.layers().FindLayer(name).handle;
+  return state_.layers().LayerHandle(name);
 }
 
 int32_t HostEnvironment::FindParameter(int32_t layer, std::string_view name) const {
-  return state_.layers().FindParameter(layer, name).handle;
+  const HostLayer* l = state_.layers().Layer(layer);
+  return l ? l->ParameterHandle(name) : 0;
 }
 
 std::optional<FunctionTarget> HostEnvironment::FindFunction(std::string_view name) const {
@@ -42,22 +43,16 @@ std::optional<FunctionTarget> HostEnvironment::FindFunction(std::string_view nam
 Value HostEnvironment::ValueOf(NameRef name, const Block* block) {
   const HostLayer* layer = state_.layers().Layer(name.layer);
   if (layer == nullptr) return Value::NA();
-  const auto& parameters = layer->description().parameters;
-  const auto& handles = layer->parameterHandles();
-  std::size_t slot = parameters.size();
-  for (std::size_t i = 0; i < parameters.size(); ++i) {
-    const bool wanted =
-        name.parameter != 0 ? handles[i] == name.parameter : parameters[i].name == layer->name();
-    if (wanted) {
-      slot = i;
-      break;
-    }
+  int32_t handle = name.parameter;
+  if (handle == 0) {
+    // A layer alone stands for its self-named parameter, else its first.
+    handle = layer->ParameterHandle(layer->name());
+    if (handle == 0 && !layer->parameterHandles().empty()) handle = layer->parameterHandles()[0];
   }
-  if (slot == parameters.size() && name.parameter == 0 && !parameters.empty()) slot = 0;
-  if (slot == parameters.size()) return Value::NA();
-  const Parameter& p = parameters[slot];
-  if (p.kind == ParameterKind::Block) return FormulaValue(handles[slot], p.value, block);
-  return ParameterValue(p.value, p.valueType != ParameterValueType::Real);
+  const Parameter* p = layer->ParameterOf(handle);
+  if (p == nullptr) return Value::NA();
+  if (p->kind == ParameterKind::Block) return FormulaValue(handle, p->value, block);
+  return ParameterValue(p->value, p->valueType != ParameterValueType::Real);
 }
 
 Value HostEnvironment::FormulaValue(int32_t parameter, const std::string& formula,

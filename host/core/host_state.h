@@ -54,9 +54,6 @@ class HostState {
   // An alert always reads "alert: TEXT".
   void Alert(const std::string& text) { Say("alert: " + text); }
 
-  std::uint64_t yields() const { return yields_; }
-  void CountYield() { ++yields_; }
-
  private:
   HostState() = default;
 
@@ -70,7 +67,6 @@ class HostState {
   HostSettings settings_;
   std::string lastTemplate_;
   std::function<void(const std::string&)> output_;
-  std::uint64_t yields_ = 0;
 };
 
 }  // namespace qevhost

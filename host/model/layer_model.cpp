@@ -163,20 +163,35 @@ Outcome LayerModel::AddParameters(int32_t layer, std::string_view text, int32_t 
   return Done(first);
 }
 
-Outcome LayerModel::FindLayer(std::string_view name) const {
+const Parameter* HostLayer::ParameterOf(int32_t handle) const {
+  auto found = parameterSlot_.find(handle);
+  return found == parameterSlot_.end() ? nullptr : &description_.parameters[found->second];
+}
+
+int32_t HostLayer::ParameterHandle(std::string_view name) const {
+  auto found = parameterByName_.find(name);
+  return found == parameterByName_.end() ? 0 : found->second;
+}
+
+int32_t LayerModel::LayerHandle(std::string_view name) const {
   auto found = layerByName_.find(name);
-  if (found == layerByName_.end()) return Refused("no layer is named " + Quote(name));
-  return Done(found->second);
+  return found == layerByName_.end() ? 0 : found->second;
+}
+
+Outcome LayerModel::FindLayer(std::string_view name) const {
+  const int32_t handle = LayerHandle(name);
+  if (handle == 0) return Refused("no layer is named " + Quote(name));
+  return Done(handle);
 }
 
 Outcome LayerModel::FindParameter(int32_t layer, std::string_view name) const {
   HostLayer* target = nullptr;
   if (Outcome checked = CheckLayer(layer, target); !checked.ok()) return checked;
-  auto found = target->parameterByName_.find(name);
-  if (found == target->parameterByName_.end()) {
+  const int32_t handle = target->ParameterHandle(name);
+  if (handle == 0) {
     return Refused("layer " + Quote(target->name()) + " has no parameter named " + Quote(name));
   }
-  return Done(found->second);
+  return Done(handle);
 }
 
 Outcome LayerModel::RenameLayer(int32_t layer, std::string_view name) {

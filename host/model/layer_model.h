@@ -42,6 +42,10 @@ class HostLayer {
   LayerKind kind() const { return description_.kind; }
   // Parallel to description().parameters.
   const std::vector<int32_t>& parameterHandles() const { return parameterHandles_; }
+  // The parameter of that handle or name, null when the layer has none;
+  // hash lookups, for callers that ask per grid block.
+  const Parameter* ParameterOf(int32_t handle) const;
+  int32_t ParameterHandle(std::string_view name) const;
   const MeshData& mesh() const { return mesh_; }
   const std::vector<Chart>& charts() const { return charts_; }
 
@@ -71,6 +75,9 @@ class LayerModel {
   Outcome AddParameters(int32_t layer, std::string_view text, int32_t placeBy);
 
   Outcome FindLayer(std::string_view name) const;
+  // The handle alone, 0 when there is none: for lookups that expect to miss
+  // (the expression engine tries many candidate names) and need no reason.
+  int32_t LayerHandle(std::string_view name) const;
   Outcome FindParameter(int32_t layer, std::string_view name) const;
   Outcome RenameLayer(int32_t layer, std::string_view name);
   Outcome RenameParameter(int32_t layer, int32_t parameter, std::string_view name);

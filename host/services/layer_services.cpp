@@ -27,11 +27,8 @@ std::string ParameterLabel(int32_t layer, int32_t parameter) {
   if (parameter == PlaceBeforeAll) return "before all";
   if (parameter == PlaceAfterAll) return "after all";
   if (parameter == 0) return "param 0";
-  if (const HostLayer* l = Model().Layer(layer)) {
-    const auto& handles = l->parameterHandles();
-    for (std::size_t i = 0; i < handles.size(); ++i)
-      if (handles[i] == parameter) return "param \"" + l->description().parameters[i].name + "\"";
-  }
+  if (const HostLayer* l = Model().Layer(layer))
+    if (const Parameter* p = l->ParameterOf(parameter)) return "param \"" + p->name + "\"";
   return "param #" + std::to_string(parameter) + " (none)";
 }
 

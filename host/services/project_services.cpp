@@ -20,9 +20,8 @@ void GetProjectData(int32_t host, void** project) {
   *project = open ? state.project().data : nullptr;
 }
 
-void YieldToHost(int32_t) {
-  HostState::Instance().CountYield();
-}
+// The stand-in host has no event queue of its own to serve: a turn returns at once.
+void YieldToHost(int32_t) {}
 
 void* AllocateHostMemory(int32_t host, int32_t bytes) {
   HostState& state = HostState::Instance();

@@ -84,13 +84,8 @@ void Eval(Session& s, const std::vector<std::string>& args, const CommandBlock&)
 const Parameter* FindGridParameter(HostState& host, const std::string& name, int32_t& handle) {
   const HostLayer* grid = host.layers().Layer(GridLayer(host));
   if (grid == nullptr) return nullptr;
-  const auto& parameters = grid->description().parameters;
-  for (std::size_t i = 0; i < parameters.size(); ++i)
-    if (parameters[i].name == name) {
-      handle = grid->parameterHandles()[i];
-      return &parameters[i];
-    }
-  return nullptr;
+  handle = grid->ParameterHandle(name);
+  return grid->ParameterOf(handle);
 }
 
 void GridValues(Session& s, const std::vector<std::string>& args, const CommandBlock&) {

@@ -73,26 +73,26 @@ void Session::RunLine(const std::string& line, int number, const CommandBlock& b
   }
 }
 
-bool Session::Dispatch(const std::string& line, int number, std::istream& in, int& lineCounter) {
+bool Session::Dispatch(const std::string& line, int& number, std::istream& in) {
+  const int first = number;
   SplitLine split = SplitArguments(line);
   const Command* command =
       split.error.empty() && !split.arguments.empty() ? Find(split.arguments.front()) : nullptr;
   if (command == nullptr || !command->takesBlock) {
-    RunLine(line, number);
+    RunLine(line, first);
     return true;
   }
   CommandBlock block;
+  block.firstLine = first + 1;
   if (interactive_) {
     block.live = &in;
-    block.firstLine = number + 1;
-    RunLine(line, number, block);
+    RunLine(line, first, block);
     return true;
   }
-  block.firstLine = number + 1;
   std::string inner;
   bool closed = false;
   while (std::getline(in, inner)) {
-    ++lineCounter;
+    ++number;
     if (Trimmed(inner) == "end") {
       closed = true;
       break;
@@ -100,11 +100,11 @@ bool Session::Dispatch(const std::string& line, int number, std::istream& in, in
     block.lines.push_back(inner);
   }
   if (!closed) {
-    line_ = number;
+    line_ = first;
     Fail(std::string(command->name) + " block has no \"end\"");
     return false;
   }
-  RunLine(line, number, block);
+  RunLine(line, first, block);
   return true;
 }
 
@@ -114,7 +114,7 @@ bool Session::RunScript(std::istream& in) {
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
-    if (!Dispatch(line, number, in, number)) break;
+    if (!Dispatch(line, number, in)) break;
   }
   return !failed_;
 }
@@ -136,7 +136,7 @@ bool Session::RunPrompt(std::istream& in) {
     ++number;
     const std::string word = Trimmed(line);
     if (word == "quit" || word == "exit") break;
-    Dispatch(line, number, in, number);
+    Dispatch(line, number, in);
   }
   host_.answers().SetAsker(nullptr);
   out_ << '\n';

@@ -59,7 +59,9 @@ class Session {
 
  private:
   const Command* Find(const std::string& name) const;
-  bool Dispatch(const std::string& line, int number, std::istream& in, int& lineCounter);
+  // Runs the line numbered `number`; a block command also takes its lines up
+  // to "end", advancing `number` past them.
+  bool Dispatch(const std::string& line, int& number, std::istream& in);
 
   std::ostream& out_;
   HostState& host_;
