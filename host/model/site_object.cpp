@@ -56,8 +56,8 @@ std::string ShapeProblem(ObjectKind kind, const std::vector<Vertex>& vertices) {
     if (!std::isfinite(vertices[i].x) || !std::isfinite(vertices[i].y))
       return "vertex " + std::to_string(i + 1) + " has a coordinate that is not a finite number";
   if (kind == ObjectKind::Polygon) {
-    if (TwiceArea(vertices) == 0.0) return "the polygon has no area";
     if (OutlineCrossesItself(vertices)) return "the polygon's outline crosses itself";
+    if (TwiceArea(vertices) == 0.0) return "the polygon has no area";
   }
   return {};
 }
