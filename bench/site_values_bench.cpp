@@ -66,19 +66,20 @@ void PlaceObjects(HostState& host, int count) {
     const qevhost::Vertex c{at(random), at(random)};
     qevhost::SiteObject o;
     if (k % 3 == 0) {
-      o = {qevhost::ObjectKind::Point, {c}, {}};
+      o = {qevhost::ObjectKind::Point, {c}, {}, {}};
     } else if (k % 3 == 1) {
-      o = {qevhost::ObjectKind::Line, {c, {c.x + step(random), c.y + step(random)}}, {}};
+      o = {qevhost::ObjectKind::Line, {c, {c.x + step(random), c.y + step(random)}}, {}, {}};
     } else {
-      o = {qevhost::ObjectKind::Polygon, {}, {}};
+      o = {qevhost::ObjectKind::Polygon, {}, {}, {}};
       for (int v = 0; v < 6; ++v)
         o.vertices.push_back(
             {c.x + 60 * std::cos(v * M_PI / 3), c.y + 60 * std::sin(v * M_PI / 3)});
     }
     (k % 2 == 0 ? head : inactive).push_back(o);
-    conductivity.push_back({qevhost::ObjectKind::Point, {c}, {{kx, std::to_string(1 + k % 50)}}});
+    conductivity.push_back(
+        {qevhost::ObjectKind::Point, {c}, {{kx, std::to_string(1 + k % 50)}}, {}});
   }
-  qevhost::SiteObject domain{qevhost::ObjectKind::Polygon, {}, {}};
+  qevhost::SiteObject domain{qevhost::ObjectKind::Polygon, {}, {}, {}};
   for (int v = 0; v < 200; ++v) {
     const double a = 2 * M_PI * v / 200;
     domain.vertices.push_back(

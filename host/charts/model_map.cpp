@@ -15,6 +15,8 @@ namespace {
 constexpr std::size_t kMostGridLines = 120;
 constexpr double kLegendRow = 18.0;
 constexpr std::size_t kLabelChars = 28;
+constexpr const char* kDomainStroke =
+    "fill=\"none\" stroke=\"#222222\" stroke-width=\"2.2\" stroke-dasharray=\"9 5\"";
 
 struct Extent {
   double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
@@ -28,8 +30,12 @@ std::string LayerColor(std::size_t index) {
   return Hex(CurveColor(index));
 }
 
-// What an object sets, short enough to stand beside it.
+// The object's label, else its number and the first value it sets, short
+// enough to stand beside it.
 std::string Label(const HostLayer& layer, const SiteObject& object, std::size_t number) {
+  if (!object.label.empty())
+    return object.label.size() > kLabelChars ? object.label.substr(0, kLabelChars - 1) + "~"
+                                             : object.label;
   std::string label = "#" + std::to_string(number);
   for (const ObjectValue& v : object.values) {
     const Parameter* p = layer.ParameterOf(v.parameter);
@@ -95,8 +101,15 @@ void DrawGrid(SvgWriter& svg, const GridFrame& frame, const std::vector<bool>& a
   svg.EndGroup();
 }
 
+struct MapLabel {
+  Px at;
+  std::string text;
+  std::string color;
+  bool besidePoint = false;  // starts right of a point; else centred above
+};
+
 void DrawObjects(SvgWriter& svg, const HostLayer& layer, const std::string& color,
-                 const DataToPixel& map) {
+                 const DataToPixel& map, std::vector<MapLabel>& labels) {
   svg.BeginGroup("class=\"layer\"");
   std::size_t number = 0;
   for (const SiteObject& object : layer.objects()) {
@@ -112,14 +125,41 @@ void DrawObjects(SvgWriter& svg, const HostLayer& layer, const std::string& colo
     else
       svg.Circle(points[0], 5.0, "fill=\"" + color + "\" stroke=\"#ffffff\" stroke-width=\"1.5\"");
     const Vertex at = LabelPlace(object);
-    const Px px = map(at.x, at.y);
     const bool point = object.kind == ObjectKind::Point;
-    svg.Text({px.x + (point ? 8.0 : 0.0), px.y + (point ? 4.0 : -6.0)},
-             Label(layer, object, number),
-             "font-size=\"11\" fill=\"" + color + "\" stroke=\"#ffffff\" stroke-width=\"3\" " +
-                 "paint-order=\"stroke\"" + (point ? "" : " text-anchor=\"middle\""));
+    const Px px = map(at.x, at.y);
+    labels.push_back({{px.x + (point ? 8.0 : 0.0), px.y + (point ? 4.0 : -6.0)},
+                      Label(layer, object, number),
+                      color,
+                      point});
   }
   svg.EndGroup();
+}
+
+// Labels last, over every shape; one that would cover an earlier one moves
+// down a line at a time.
+void DrawLabels(SvgWriter& svg, std::vector<MapLabel>& labels) {
+  constexpr double kCharWidth = 6.2, kLine = 13.0;
+  std::vector<PixelRect> taken;
+  for (MapLabel& label : labels) {
+    const double width = kCharWidth * static_cast<double>(label.text.size());
+    auto box = [&] {
+      const double left = label.besidePoint ? label.at.x : label.at.x - width / 2;
+      return PixelRect{left, label.at.y - 10, width, kLine};
+    };
+    for (int tries = 0; tries < 8; ++tries) {
+      const PixelRect b = box();
+      const bool clear = std::none_of(taken.begin(), taken.end(), [&](const PixelRect& t) {
+        return b.left < t.right() && t.left < b.right() && b.top < t.bottom() && t.top < b.bottom();
+      });
+      if (clear) break;
+      label.at.y += kLine;
+    }
+    taken.push_back(box());
+    svg.Text(label.at, label.text,
+             "font-size=\"11\" fill=\"" + label.color +
+                 "\" stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\"" +
+                 (label.besidePoint ? "" : " text-anchor=\"middle\""));
+  }
 }
 
 void DrawLegend(SvgWriter& svg, PixelRect area, const MapContents& contents) {
@@ -130,8 +170,7 @@ void DrawLegend(SvgWriter& svg, PixelRect area, const MapContents& contents) {
     y += kLegendRow;
   };
   row("fill=\"#c9c9c9\" stroke=\"none\"", "inactive blocks");
-  if (contents.domain != nullptr)
-    row("fill=\"none\" stroke=\"#222222\" stroke-width=\"2.5\"", contents.domain->name());
+  if (contents.domain != nullptr) row(kDomainStroke, contents.domain->name());
   for (std::size_t i = 0; i < contents.layers.size(); ++i)
     row("fill=\"" + LayerColor(i) + "\" fill-opacity=\"0.5\" stroke=\"" + LayerColor(i) + "\"",
         contents.layers[i]->name());
@@ -163,14 +202,17 @@ std::string DrawModelMap(const Grid& grid, const MapContents& contents, PictureS
   const PixelRect plot = PlotArea(size, {true, true, 200.0});
   const DataToPixel map(box, plot, true);
   if (!frame.empty()) DrawGrid(svg, frame, contents.active, map);
+  std::vector<MapLabel> labels;
+  for (std::size_t i = 0; i < contents.layers.size(); ++i)
+    DrawObjects(svg, *contents.layers[i], LayerColor(i), map, labels);
+  // Dashed, so what runs along the outline still shows through it.
   if (contents.domain != nullptr) {
-    svg.BeginGroup("class=\"domain\" fill=\"none\" stroke=\"#222222\" stroke-width=\"2.5\"");
+    svg.BeginGroup(std::string("class=\"domain\" ") + kDomainStroke);
     for (const SiteObject& object : contents.domain->objects())
       if (object.kind == ObjectKind::Polygon) svg.Polygon(Pixels(object.vertices, map), "");
     svg.EndGroup();
   }
-  for (std::size_t i = 0; i < contents.layers.size(); ++i)
-    DrawObjects(svg, *contents.layers[i], LayerColor(i), map);
+  DrawLabels(svg, labels);
   DrawAxes(svg, map, "x", "y");
   DrawLegend(svg, LegendArea(map.drawn(), 200.0), contents);
   return svg.Finish();

@@ -78,7 +78,7 @@ bool BruteObjectTouches(const Grid& grid, const Box4& box, int32_t row, int32_t 
 SiteObject RandomPolygon(std::mt19937& random, double cx, double cy, double size, bool onGrid) {
   std::uniform_real_distribution<double> radius(0.2 * size, size);
   const int n = std::uniform_int_distribution<int>(3, 9)(random);
-  SiteObject o{ObjectKind::Polygon, {}, {}};
+  SiteObject o{ObjectKind::Polygon, {}, {}, {}};
   for (int k = 0; k < n; ++k) {
     const double angle = 2 * M_PI * k / n;
     Vertex v{cx + radius(random) * std::cos(angle), cy + radius(random) * std::sin(angle)};
@@ -99,9 +99,9 @@ std::vector<SiteObject> RandomObjects(std::mt19937& random, double extent, bool 
   for (int k = 0; k < 40; ++k) {
     const int kind = k % 3;
     if (kind == 0) {
-      objects.push_back({ObjectKind::Point, {place()}, {}});
+      objects.push_back({ObjectKind::Point, {place()}, {}, {}});
     } else if (kind == 1) {
-      SiteObject line{ObjectKind::Line, {place()}, {}};
+      SiteObject line{ObjectKind::Line, {place()}, {}, {}};
       for (int v = 0; v < 3; ++v) line.vertices.push_back(place());
       objects.push_back(line);
     } else {

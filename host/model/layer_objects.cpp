@@ -39,6 +39,7 @@ Outcome LayerModel::CheckObjectLayer(int32_t layer, HostLayer*& out) const {
 Outcome LayerModel::CheckObject(const HostLayer& layer, const SiteObject& object) const {
   if (std::string problem = ShapeProblem(object.kind, object.vertices); !problem.empty())
     return Refused(problem);
+  if (std::string problem = LabelProblem(object.label); !problem.empty()) return Refused(problem);
   for (std::size_t i = 0; i < object.values.size(); ++i) {
     const ObjectValue& v = object.values[i];
     const Parameter* p = layer.ParameterOf(v.parameter);

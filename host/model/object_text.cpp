@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kObjects = "objects ";
 constexpr std::string_view kValue = "value ";
+constexpr std::string_view kLabel = "label ";
 constexpr std::string_view kEnd = "end";
 
 void AppendReal(std::string& out, double value) {
@@ -63,6 +64,13 @@ class Reader {
       const TextLine* line = Next();
       if (line == nullptr) return ExpectedAtEnd(Last(), "\"end\"");
       if (line->text == kEnd) return std::nullopt;
+      if (line->text.substr(0, kLabel.size()) == kLabel) {
+        if (section.objects.empty() || !section.objects.back().label.empty())
+          return ExpectedAt(*line, "one label after an object's vertices");
+        section.objects.back().label.assign(line->text.substr(kLabel.size()));
+        if (section.objects.back().label.empty()) return ExpectedAt(*line, "\"label <text>\"");
+        continue;
+      }
       if (line->text.substr(0, kValue.size()) == kValue) {
         if (section.objects.empty()) return ExpectedAt(*line, "an object before its values");
         if (auto error = Value(*line, section.objects.back())) return error;
@@ -131,6 +139,7 @@ std::string WriteObjects(const LayerModel& model) {
         AppendReal(out, v.y);
         out += '\n';
       }
+      if (!object.label.empty()) out += std::string(kLabel) + object.label + '\n';
       for (const ObjectValue& v : object.values) {
         const Parameter* p = layer.ParameterOf(v.parameter);
         if (p != nullptr) out += std::string(kValue) + v.value + ' ' + p->name + '\n';
@@ -154,7 +163,7 @@ std::string RestoreObjects(LayerModel& model, const std::vector<LayerObjects>& l
     std::vector<SiteObject> objects;
     for (std::size_t i = 0; i < section.objects.size(); ++i) {
       const SavedObject& saved = section.objects[i];
-      SiteObject object{saved.kind, saved.vertices, {}};
+      SiteObject object{saved.kind, saved.vertices, {}, saved.label};
       for (const auto& [name, value] : saved.values) {
         const int32_t parameter = layer.ParameterHandle(name);
         if (parameter == 0)

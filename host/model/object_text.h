@@ -4,6 +4,7 @@
 //
 //   objects <layer name>           the name is the rest of the line
 //   <point|line|polygon> <V>       then V lines "<x> <y>"
+//   label <text>                   when the object has one
 //   value <text> <parameter name>  once per value the object sets
 //   end
 //
@@ -27,6 +28,7 @@ struct SavedObject {
   ObjectKind kind = ObjectKind::Point;
   std::vector<Vertex> vertices;
   std::vector<std::pair<std::string, std::string>> values;  // parameter name, value
+  std::string label;
   bool operator==(const SavedObject&) const = default;
 };
 

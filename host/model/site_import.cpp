@@ -1,5 +1,6 @@
 #include "host/model/site_import.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -19,17 +20,29 @@ class ValueNames {
  public:
   ValueNames(const HostLayer& layer, ImportedObjects& out) : layer_(layer), out_(out) {}
 
-  // The parameter a name stands for; 0, noted as ignored, for any other name.
+  static constexpr int32_t kLabel = -1;
+
+  // The parameter a name stands for; kLabel for "name" or "label" (in any
+  // case) when no parameter has it; 0, noted as ignored, for any other name.
   int32_t Parameter(const std::string& name) {
     const int32_t handle = layer_.ParameterHandle(name);
     const qevhost::Parameter* p = layer_.ParameterOf(handle);
     if (p != nullptr && p->kind == ParameterKind::Layer) return handle;
+    if (EqualsNoCase(name, "name") || EqualsNoCase(name, "label")) return kLabel;
     if (std::find(out_.ignored.begin(), out_.ignored.end(), name) == out_.ignored.end())
       out_.ignored.push_back(name);
     return 0;
   }
   std::string Problem(int32_t parameter, const std::string& value) const {
     return ValueProblem(*layer_.ParameterOf(parameter), value);
+  }
+  // In the layer's order of parameters, as the layer lists them.
+  void Order(std::vector<ObjectValue>& values) const {
+    const auto& order = layer_.parameterHandles();
+    auto slot = [&](int32_t h) { return std::find(order.begin(), order.end(), h) - order.begin(); };
+    std::stable_sort(values.begin(), values.end(), [&](const ObjectValue& a, const ObjectValue& b) {
+      return slot(a.parameter) < slot(b.parameter);
+    });
   }
 
  private:
@@ -82,7 +95,7 @@ std::string Polygon(const json& rings, std::vector<SiteObject>& parts) {
   if (rings.size() > 1)
     return "a polygon with holes is not taken (it has " + std::to_string(rings.size() - 1) +
            " inner rings)";
-  SiteObject object{ObjectKind::Polygon, {}, {}};
+  SiteObject object{ObjectKind::Polygon, {}, {}, {}};
   if (std::string problem = Positions(rings[0], true, object.vertices); !problem.empty())
     return problem;
   parts.push_back(std::move(object));
@@ -103,13 +116,13 @@ std::string Geometry(const json& g, std::vector<SiteObject>& parts) {
     return {};
   };
   auto point = [&](const json& p) -> std::string {
-    SiteObject object{ObjectKind::Point, {Vertex{}}, {}};
+    SiteObject object{ObjectKind::Point, {Vertex{}}, {}, {}};
     if (!Position(p, object.vertices[0])) return "expected a position [x, y]";
     parts.push_back(std::move(object));
     return {};
   };
   auto line = [&](const json& p) -> std::string {
-    SiteObject object{ObjectKind::Line, {}, {}};
+    SiteObject object{ObjectKind::Line, {}, {}, {}};
     if (std::string problem = Positions(p, false, object.vertices); !problem.empty())
       return problem;
     parts.push_back(std::move(object));
@@ -134,6 +147,7 @@ std::string Feature(const json& feature, ValueNames& names, std::vector<SiteObje
   std::vector<SiteObject> parts;
   if (std::string problem = Geometry(feature["geometry"], parts); !problem.empty()) return problem;
   std::vector<ObjectValue> values;
+  std::string label;
   if (feature.contains("properties") && !feature["properties"].is_null()) {
     const json& properties = feature["properties"];
     if (!properties.is_object()) return "its properties are not an object";
@@ -141,13 +155,21 @@ std::string Feature(const json& feature, ValueNames& names, std::vector<SiteObje
       const int32_t parameter = names.Parameter(name);
       if (parameter == 0) continue;
       std::string text;
+      if (parameter == ValueNames::kLabel) {
+        if (!value.is_null() && PropertyText(value, label)) {
+          if (std::string problem = LabelProblem(label); !problem.empty()) return problem;
+        }
+        continue;
+      }
       if (!PropertyText(value, text)) return "property \"" + name + "\" is not a number";
       if (std::string problem = names.Problem(parameter, text); !problem.empty()) return problem;
       values.push_back({parameter, text});
     }
   }
+  names.Order(values);
   for (std::size_t i = 0; i < parts.size(); ++i) {
     parts[i].values = values;
+    parts[i].label = label;
     if (std::string problem = ShapeProblem(parts[i].kind, parts[i].vertices); !problem.empty())
       return parts.size() > 1 ? "part " + std::to_string(i + 1) + ": " + problem : problem;
     objects.push_back(std::move(parts[i]));
@@ -224,17 +246,22 @@ ImportedObjects ImportCsv(const HostLayer& layer, std::string_view text) {
     if (cells.size() != columns.size())
       return Failed(at + "expected " + std::to_string(columns.size()) + " cells, found " +
                     std::to_string(cells.size()));
-    SiteObject object{ObjectKind::Point, {Vertex{}}, {}};
+    SiteObject object{ObjectKind::Point, {Vertex{}}, {}, {}};
     if (!Coordinate(cells[0], object.vertices[0].x))
       return Failed(at + "x \"" + cells[0] + "\" is not a finite number");
     if (!Coordinate(cells[1], object.vertices[0].y))
       return Failed(at + "y \"" + cells[1] + "\" is not a finite number");
     for (std::size_t c = 2; c < cells.size(); ++c) {
       if (columns[c] == 0 || cells[c].empty()) continue;
+      if (columns[c] == ValueNames::kLabel) {
+        object.label = cells[c];
+        continue;
+      }
       if (std::string problem = names.Problem(columns[c], cells[c]); !problem.empty())
         return Failed(at + problem);
       object.values.push_back({columns[c], cells[c]});
     }
+    names.Order(object.values);
     out.objects.push_back(std::move(object));
   }
   if (!header) return Failed("line 1: expected a header \"x,y,PARAM,...\"");

@@ -62,6 +62,13 @@ std::string ShapeProblem(ObjectKind kind, const std::vector<Vertex>& vertices) {
   return {};
 }
 
+std::string LabelProblem(std::string_view label) {
+  if (label.find_first_of("\r\n") != std::string_view::npos)
+    return "a label must not hold a line end";
+  if (label.size() > 200) return "a label is at most 200 characters long";
+  return {};
+}
+
 std::string ValueProblem(const Parameter& parameter, std::string_view text) {
   if (text == kMissingValue) return {};
   const std::string copy(text);

@@ -29,6 +29,7 @@ struct SiteObject {
   ObjectKind kind = ObjectKind::Point;
   std::vector<Vertex> vertices;  // a polygon's outline is closed implicitly
   std::vector<ObjectValue> values;
+  std::string label;  // a name for people, shown on the map; empty for none
   bool operator==(const SiteObject&) const = default;
 
   // The value it sets for the parameter, null when it sets none.
@@ -44,6 +45,8 @@ std::optional<ObjectKind> ObjectKindFromName(std::string_view word);
 // is not finite, a polygon without area or whose outline crosses itself);
 // empty when they do.
 std::string ShapeProblem(ObjectKind kind, const std::vector<Vertex>& vertices);
+// Why the text cannot be an object's label (a line end, over 200 characters).
+std::string LabelProblem(std::string_view label);
 // Why the text is no value of that parameter ("$N/A", or a number: whole for
 // Integer, 0 or 1 for Boolean); empty when it is.
 std::string ValueProblem(const Parameter& parameter, std::string_view text);

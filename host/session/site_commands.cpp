@@ -62,7 +62,7 @@ void Object(Session& s, const std::vector<std::string>& args, const CommandBlock
   if (layer == nullptr) return;
   const auto kind = ObjectKindFromName(args[1]);
   if (!kind) return s.Fail("an object is a point, line or polygon, not \"" + args[1] + "\"");
-  SiteObject object{*kind, {}, {}};
+  SiteObject object{*kind, {}, {}, {}};
   std::vector<double> coordinates;
   std::size_t i = 2;
   for (; i < args.size() && args[i].find('=') == std::string::npos; ++i) {
@@ -74,8 +74,12 @@ void Object(Session& s, const std::vector<std::string>& args, const CommandBlock
   for (std::size_t c = 0; c < coordinates.size(); c += 2)
     object.vertices.push_back({coordinates[c], coordinates[c + 1]});
   for (; i < args.size(); ++i) {
-    const std::size_t equals = args[i].rfind('=');
+    const std::size_t equals = args[i].find('=');
     if (equals == std::string::npos) return s.Fail("expected PARAM=VALUE, not \"" + args[i] + "\"");
+    if (args[i].compare(0, equals, "label") == 0 && layer->ParameterHandle("label") == 0) {
+      object.label = args[i].substr(equals + 1);
+      continue;
+    }
     const int32_t parameter = NamedParameter(s, *layer, args[i].substr(0, equals));
     if (parameter == 0) return;
     object.SetValue(parameter, args[i].substr(equals + 1));
@@ -106,6 +110,7 @@ void Objects(Session& s, const std::vector<std::string>& args, const CommandBloc
     for (const ObjectValue& v : object.values)
       if (const Parameter* p = layer->ParameterOf(v.parameter))
         s.out() << " \"" << p->name << "\"=" << v.value;
+    if (!object.label.empty()) s.out() << " label=\"" << object.label << '"';
     s.out() << '\n';
   }
 }
@@ -201,10 +206,10 @@ void Map(Session& s, const std::vector<std::string>& args, const CommandBlock&) 
 }  // namespace
 
 void AddSiteCommands(std::vector<Command>& commands) {
-  commands.push_back({"object",
-                      "object \"LAYER\" point|line|polygon X Y [X Y ...] [PARAM=VALUE ...]",
-                      "draws an object on an information or domain layer, prints its number", 4, -1,
-                      false, &Object});
+  commands.push_back(
+      {"object", "object \"LAYER\" point|line|polygon X Y [X Y ...] [PARAM=VALUE ...] [label=TEXT]",
+       "draws an object on an information or domain layer (label=TEXT names it), prints its number",
+       4, -1, false, &Object});
   commands.push_back({"objects", "objects \"LAYER\"",
                       "the layer's objects: number, kind, vertices, bounding box, values set", 1, 1,
                       false, &Objects});

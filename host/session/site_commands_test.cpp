@@ -136,7 +136,7 @@ TEST(SiteCommands, ImportsGeoJsonAndCsvAndSavesThemWithTheProject) {
                                  "35,45,-500,town\n"
                                  "75,85,,farm\n");
   const std::string zones = File("zones.geojson", R"({"type": "FeatureCollection", "features": [
-    {"type": "Feature", "properties": {"Kx": 7.5, "Name": "sand"},
+    {"type": "Feature", "properties": {"Kx": 7.5, "Name": "sand", "Colour": "tan"},
      "geometry": {"type": "MultiPolygon", "coordinates": [
        [[[0, 0], [20, 0], [20, 20], [0, 0]]], [[[50, 50], [60, 50], [60, 60], [50, 60], [50, 50]]]]}},
     {"type": "Feature", "properties": null,
@@ -165,16 +165,18 @@ TEST(SiteCommands, ImportsGeoJsonAndCsvAndSavesThemWithTheProject) {
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("import: 3 objects into \"Hydraulic Cond Unit1\" (objects 1..3)\n"
-                            "import: ignored, no parameter of the layer: \"Name\"\n"),
+                            "import: ignored, no parameter of the layer: \"Colour\"\n"),
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("object 2 point 1 vertex x 75..75 y 85..85 \"Stress1\"=-250\n"),
             std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("object 1 polygon 3 vertices x 0..20 y 0..20 \"Kx\"=7.5\n"
-                            "object 2 polygon 4 vertices x 50..60 y 50..60 \"Kx\"=7.5\n"
-                            "object 3 line 2 vertices x 0..100 y 90..90\n"),
-            std::string::npos)
+  // "Name" is no parameter of the layer: it labels the feature's objects.
+  EXPECT_NE(
+      run.output.find("object 1 polygon 3 vertices x 0..20 y 0..20 \"Kx\"=7.5 label=\"sand\"\n"
+                      "object 2 polygon 4 vertices x 50..60 y 50..60 \"Kx\"=7.5 label=\"sand\"\n"
+                      "object 3 line 2 vertices x 0..100 y 90..90\n"),
+      std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("\n0.5\n"), std::string::npos) << run.output;
   std::ifstream a(first), b(second);
