@@ -186,6 +186,20 @@ TEST(SiteCommands, ImportsGeoJsonAndCsvAndSavesThemWithTheProject) {
   EXPECT_EQ(ta.str(), tb.str());
   EXPECT_NE(ta.str().find("objects Wells Unit1\npoint 1\n35 45\nvalue -500 Stress1\n"),
             std::string::npos);
+
+  // A damaged object record (same length, so every section still fits)
+  // makes the file damaged: the open project stays as it was.
+  std::string damaged = ta.str();
+  damaged.replace(damaged.find("value -500 Stress1"), 18, "value -5x0 Stress1");
+  const std::string bad = File("damaged.qevp", damaged);
+  const HostRun reopen = RunScript(kProject + "object \"Wells Unit1\" point 1 1\n" + "open " + bad +
+                                   "\nobjects \"Wells Unit1\"\n");
+  EXPECT_NE(reopen.output.find(": damaged objects: layer \"Wells Unit1\": object 1: the value "
+                               "\"-5x0\" of \"Stress1\" is not a number (nothing changed)"),
+            std::string::npos)
+      << reopen.output;
+  EXPECT_NE(reopen.output.find("object 1 point 1 vertex x 1..1 y 1..1\n"), std::string::npos)
+      << reopen.output;
 }
 
 TEST(SiteCommands, BadInputIsOneLineNamingTheFeatureOrLineAndKeepsNothing) {
