@@ -88,7 +88,7 @@ TEST_F(EditingProcedureTest, InsertingAboveUnitOneMovesUnitTwoFirstThenCreatesTh
   EXPECT_THAT(changes[58], HasSubstr("\"Wetting Threshold Unit1\", after layer \"Map Unit1\")"));
   EXPECT_THAT(changes[59],
               StartsWith(std::string("AddParameter(") + kGridCall + "params \"IBOUND Unit1\", "));
-  EXPECT_THAT(changes[59], HasSubstr("\"Wetting Unit1\", after after all)"));
+  EXPECT_THAT(changes[59], HasSubstr("\"Wetting Unit1\", after all)"));
   EXPECT_EQ(R.NLAY, 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(R.GeologicUnits[i].EditState, Kept);
 }
