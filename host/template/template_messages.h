@@ -15,8 +15,8 @@ inline std::string Quoted(std::string_view text) {
 }
 
 inline constexpr char kKnownDirectives[] =
-    " (known: # comment, Alert:, File:, Text:, Line:, Grid:, Set:, Loop:, End loop, If:, Else:, "
-    "End if, Run:)";
+    " (known: # comment, Alert:, File:, Text:, Line:, Grid:, Cells:, Count:, Set:, Loop:, "
+    "End loop, If:, Else:, End if, Run:)";
 
 inline std::string UnknownDirective(std::string_view line) {
   return "unknown directive " + Quoted(line) + kKnownDirectives;
@@ -51,6 +51,8 @@ inline constexpr char kLoopSyntax[] = "Loop: wants VAR from EXPR to EXPR";
 inline constexpr char kLineEmpty[] = "Line: wants at least one expression";
 inline constexpr char kEmptyExpression[] = "empty expression";
 inline constexpr char kGridEmpty[] = "Grid: the grid has no blocks";
+inline constexpr char kCellsSyntax[] = "Cells: wants CONDITION; EXPR; ...";
+inline constexpr char kCountSyntax[] = "Count: wants VAR = CONDITION";
 inline constexpr char kRunEmpty[] = "Run: wants a program name";
 inline constexpr char kRunUnclosedQuote[] = "Run: a quoted argument has no closing quote";
 
@@ -66,6 +68,14 @@ inline std::string ExpressionFailed(std::string_view expression, std::string_vie
 }
 inline std::string NotWholeNumber(std::string_view expression, std::string_view value) {
   return "loop bound " + Quoted(expression) + " is " + std::string(value) + ", not a whole number";
+}
+inline std::string NoBlocks(std::string_view directive) {
+  return std::string(directive) + " the grid has no blocks";
+}
+inline std::string NotBlockCondition(std::string_view expression, std::string_view value,
+                                     int32_t row, int32_t column) {
+  return "condition " + Quoted(expression) + " is " + std::string(value) + " at row " +
+         std::to_string(row) + ", column " + std::to_string(column) + ", not a number";
 }
 inline std::string NotCondition(std::string_view expression, std::string_view value) {
   return "condition " + Quoted(expression) + " is " + std::string(value) + ", not a number";

@@ -20,7 +20,8 @@ struct Keyword {
 constexpr Keyword kKeywords[] = {
     {"Alert:", DirectiveKind::Alert, false}, {"File:", DirectiveKind::File, false},
     {"Text:", DirectiveKind::Text, false},   {"Line:", DirectiveKind::Line, false},
-    {"Grid:", DirectiveKind::Grid, false},   {"Set:", DirectiveKind::Set, false},
+    {"Grid:", DirectiveKind::Grid, false},   {"Cells:", DirectiveKind::Cells, false},
+    {"Count:", DirectiveKind::Count, false}, {"Set:", DirectiveKind::Set, false},
     {"Loop:", DirectiveKind::Loop, false},   {"End loop", DirectiveKind::EndLoop, true},
     {"If:", DirectiveKind::If, false},       {"Else:", DirectiveKind::Else, true},
     {"End if", DirectiveKind::EndIf, true},  {"Run:", DirectiveKind::Run, false},

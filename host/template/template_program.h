@@ -18,6 +18,8 @@ enum class DirectiveKind : uint8_t {
   Text,
   Line,
   Grid,
+  Cells,
+  Count,
   Set,
   Loop,
   EndLoop,

@@ -92,6 +92,10 @@ class TemplateRun {
         return WriteValues(text);
       case DirectiveKind::Grid:
         return WriteGrid(text);
+      case DirectiveKind::Cells:
+        return WriteCells(text);
+      case DirectiveKind::Count:
+        return CountCells(text);
       case DirectiveKind::Set:
         return SetVariable(text);
       case DirectiveKind::Loop:
@@ -209,6 +213,81 @@ class TemplateRun {
       }
       if (Failure failure = WriteLine("Grid:", line)) return failure;
     }
+    return std::nullopt;
+  }
+
+  // Every block is a step, counted before the first one is visited.
+  Failure ClaimBlocks(std::string_view directive) {
+    const int32_t rows = settings_.rows, columns = settings_.columns;
+    if (rows <= 0 || columns <= 0) return msg::NoBlocks(directive);
+    const int64_t blocks = int64_t{rows} * columns;
+    if (steps_ + blocks > settings_.maxSteps) return msg::StepLimit(settings_.maxSteps);
+    steps_ += blocks;
+    return std::nullopt;
+  }
+
+  // Each expression is prepared once for all the blocks it is asked at.
+  Failure Prepare(std::string_view expression, GridExpression* prepared) const {
+    if (expression.empty()) return msg::kEmptyExpression;
+    *prepared = evaluators_.grid(expression);
+    if (!prepared->valueAt) return msg::ExpressionFailed(expression, prepared->error);
+    return std::nullopt;
+  }
+
+  // Calls visit(block) for each block, rows outer, where the condition is
+  // a number other than 0; $N/A holds nowhere, a text is an error.
+  template <typename Visit>
+  Failure ForEachHolding(std::string_view directive, std::string_view condition, Visit visit) {
+    if (Failure failure = ClaimBlocks(directive)) return failure;
+    GridExpression prepared;
+    if (Failure failure = Prepare(condition, &prepared)) return failure;
+    for (int32_t row = 1; row <= settings_.rows; ++row) {
+      for (int32_t column = 1; column <= settings_.columns; ++column) {
+        const Block block{row, column};
+        const Value value = prepared.valueAt(block);
+        if (value.kind() == Value::Kind::NA) continue;
+        const std::optional<bool> truth = Truth(value);
+        if (!truth) return msg::NotBlockCondition(condition, TemplateValueText(value), row, column);
+        if (!*truth) continue;
+        if (Failure failure = visit(block)) return failure;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Cells: CONDITION; EXPR; ... -- one line per block where CONDITION holds.
+  Failure WriteCells(std::string_view text) {
+    if (Failure failure = NeedFile("Cells:")) return failure;
+    const std::vector<std::string_view> pieces = SplitOutside(text, ';');
+    if (pieces.size() < 2) return msg::kCellsSyntax;
+    std::vector<GridExpression> columns(pieces.size() - 1);
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+      if (Failure failure = Prepare(TrimBlanks(pieces[i]), &columns[i - 1])) return failure;
+    std::string line;
+    return ForEachHolding("Cells:", TrimBlanks(pieces[0]), [&](const Block& block) -> Failure {
+      line.clear();
+      for (const GridExpression& column : columns) {
+        if (!line.empty()) line.push_back(' ');
+        line += TemplateValueText(column.valueAt(block));
+      }
+      return WriteLine("Cells:", line);
+    });
+  }
+
+  // Count: VAR = CONDITION -- the number of blocks where CONDITION holds.
+  Failure CountCells(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return msg::kCountSyntax;
+    const std::string_view name = TrimBlanks(text.substr(0, equals));
+    if (!IsVariableName(name)) return msg::NoVariableName(name);
+    int32_t count = 0;
+    if (Failure failure = ForEachHolding("Count:", TrimBlanks(text.substr(equals + 1)),
+                                         [&](const Block&) -> Failure {
+                                           ++count;
+                                           return std::nullopt;
+                                         }))
+      return failure;
+    variables_.insert_or_assign(std::string(name), Value::Integer(count));
     return std::nullopt;
   }
 

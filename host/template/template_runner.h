@@ -7,6 +7,8 @@
 //   Text: REST                 REST as it stands, with a line end
 //   Line: EXPR; EXPR; ...      the values, one blank between them
 //   Grid: EXPR                 EXPR per block, a line per row (rows outer)
+//   Cells: COND; EXPR; ...     a line of EXPRs per block where COND holds
+//   Count: VAR = COND          the number of blocks where COND holds
 //   Set: VAR = EXPR
 //   Loop: VAR from EXPR to EXPR ... End loop     inclusive, nests
 //   If: EXPR ... [Else:] ... End if              nests

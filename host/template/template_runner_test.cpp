@@ -144,6 +144,42 @@ TEST_F(TemplateRunnerTest, GridWritesOneRowPerLine) {
               HasSubstr("line 2: the template would run more than 100000000 steps"));
 }
 
+TEST_F(TemplateRunnerTest, CellsListTheBlocksWhereAConditionHoldsAndCountCountsThem) {
+  const TemplateRunResult result =
+      Run("File: list.txt\n"
+          "Set: layer = 7\n"
+          "Count: n = Row() + Column() = 4\n"
+          "Line: {n}\n"
+          "Cells: Row() + Column() = 4; {layer}; Row(); Column(); Row() / 4\n"
+          "Count: none = Row() > 3\n"
+          "Line: {none}\n"
+          "Cells: Row() > 3; 1\n"
+          "Count: na = If(Column() = 1, 1/0, Column() = 2)\n"
+          "Line: {na}\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_EQ(folder.Read("list.txt"),
+            "3\n"
+            "7 1 3 0.25\n"
+            "7 2 2 0.5\n"
+            "7 3 1 0.75\n"
+            "0\n"
+            "3\n");
+
+  EXPECT_EQ(ErrorOf(Run("File: a\nCells: 1\n")), "line 2: Cells: wants CONDITION; EXPR; ...");
+  EXPECT_EQ(ErrorOf(Run("Cells: 1; 2\n")),
+            "line 1: Cells: has no output file: a File: line must come first");
+  EXPECT_EQ(ErrorOf(Run("Count: 1\n")), "line 1: Count: wants VAR = CONDITION");
+  EXPECT_EQ(ErrorOf(Run("Count: n = If(Row() = 2, \"x\", 0)\n")),
+            "line 1: condition \"If(Row() = 2, \"x\", 0)\" is x at row 2, column 1, not a number");
+  EXPECT_EQ(ErrorOf(Run("File: a\nCells: 1; Nowhere()\n")),
+            "line 2: \"Nowhere()\": column 1: unknown function \"Nowhere\"");
+  settings.rows = 0;
+  EXPECT_EQ(ErrorOf(Run("Count: n = 1\n")), "line 1: Count: the grid has no blocks");
+  settings.rows = settings.columns = 20000;
+  EXPECT_THAT(ErrorOf(Run("File: a\nCells: 1; 1\n")),
+              HasSubstr("line 2: the template would run more than 100000000 steps"));
+}
+
 TEST_F(TemplateRunnerTest, AlertShowsItsQuotedText) {
   const TemplateRunResult result = Run("Alert: \"Error: AQUINOX.MET file missing!\"\n");
   EXPECT_TRUE(result.ok()) << ErrorOf(result);
