@@ -91,6 +91,12 @@ int32_t HostEnvironment::CountObjectsInBlock(NameRef name, ObjectKindMask kinds,
   return site_.Count(*layer, name.parameter, kinds, block);
 }
 
+double HostEnvironment::MeasureInBlock(NameRef name, ObjectKind kind, const Block& block) {
+  const HostLayer* layer = state_.layers().Layer(name.layer);
+  if (layer == nullptr || !HoldsObjects(*layer)) return 0.0;
+  return site_.Measure(*layer, name.parameter, kind, block);
+}
+
 bool HostEnvironment::BlockIsActive(const Block& block) {
   return site_.Active(block);
 }

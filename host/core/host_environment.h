@@ -31,6 +31,7 @@ class HostEnvironment : public ExpressionEnvironment {
   Value ValueOf(NameRef name, const Block* block) override;
   Value InterpolatedValueOf(NameRef name, const Block& block) override;
   int32_t CountObjectsInBlock(NameRef name, ObjectKindMask kinds, const Block& block) override;
+  double MeasureInBlock(NameRef name, ObjectKind kind, const Block& block) override;
   bool BlockIsActive(const Block& block) override;
   const Grid& grid() const override;
   void FreeHostText(char* text) override;

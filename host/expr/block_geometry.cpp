@@ -1,6 +1,8 @@
 #include "host/expr/block_geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qevhost {
 namespace {
@@ -35,6 +37,62 @@ bool SegmentTouchesBox(Vertex a, Vertex b, double left, double bottom, double ri
   const int s3 = Side(Orientation(a, b, {right, top}));
   const int s4 = Side(Orientation(a, b, {left, top}));
   return !((s1 > 0 && s2 > 0 && s3 > 0 && s4 > 0) || (s1 < 0 && s2 < 0 && s3 < 0 && s4 < 0));
+}
+
+double SegmentLengthInBox(Vertex a, Vertex b, double left, double bottom, double right,
+                          double top) {
+  // The part of a + t (b - a), t in [0, 1], between each pair of box edges.
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const auto clip = [&](double p, double q) {
+    if (p == 0.0) return q >= 0.0;
+    const double t = q / p;
+    if (p < 0.0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+  };
+  if (!clip(-dx, a.x - left) || !clip(dx, right - a.x) || !clip(-dy, a.y - bottom) ||
+      !clip(dy, top - a.y))
+    return 0.0;
+  return (t1 - t0) * std::hypot(dx, dy);
+}
+
+double PolygonAreaInBox(const std::vector<Vertex>& outline, double left, double bottom,
+                        double right, double top) {
+  // The outline cut by each box edge in turn keeps the part inside it.
+  std::vector<Vertex> kept = outline, next;
+  const auto cut = [&](auto inside, auto crossing) {
+    next.clear();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      const Vertex a = kept[i], b = kept[(i + 1) % kept.size()];
+      if (inside(a)) next.push_back(a);
+      if (inside(a) != inside(b)) next.push_back(crossing(a, b));
+    }
+    kept.swap(next);
+  };
+  const auto atX = [](double x) {
+    return [x](Vertex a, Vertex b) {
+      return Vertex{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+    };
+  };
+  const auto atY = [](double y) {
+    return [y](Vertex a, Vertex b) {
+      return Vertex{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
+    };
+  };
+  cut([&](Vertex v) { return v.x >= left; }, atX(left));
+  cut([&](Vertex v) { return v.x <= right; }, atX(right));
+  cut([&](Vertex v) { return v.y >= bottom; }, atY(bottom));
+  cut([&](Vertex v) { return v.y <= top; }, atY(top));
+  double twice = 0.0;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const Vertex a = kept[i], b = kept[(i + 1) % kept.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2.0;
 }
 
 GridFrame::GridFrame(const Grid& grid)

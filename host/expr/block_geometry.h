@@ -29,6 +29,12 @@ void ForEachCellNear(const std::vector<double>& xs, const std::vector<double>& y
 // Whether the closed segment ab meets the closed box.
 bool SegmentTouchesBox(Vertex a, Vertex b, double left, double bottom, double right, double top);
 
+// The length of the segment ab inside the box.
+double SegmentLengthInBox(Vertex a, Vertex b, double left, double bottom, double right, double top);
+// The area the outline (a simple polygon) and the box have in common.
+double PolygonAreaInBox(const std::vector<Vertex>& outline, double left, double bottom,
+                        double right, double top);
+
 class GridFrame {
  public:
   explicit GridFrame(const Grid& grid);

@@ -20,6 +20,8 @@ constexpr BuiltinFunction kBuiltins[] = {
     {"BlockIsActive", Builtin::BlockIsActive, 0, 0, false},
     {"CountObjectsInBlock", Builtin::CountObjectsInBlock, 1, kAnyNumber, true},
     {"Interpolate", Builtin::Interpolate, 1, 1, true},
+    {"LengthInBlock", Builtin::LengthInBlock, 1, 1, true},
+    {"AreaInBlock", Builtin::AreaInBlock, 1, 1, true},
 };
 
 char Lower(char c) {

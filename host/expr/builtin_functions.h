@@ -23,6 +23,8 @@ enum class Builtin : uint8_t {
   BlockIsActive,        // 1 or 0
   CountObjectsInBlock,  // CountObjectsInBlock(name, kind...): no kind means every kind
   Interpolate,          // Interpolate(name)
+  LengthInBlock,        // LengthInBlock(name): the layer's lines inside the block, by length
+  AreaInBlock,          // AreaInBlock(name): the block's area inside the layer's polygons
 };
 
 inline constexpr int16_t kAnyNumber = -1;

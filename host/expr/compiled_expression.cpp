@@ -115,6 +115,12 @@ Value CompiledExpression::EvaluateBuiltin(const Node& node, ExpressionEnvironmen
     case Builtin::Interpolate:
       return block ? environment.InterpolatedValueOf(node.name, *block)
                    : environment.ValueOf(node.name, nullptr);
+    case Builtin::LengthInBlock:
+      return block ? Value::Real(environment.MeasureInBlock(node.name, ObjectKind::Line, *block))
+                   : Value::NA();
+    case Builtin::AreaInBlock:
+      return block ? Value::Real(environment.MeasureInBlock(node.name, ObjectKind::Polygon, *block))
+                   : Value::NA();
   }
   return Value::NA();
 }

@@ -13,6 +13,7 @@
 #include "contract/registration.h"
 #include "host/expr/grid.h"
 #include "host/expr/value.h"
+#include "host/model/site_object.h"
 
 namespace qevhost {
 
@@ -74,6 +75,13 @@ class ExpressionEnvironment {
     return 0;
   }
   virtual bool BlockIsActive(const Block& /*block*/) { return true; }
+  // LengthInBlock (lines) and AreaInBlock (polygons): the sum over the
+  // layer's objects of that kind of the length of the line, or the area of
+  // the block, inside the object, each weighted by the object's value of the
+  // parameter when the name has one ($N/A objects left out).
+  virtual double MeasureInBlock(NameRef /*name*/, ObjectKind /*kind*/, const Block& /*block*/) {
+    return 0.0;
+  }
 };
 
 }  // namespace qevhost

@@ -245,3 +245,42 @@ TEST(Triangulate, EveryCircumcircleIsEmptyAndTheHullIsCovered) {
 
 }  // namespace
 }  // namespace qevhost
+
+namespace qevhost {
+namespace {
+
+TEST(BlockMeasures, LengthOfASegmentInsideABox) {
+  const struct {
+    Vertex a, b;
+    double length;
+  } cases[] = {
+      {{-5, 5}, {15, 5}, 10.0},                  // across
+      {{2, 2}, {8, 2}, 6.0},                     // inside
+      {{-10, -10}, {20, 20}, std::sqrt(200.0)},  // corner to corner
+      {{5, 5}, {5, 30}, 5.0},                    // from inside out
+      {{-5, 12}, {15, 12}, 0.0},                 // passes above
+      {{10, 0}, {10, 10}, 10.0},                 // on the right edge
+      {{3, 3}, {3, 3}, 0.0},                     // no length
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(SegmentLengthInBox(c.a, c.b, 0, 0, 10, 10), c.length, 1e-12)
+        << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y;
+}
+
+TEST(BlockMeasures, AreaAPolygonSharesWithABox) {
+  const std::vector<Vertex> square = {{5, 5}, {15, 5}, {15, 15}, {5, 15}};
+  const std::vector<Vertex> around = {{-1, -1}, {11, -1}, {11, 11}, {-1, 11}};
+  const std::vector<Vertex> inside = {{2, 2}, {4, 2}, {3, 4}};
+  const std::vector<Vertex> clockwise = {{5, 5}, {5, 15}, {15, 15}, {15, 5}};
+  const std::vector<Vertex> away = {{20, 20}, {30, 20}, {30, 30}};
+  const std::vector<Vertex> notch = {{0, 0}, {10, 0}, {10, 10}, {5, 2}, {0, 10}};
+  EXPECT_NEAR(PolygonAreaInBox(square, 0, 0, 10, 10), 25.0, 1e-12);
+  EXPECT_NEAR(PolygonAreaInBox(around, 0, 0, 10, 10), 100.0, 1e-12);
+  EXPECT_NEAR(PolygonAreaInBox(inside, 0, 0, 10, 10), 2.0, 1e-12);
+  EXPECT_NEAR(PolygonAreaInBox(clockwise, 0, 0, 10, 10), 25.0, 1e-12);
+  EXPECT_NEAR(PolygonAreaInBox(away, 0, 0, 10, 10), 0.0, 1e-12);
+  EXPECT_NEAR(PolygonAreaInBox(notch, 0, 0, 10, 10), 100.0 - 40.0, 1e-12);
+}
+
+}  // namespace
+}  // namespace qevhost

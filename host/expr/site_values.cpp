@@ -1,5 +1,6 @@
 #include "host/expr/site_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -98,6 +99,49 @@ int32_t SiteValues::Count(const HostLayer& layer, int32_t parameter, ObjectKindM
     }
   }
   return count;
+}
+
+double SiteValues::Measure(const HostLayer& layer, int32_t parameter, ObjectKind kind,
+                           const Block& block) {
+  LayerState& state = StateOf(layer);
+  const ObjectIndex* index = state.index.get();
+  if (index == nullptr || block.row < 1 || block.row > index->frame().rows() || block.column < 1 ||
+      block.column > index->frame().columns())
+    return 0.0;
+  const ParameterState* p = parameter != 0 ? &ParameterOf(layer, state, parameter) : nullptr;
+  const GridFrame& frame = index->frame();
+  const std::size_t b = BlockIndex(*index, block);
+  std::size_t i = 0, j = 0;
+  frame.CellOfBlock(b, i, j);
+  const double left = frame.xs()[i], right = frame.xs()[i + 1];
+  const double bottom = frame.ys()[j], top = frame.ys()[j + 1];
+  double sum = 0.0;
+  const auto add = [&](int32_t o) {
+    if (index->kind(o) != kind) return;
+    double weight = 1.0;
+    if (p != nullptr) {
+      const Value& value = p->objectValues[static_cast<std::size_t>(o)];
+      if (!value.isNumber()) return;
+      weight = value.number();
+    }
+    const std::vector<Vertex>& v = index->LocalVertices(o);
+    double measure = 0.0;
+    if (kind == ObjectKind::Polygon) {
+      measure = PolygonAreaInBox(v, left, bottom, right, top);
+    } else {
+      for (std::size_t k = 0; k + 1 < v.size(); ++k)
+        measure += SegmentLengthInBox(v[k], v[k + 1], left, bottom, right, top);
+    }
+    sum += weight * measure;
+  };
+  const auto touching = index->Touching(b);
+  for (int32_t o : touching) add(o);
+  // A polygon that holds the centre without touching the block with its
+  // outline covers the whole block.
+  if (kind == ObjectKind::Polygon)
+    for (int32_t o : index->HoldingCentre(b))
+      if (std::find(touching.begin(), touching.end(), o) == touching.end()) add(o);
+  return sum;
 }
 
 bool SiteValues::Active(const Block& block) {

@@ -33,6 +33,10 @@ class SiteValues {
   // it is not $N/A.
   int32_t Count(const HostLayer& layer, int32_t parameter, ObjectKindMask kinds,
                 const Block& block);
+  // Lines: their length inside the block; polygons: the block's area inside
+  // them; summed over the objects of that kind, each weighted by its value
+  // of the parameter (not 0), those whose value is $N/A left out.
+  double Measure(const HostLayer& layer, int32_t parameter, ObjectKind kind, const Block& block);
   // The block centre lies in a polygon of the grid's domain layer, or that
   // layer has none.
   bool Active(const Block& block);
