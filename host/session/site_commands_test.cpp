@@ -54,6 +54,16 @@ std::vector<std::string> Values(const std::string& output, const std::string& ma
   return rows;
 }
 
+// A printed row as numbers, for values that interpolation may leave a
+// rounding away from the hand-worked ones (the 32-bit build computes in x87).
+void ExpectRowNear(const std::string& row, const std::vector<double>& want) {
+  std::istringstream in(row);
+  std::vector<double> got;
+  for (double v; in >> v;) got.push_back(v);
+  ASSERT_EQ(got.size(), want.size()) << row;
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << row;
+}
+
 std::vector<std::string> Repeat(const std::string& row) {
   return std::vector<std::string>(10, row);
 }
@@ -96,7 +106,9 @@ TEST(SiteCommands, FormulasTakeWhatTheObjectsSay) {
   EXPECT_EQ(Values(run.output, "WELL"), well);
   // Hydraulic conductivity interpolates: each zone's own value inside it,
   // linear in x across the gap from x = 40 (5) to x = 60 (50): 5 + 2.25 (x - 40).
-  EXPECT_EQ(Values(run.output, "KX"), Repeat("5 5 5 5 16.25 38.75 50 50 50 50"));
+  const std::vector<std::string> kx = Values(run.output, "KX");
+  ASSERT_EQ(kx.size(), 10u);
+  for (const std::string& row : kx) ExpectRowNear(row, {5, 5, 5, 5, 16.25, 38.75, 50, 50, 50, 50});
   // The river runs along y = 55 (row 6) to x = 55 (column 6), then down column 6.
   std::vector<std::string> river = Repeat("0 0 0 0 0 1 0 0 0 0");
   river[5] = "1 1 1 1 1 1 0 0 0 0";
@@ -105,9 +117,9 @@ TEST(SiteCommands, FormulasTakeWhatTheObjectsSay) {
   // Three points: x + y inside their triangle, the nearest point's 100 beyond it.
   const std::vector<std::string> top = Values(run.output, "TOP");
   ASSERT_EQ(top.size(), 10u);
-  EXPECT_EQ(top[0], "10 20 30 40 50 60 70 80 90 100");
-  EXPECT_EQ(top[4], "50 60 70 80 90 100 100 100 100 100");
-  EXPECT_EQ(top[9], "100 100 100 100 100 100 100 100 100 100");
+  ExpectRowNear(top[0], {10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+  ExpectRowNear(top[4], {50, 60, 70, 80, 90, 100, 100, 100, 100, 100});
+  ExpectRowNear(top[9], {100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
 }
 
 TEST(SiteCommands, CountsKindsAndSkipsMissingValues) {
