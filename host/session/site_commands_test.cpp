@@ -266,7 +266,7 @@ TEST(SiteCommands, BadInputIsOneLineNamingTheFeatureOrLineAndKeepsNothing) {
   for (const Case& c : cases)
     EXPECT_NE(run.output.find(c.error), std::string::npos) << c.name << "\n" << run.output;
   for (const char* error : {
-           "no layer \"No Such Layer\"",
+           "x.csv: no information or domain layer \"No Such Layer\" (nothing imported)",
            "layer \"Hydraulic Cond Unit1\" has no parameter \"Porosity\"",
            "a coordinate is a finite number, not \"inf\"",
            "a polygon needs at least 3 vertices, not 2",
