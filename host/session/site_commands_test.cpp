@@ -123,14 +123,23 @@ TEST(SiteCommands, FormulasTakeWhatTheObjectsSay) {
 }
 
 TEST(SiteCommands, CountsKindsAndSkipsMissingValues) {
-  const HostRun run =
-      RunScript(kProject +
-                "object \"Area River Unit1\" polygon 12 12 38 12 38 38 12 38 Conductance=1\n"
-                "object \"Area River Unit1\" polygon 42 42 58 42 58 58 42 58\n"
-                "echo COUNT\n"
-                "grid-values \"River Location Unit1\"\n"
-                "objects \"Area River Unit1\"\n");
+  const HostRun run = RunScript(
+      kProject +
+      "object \"Area River Unit1\" polygon 12 12 38 12 38 38 12 38 Conductance=1\n"
+      "object \"Area River Unit1\" polygon 42 42 58 42 58 58 42 58\n"
+      "echo COUNT\n"
+      "grid-values \"River Location Unit1\"\n"
+      "objects \"Area River Unit1\"\n"
+      // Exact: the polygon holding a centre wins over a line drawn after it.
+      "object \"Added Inactive Area Unit1\" polygon 0 0 20 0 20 20 0 20 "
+      "\"Added Inactive Area Unit1=1\"\n"
+      "object \"Added Inactive Area Unit1\" line 5 15 45 15 \"Added Inactive Area Unit1=0\"\n"
+      "echo EXACT\n"
+      "grid-values \"IBOUND Unit1\"\n");
   ASSERT_EQ(run.status, 0) << run.output;
+  std::vector<std::string> exact = Repeat("1 1 1 1 1 1 1 1 1 1");
+  exact[1] = "1 1 0 0 0 1 1 1 1 1";
+  EXPECT_EQ(Values(run.output, "EXACT"), exact);
   // The second polygon sets no Conductance and the layer's is $N/A: it counts
   // for nothing. The first one's outline touches rows and columns 2-4.
   std::vector<std::string> want = Repeat("0 0 0 0 0 0 0 0 0 0");
