@@ -162,18 +162,36 @@ void DrawLabels(SvgWriter& svg, std::vector<MapLabel>& labels) {
   }
 }
 
+// A layer of points alone shows a dot, of lines alone a stroke, else a patch.
+void DrawSwatch(SvgWriter& svg, double left, double y, const HostLayer& layer,
+                const std::string& color) {
+  auto all = [&](ObjectKind kind) {
+    return !layer.objects().empty() &&
+           std::all_of(layer.objects().begin(), layer.objects().end(),
+                       [&](const SiteObject& o) { return o.kind == kind; });
+  };
+  if (all(ObjectKind::Point))
+    svg.Circle({left + 9, y - 4}, 5.0, "fill=\"" + color + "\"");
+  else if (all(ObjectKind::Line))
+    svg.Line({left, y - 4}, {left + 18, y - 4}, "stroke=\"" + color + "\" stroke-width=\"3\"");
+  else
+    svg.Rect(left, y - 9, 18, 10,
+             "fill=\"" + color + "\" fill-opacity=\"0.5\" stroke=\"" + color + "\"");
+}
+
 void DrawLegend(SvgWriter& svg, PixelRect area, const MapContents& contents) {
   double y = area.top + 8;
   auto row = [&](const std::string& swatch, const std::string& name) {
-    svg.Rect(area.left, y - 9, 18, 10, swatch);
+    if (!swatch.empty()) svg.Rect(area.left, y - 9, 18, 10, swatch);
     svg.Text({area.left + 26, y}, name, std::string(kLabelStyle), 0.0, 30);
     y += kLegendRow;
   };
   row("fill=\"#c9c9c9\" stroke=\"none\"", "inactive blocks");
   if (contents.domain != nullptr) row(kDomainStroke, contents.domain->name());
-  for (std::size_t i = 0; i < contents.layers.size(); ++i)
-    row("fill=\"" + LayerColor(i) + "\" fill-opacity=\"0.5\" stroke=\"" + LayerColor(i) + "\"",
-        contents.layers[i]->name());
+  for (std::size_t i = 0; i < contents.layers.size(); ++i) {
+    DrawSwatch(svg, area.left, y, *contents.layers[i], LayerColor(i));
+    row("", contents.layers[i]->name());
+  }
 }
 
 }  // namespace

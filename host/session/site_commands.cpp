@@ -156,8 +156,11 @@ bool LooksLikeCsv(const std::string& path, const std::string& text) {
 }
 
 void Import(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = ObjectLayer(s, args[0]);
-  if (layer == nullptr) return;
+  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
+  if (layer == nullptr ||
+      (layer->kind() != LayerKind::Information && layer->kind() != LayerKind::Domain))
+    return s.Fail(args[1] + ": no information or domain layer \"" + args[0] +
+                  "\" (nothing imported)");
   std::string reason;
   const auto text = LoadFile(args[1], reason);
   if (!text) return s.Fail(reason);

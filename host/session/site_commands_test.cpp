@@ -54,6 +54,16 @@ std::vector<std::string> Values(const std::string& output, const std::string& ma
   return rows;
 }
 
+// A printed row as numbers, for values that interpolation may leave a
+// rounding away from the hand-worked ones (the 32-bit build computes in x87).
+void ExpectRowNear(const std::string& row, const std::vector<double>& want) {
+  std::istringstream in(row);
+  std::vector<double> got;
+  for (double v; in >> v;) got.push_back(v);
+  ASSERT_EQ(got.size(), want.size()) << row;
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << row;
+}
+
 std::vector<std::string> Repeat(const std::string& row) {
   return std::vector<std::string>(10, row);
 }
@@ -96,7 +106,9 @@ TEST(SiteCommands, FormulasTakeWhatTheObjectsSay) {
   EXPECT_EQ(Values(run.output, "WELL"), well);
   // Hydraulic conductivity interpolates: each zone's own value inside it,
   // linear in x across the gap from x = 40 (5) to x = 60 (50): 5 + 2.25 (x - 40).
-  EXPECT_EQ(Values(run.output, "KX"), Repeat("5 5 5 5 16.25 38.75 50 50 50 50"));
+  const std::vector<std::string> kx = Values(run.output, "KX");
+  ASSERT_EQ(kx.size(), 10u);
+  for (const std::string& row : kx) ExpectRowNear(row, {5, 5, 5, 5, 16.25, 38.75, 50, 50, 50, 50});
   // The river runs along y = 55 (row 6) to x = 55 (column 6), then down column 6.
   std::vector<std::string> river = Repeat("0 0 0 0 0 1 0 0 0 0");
   river[5] = "1 1 1 1 1 1 0 0 0 0";
@@ -105,20 +117,29 @@ TEST(SiteCommands, FormulasTakeWhatTheObjectsSay) {
   // Three points: x + y inside their triangle, the nearest point's 100 beyond it.
   const std::vector<std::string> top = Values(run.output, "TOP");
   ASSERT_EQ(top.size(), 10u);
-  EXPECT_EQ(top[0], "10 20 30 40 50 60 70 80 90 100");
-  EXPECT_EQ(top[4], "50 60 70 80 90 100 100 100 100 100");
-  EXPECT_EQ(top[9], "100 100 100 100 100 100 100 100 100 100");
+  ExpectRowNear(top[0], {10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+  ExpectRowNear(top[4], {50, 60, 70, 80, 90, 100, 100, 100, 100, 100});
+  ExpectRowNear(top[9], {100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
 }
 
 TEST(SiteCommands, CountsKindsAndSkipsMissingValues) {
-  const HostRun run =
-      RunScript(kProject +
-                "object \"Area River Unit1\" polygon 12 12 38 12 38 38 12 38 Conductance=1\n"
-                "object \"Area River Unit1\" polygon 42 42 58 42 58 58 42 58\n"
-                "echo COUNT\n"
-                "grid-values \"River Location Unit1\"\n"
-                "objects \"Area River Unit1\"\n");
+  const HostRun run = RunScript(
+      kProject +
+      "object \"Area River Unit1\" polygon 12 12 38 12 38 38 12 38 Conductance=1\n"
+      "object \"Area River Unit1\" polygon 42 42 58 42 58 58 42 58\n"
+      "echo COUNT\n"
+      "grid-values \"River Location Unit1\"\n"
+      "objects \"Area River Unit1\"\n"
+      // Exact: the polygon holding a centre wins over a line drawn after it.
+      "object \"Added Inactive Area Unit1\" polygon 0 0 20 0 20 20 0 20 "
+      "\"Added Inactive Area Unit1=1\"\n"
+      "object \"Added Inactive Area Unit1\" line 5 15 45 15 \"Added Inactive Area Unit1=0\"\n"
+      "echo EXACT\n"
+      "grid-values \"IBOUND Unit1\"\n");
   ASSERT_EQ(run.status, 0) << run.output;
+  std::vector<std::string> exact = Repeat("1 1 1 1 1 1 1 1 1 1");
+  exact[1] = "1 1 0 0 0 1 1 1 1 1";
+  EXPECT_EQ(Values(run.output, "EXACT"), exact);
   // The second polygon sets no Conductance and the layer's is $N/A: it counts
   // for nothing. The first one's outline touches rows and columns 2-4.
   std::vector<std::string> want = Repeat("0 0 0 0 0 0 0 0 0 0");
@@ -254,7 +275,7 @@ TEST(SiteCommands, BadInputIsOneLineNamingTheFeatureOrLineAndKeepsNothing) {
   for (const Case& c : cases)
     EXPECT_NE(run.output.find(c.error), std::string::npos) << c.name << "\n" << run.output;
   for (const char* error : {
-           "no layer \"No Such Layer\"",
+           "x.csv: no information or domain layer \"No Such Layer\" (nothing imported)",
            "layer \"Hydraulic Cond Unit1\" has no parameter \"Porosity\"",
            "a coordinate is a finite number, not \"inf\"",
            "a polygon needs at least 3 vertices, not 2",
