@@ -15,8 +15,8 @@ inline std::string Quoted(std::string_view text) {
 }
 
 inline constexpr char kKnownDirectives[] =
-    " (known: # comment, Alert:, File:, Text:, Line:, Grid:, Cells:, Count:, Set:, Loop:, "
-    "End loop, If:, Else:, End if, Run:)";
+    " (known: # comment, Alert:, File:, Text:, Line:, Grid:, Cells:, Count:, Uniform:, "
+    "Set:, Loop:, End loop, If:, Else:, End if, Run:)";
 
 inline std::string UnknownDirective(std::string_view line) {
   return "unknown directive " + Quoted(line) + kKnownDirectives;
@@ -53,6 +53,7 @@ inline constexpr char kEmptyExpression[] = "empty expression";
 inline constexpr char kGridEmpty[] = "Grid: the grid has no blocks";
 inline constexpr char kCellsSyntax[] = "Cells: wants CONDITION; EXPR; ...";
 inline constexpr char kCountSyntax[] = "Count: wants VAR = CONDITION";
+inline constexpr char kUniformSyntax[] = "Uniform: wants VAR = EXPR";
 inline constexpr char kRunEmpty[] = "Run: wants a program name";
 inline constexpr char kRunUnclosedQuote[] = "Run: a quoted argument has no closing quote";
 

@@ -20,6 +20,7 @@ enum class DirectiveKind : uint8_t {
   Grid,
   Cells,
   Count,
+  Uniform,
   Set,
   Loop,
   EndLoop,

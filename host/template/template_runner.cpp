@@ -96,6 +96,8 @@ class TemplateRun {
         return WriteCells(text);
       case DirectiveKind::Count:
         return CountCells(text);
+      case DirectiveKind::Uniform:
+        return UniformValue(text);
       case DirectiveKind::Set:
         return SetVariable(text);
       case DirectiveKind::Loop:
@@ -288,6 +290,31 @@ class TemplateRun {
                                          }))
       return failure;
     variables_.insert_or_assign(std::string(name), Value::Integer(count));
+    return std::nullopt;
+  }
+
+  // Uniform: VAR = EXPR -- EXPR's value where it is one and the same number
+  // at every block, else $N/A.
+  Failure UniformValue(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return msg::kUniformSyntax;
+    const std::string_view name = TrimBlanks(text.substr(0, equals));
+    if (!IsVariableName(name)) return msg::NoVariableName(name);
+    if (Failure failure = ClaimBlocks("Uniform:")) return failure;
+    GridExpression prepared;
+    if (Failure failure = Prepare(TrimBlanks(text.substr(equals + 1)), &prepared)) return failure;
+    std::optional<Value> same;
+    for (int32_t row = 1; row <= settings_.rows && (!same || !same->isNA()); ++row) {
+      for (int32_t column = 1; column <= settings_.columns; ++column) {
+        Value value = prepared.valueAt(Block{row, column});
+        if (!value.isNumber() || (same && !(value.number() == same->number()))) {
+          same = Value::NA();
+          break;
+        }
+        if (!same) same = std::move(value);
+      }
+    }
+    variables_.insert_or_assign(std::string(name), same.value_or(Value::NA()));
     return std::nullopt;
   }
 

@@ -9,6 +9,7 @@
 //   Grid: EXPR                 EXPR per block, a line per row (rows outer)
 //   Cells: COND; EXPR; ...     a line of EXPRs per block where COND holds
 //   Count: VAR = COND          the number of blocks where COND holds
+//   Uniform: VAR = EXPR        EXPR's value if every block has it, else $N/A
 //   Set: VAR = EXPR
 //   Loop: VAR from EXPR to EXPR ... End loop     inclusive, nests
 //   If: EXPR ... [Else:] ... End if              nests

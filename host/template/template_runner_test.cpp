@@ -180,6 +180,22 @@ TEST_F(TemplateRunnerTest, CellsListTheBlocksWhereAConditionHoldsAndCountCountsT
               HasSubstr("line 2: the template would run more than 100000000 steps"));
 }
 
+TEST_F(TemplateRunnerTest, UniformGivesTheValueEveryBlockShares) {
+  const TemplateRunResult result =
+      Run("File: same.txt\n"
+          "Uniform: a = 2.5 + 0 * Row()\n"
+          "Uniform: b = Row() * 0 + If(Column() = 4, 1, 1.0)\n"
+          "Uniform: c = Column()\n"
+          "Uniform: d = If(Row() = 3, 1/0, 7)\n"
+          "Uniform: e = \"x\"\n"
+          "Line: {a}; {b}; IsNA({c}); IsNA({d}); IsNA({e})\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_EQ(folder.Read("same.txt"), "2.5 1 1 1 1\n");
+  EXPECT_EQ(ErrorOf(Run("Uniform: 1\n")), "line 1: Uniform: wants VAR = EXPR");
+  settings.rows = 0;
+  EXPECT_EQ(ErrorOf(Run("Uniform: v = 1\n")), "line 1: Uniform: the grid has no blocks");
+}
+
 TEST_F(TemplateRunnerTest, AlertShowsItsQuotedText) {
   const TemplateRunResult result = Run("Alert: \"Error: AQUINOX.MET file missing!\"\n");
   EXPECT_TRUE(result.ok()) << ErrorOf(result);

@@ -273,10 +273,10 @@ TEST(TemplateSkeleton, WritesTheEditedValuesIntoTheModelFiles) {
             "LIST 6 USERSPEC.lst\nBAS 1 USERSPEC.bas\nBCF 11 USERSPEC.bcf\nOC 22 USERSPEC.oc\n"
             "RCH 18 USERSPEC.rch\nSOR 19 USERSPEC.sor\nDATA 30 USERSPEC.FHD\n"
             "DATA 31 USERSPEC.FDN\n");
-  EXPECT_EQ(ReadFile(out / "USERSPEC.bas").substr(0, 48),
-            "Valley\n\n3 4 5 1 0\nFREE\n0 1\nINTERNAL 1 (FREE) -1\n");
+  EXPECT_EQ(ReadFile(out / "USERSPEC.bas").substr(0, 60),
+            "Valley\n\n3 4 5 1 0\nFREE\n0 1\nCONSTANT 1\nCONSTANT 1\nCONSTANT 1\n");
   EXPECT_EQ(ReadFile(out / "USERSPEC.sor"), "100\n1.67 0.001 999\n");
-  EXPECT_EQ(ReadFile(out / "USERSPEC.rch").substr(0, 32), "1 0\n1 -1\nINTERNAL 1.0 (FREE) -1\n");
+  EXPECT_EQ(ReadFile(out / "USERSPEC.rch"), "1 0\n1 -1\nCONSTANT 0\n");
   // Output control was not ticked, and the files-only choice starts nothing.
   EXPECT_FALSE(fs::exists(out / "USERSPEC.oc"));
   EXPECT_EQ(ReadFile(folder / "log.txt").find("not started"), std::string::npos);

@@ -190,12 +190,28 @@ const Cell* Find(const std::vector<Cell>& cells, int layer, int row, int column)
   return nullptr;
 }
 
-// The basic file: title lines, the dimensions, then IBOUND arrays each after
-// its control record until HNOFLO; the number of arrays is the layer count.
+// The basic file: title lines, the dimensions, then IBOUND arrays until
+// HNOFLO and starting-head arrays to the periods; the number of arrays is
+// the layer count. An array is INTERNAL and NROW lines, or one CONSTANT line.
 struct BasicFile {
   int layers = 0, rows = 0, columns = 0, periods = 0;
   int iboundArrays = 0, headArrays = 0;
 };
+
+// The number of arrays from line `at` on, which moves past them.
+int SkipArrays(const std::vector<std::string>& lines, std::size_t& at, int rows) {
+  int arrays = 0;
+  for (; at < lines.size(); ++arrays) {
+    if (lines[at].rfind("INTERNAL", 0) == 0) {
+      at += 1 + static_cast<std::size_t>(rows);
+    } else if (lines[at].rfind("CONSTANT ", 0) == 0) {
+      at += 1;
+    } else {
+      break;
+    }
+  }
+  return arrays;
+}
 
 BasicFile ReadBasic(const std::string& text) {
   const std::vector<std::string> lines = Lines(text);
@@ -206,15 +222,10 @@ BasicFile ReadBasic(const std::string& text) {
   b.columns = static_cast<int>(dims.at(2));
   b.periods = static_cast<int>(dims.at(3));
   std::size_t at = 5;
-  while (lines.at(at).rfind("INTERNAL", 0) == 0) {
-    ++b.iboundArrays;
-    at += 1 + static_cast<std::size_t>(b.rows);
-  }
+  b.iboundArrays = SkipArrays(lines, at, b.rows);
   ++at;  // HNOFLO
-  while (at < lines.size() && lines.at(at).rfind("INTERNAL", 0) == 0) {
-    ++b.headArrays;
-    at += 1 + static_cast<std::size_t>(b.rows);
-  }
+  b.headArrays = SkipArrays(lines, at, b.rows);
+  EXPECT_EQ(lines.size() - at, static_cast<std::size_t>(b.periods)) << "one line per period";
   return b;
 }
 
