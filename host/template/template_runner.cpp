@@ -17,6 +17,14 @@ namespace fs = std::filesystem;
 // An error message for the directive at hand, or nothing.
 using Failure = std::optional<std::string>;
 
+// Cells:, Count: and Uniform: ask a prepared expression one block at a time.
+bool Prepared(const GridExpression& expression) {
+  return static_cast<bool>(expression.valueAt);
+}
+Value ValueAt(const GridExpression& expression, const Block& block) {
+  return expression.valueAt(block);
+}
+
 struct LoopFrame {
   std::string variable;
   int64_t current = 0;
@@ -232,7 +240,7 @@ class TemplateRun {
   Failure Prepare(std::string_view expression, GridExpression* prepared) const {
     if (expression.empty()) return msg::kEmptyExpression;
     *prepared = evaluators_.grid(expression);
-    if (!prepared->valueAt) return msg::ExpressionFailed(expression, prepared->error);
+    if (!Prepared(*prepared)) return msg::ExpressionFailed(expression, prepared->error);
     return std::nullopt;
   }
 
@@ -246,7 +254,7 @@ class TemplateRun {
     for (int32_t row = 1; row <= settings_.rows; ++row) {
       for (int32_t column = 1; column <= settings_.columns; ++column) {
         const Block block{row, column};
-        const Value value = prepared.valueAt(block);
+        const Value value = ValueAt(prepared, block);
         if (value.kind() == Value::Kind::NA) continue;
         const std::optional<bool> truth = Truth(value);
         if (!truth) return msg::NotBlockCondition(condition, TemplateValueText(value), row, column);
@@ -270,7 +278,7 @@ class TemplateRun {
       line.clear();
       for (const GridExpression& column : columns) {
         if (!line.empty()) line.push_back(' ');
-        line += TemplateValueText(column.valueAt(block));
+        line += TemplateValueText(ValueAt(column, block));
       }
       return WriteLine("Cells:", line);
     });
@@ -306,7 +314,7 @@ class TemplateRun {
     std::optional<Value> same;
     for (int32_t row = 1; row <= settings_.rows && (!same || !same->isNA()); ++row) {
       for (int32_t column = 1; column <= settings_.columns; ++column) {
-        Value value = prepared.valueAt(Block{row, column});
+        Value value = ValueAt(prepared, Block{row, column});
         if (!value.isNumber() || (same && !(value.number() == same->number()))) {
           same = Value::NA();
           break;
