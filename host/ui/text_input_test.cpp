@@ -77,7 +77,8 @@ TEST(ScriptedInput, AnEmptyBlockCancelsAndFailsNothing) {
 TEST(InteractiveInput, ShowsTheDialogBeforeEveryPrompt) {
   std::istringstream in("set PRNAME \"A\"\n\nbogus\nshow\nok\n");
   std::ostringstream out;
-  InteractiveInput input(in, out, "> ");
+  const auto reader = MakePlainLineReader(in, out);
+  InteractiveInput input(*reader, out, "> ");
   InstalledInput installed(input);
   NameDialog d;
   EXPECT_EQ(d.DoModal(), qevtk::IdOk);
@@ -99,7 +100,8 @@ TEST(InteractiveInput, ShowsTheDialogBeforeEveryPrompt) {
 TEST(InteractiveInput, EndOfInputCancels) {
   std::istringstream in("set PRNAME \"A\"\n");
   std::ostringstream out;
-  InteractiveInput input(in, out);
+  const auto reader = MakePlainLineReader(in, out);
+  InteractiveInput input(*reader, out);
   InstalledInput installed(input);
   NameDialog d;
   EXPECT_EQ(d.DoModal(), qevtk::IdCancel);
