@@ -16,6 +16,12 @@ std::string Trimmed(const std::string& line) {
   return line.substr(begin, end - begin + 1);
 }
 
+// Commands that show no dialog and touch no project: queued answers wait
+// past them for the command that follows.
+bool KeepsAnswers(const std::string& command) {
+  return command == "answer" || command == "echo" || command == "trace" || command == "help";
+}
+
 }  // namespace
 
 Session::Session(std::ostream& out, HostState& host) : out_(out), host_(host) {
@@ -72,8 +78,7 @@ void Session::RunLine(const std::string& line, int number, const CommandBlock& b
     // A plug-in callback that breaks the no-exception rule must not end the session.
     Fail(name + " failed: a plug-in threw an exception");
   }
-  // Answers wait for the command that follows them.
-  if (name != "answer") EndCommand();
+  if (!KeepsAnswers(name)) EndCommand();
 }
 
 void Session::EndCommand() {

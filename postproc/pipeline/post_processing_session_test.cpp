@@ -32,7 +32,7 @@ class PostProcessingSession : public ::testing::Test {
   }
 
   void SetUp() override { Run("new AQUINOX\ngrid 40 50 100 100 30\n"); }
-  void TearDown() override { Run("close\n"); }
+  void TearDown() override { Run("close --discard\n"); }
 
   std::string Run(const std::string& script) {
     std::ostringstream out;
