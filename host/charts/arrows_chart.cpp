@@ -108,9 +108,11 @@ ChartPicture DrawArrows(const ChartInput& input) {
     SvgPath key = ArrowPath({legend.left, y}, {legend.left + length, y});
     svg.Path(key, "class=\"key\" fill=\"none\" stroke=\"" + SpeedColor(reference, fastest) +
                       "\" stroke-width=\"1.3\" stroke-linecap=\"round\"");
-    svg.Text({legend.left, y + 18}, "= " + TickLabel(reference, reference / 10), kLabelStyle);
-    svg.Text({legend.left, y + 32}, "longest " + TickLabel(fastest, RoundDown(fastest) / 100),
-             kLabelStyle);
+    if (y + 34 < input.size.height) {
+      svg.Text({legend.left, y + 18}, "= " + TickLabel(reference, reference / 10), kLabelStyle);
+      svg.Text({legend.left, y + 32}, "longest " + TickLabel(fastest, RoundDown(fastest) / 100),
+               kLabelStyle);
+    }
     svg.EndGroup();
     // The colours by speed, as a colour map's legend shows its classes.
     const std::vector<double> levels = NiceLevels({0.0, fastest}, 5);

@@ -92,6 +92,7 @@ double DrawLegendTitle(SvgWriter& svg, PixelRect area, std::string_view title) {
   const std::vector<std::string> lines = WrapText(title, std::min(width, kLegendTitleChars));
   double y = area.top + 8;
   for (const std::string& line : lines) {
+    if (y > area.bottom()) break;  // a picture too small for the whole title
     svg.Text({area.left, y}, line, std::string(kLabelStyle) + " font-weight=\"bold\"", 0.0,
              line.size());
     y += kLineHeight;
@@ -138,9 +139,13 @@ void DrawAxes(SvgWriter& svg, const DataToPixel& map, std::string_view xTitle,
     svg.Text({at.x - 8, at.y + 4}, TickLabel(y, yStep),
              std::string(kLabelStyle) + " text-anchor=\"end\"");
   }
+  // Titles are cut only where the picture is too small to hold them.
   const std::string titleStyle = std::string(kLabelStyle) + " text-anchor=\"middle\"";
-  svg.Text({r.left + r.width / 2, r.bottom() + 38}, xTitle, titleStyle);
-  svg.Text({r.left - 58, r.top + r.height / 2}, yTitle, titleStyle, -90.0, 50);
+  const auto fits = [](double pixels) {
+    return static_cast<std::size_t>(std::max(pixels / (kCharWidth + 0.6), 4.0));
+  };
+  svg.Text({r.left + r.width / 2, r.bottom() + 38}, xTitle, titleStyle, 0.0, fits(r.width + 60));
+  svg.Text({r.left - 58, r.top + r.height / 2}, yTitle, titleStyle, -90.0, fits(r.height + 40));
   svg.EndGroup();
 }
 
@@ -151,8 +156,8 @@ void DrawBandLegend(SvgWriter& svg, PixelRect area, const std::vector<double>& l
   const double step = levels[1] - levels[0];
   svg.BeginGroup("class=\"legend\"");
   const double top = area.top + DrawLegendTitle(svg, area, title) + 6;
-  const double barHeight =
-      std::max(std::min(area.bottom() - top, std::max(bands * 24.0, 160.0)), 40.0);
+  const double barHeight = std::min(area.bottom() - top, std::max(bands * 24.0, 160.0));
+  if (barHeight < 24) return svg.EndGroup();  // a picture too small for the scale
   const double band = barHeight / bands;
   const double bottom = top + barHeight;
   for (std::size_t k = 0; k < bands; ++k) {
