@@ -109,4 +109,23 @@ TEST_F(ProjectCommands, UnsavedChangesAreNeverDroppedWithoutAWord) {
   EXPECT_EQ(run.output.find("never"), std::string::npos) << "quit ends the script";
 }
 
+TEST_F(ProjectCommands, AtThePromptUnsavedChangesAreAskedAbout) {
+  const HostRun kept =
+      RunHost(plugins, "new AQUINOX\ngrid 4 5\nclose\nn\nlayers\nquit\ny\n", "", true);
+  EXPECT_NE(kept.output.find("the project has unsaved changes; close and lose them? [y/N] "
+                             "close: kept the project"),
+            std::string::npos)
+      << kept.output;
+  EXPECT_NE(kept.output.find("layer \"Map Unit1\" Maps"), std::string::npos) << "still open";
+  EXPECT_NE(kept.output.find("quit and lose them? [y/N] "), std::string::npos);
+  EXPECT_EQ(kept.status, 0) << "the person chose each time";
+
+  const HostRun ended = RunHost(plugins, "new AQUINOX\ngrid 4 5\n", "", true);
+  EXPECT_NE(
+      ended.output.find("error: line 2: the input ended: the project's unsaved changes are lost"),
+      std::string::npos)
+      << ended.output;
+  EXPECT_EQ(ended.status, 1);
+}
+
 }  // namespace
