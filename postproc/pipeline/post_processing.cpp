@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/host_services.h"
+#include "contract/project_record.h"
 #include "contract/registration.h"
+#include "framework/host_services.h"
 #include "postproc/pipeline/chart_text.h"
 #include "postproc/pipeline/node_mesh.h"
 #include "postproc/pipeline/post_processing_texts.h"
 #include "postproc/pipeline/window_frame.h"
-#include "contract/project_record.h"
 
 namespace qev::postproc {
 namespace {
@@ -150,9 +150,9 @@ void Run(int32_t host, const char* hostPath, const PostProcessingVariant& varian
   path.back() = '\0';
 
   if (!source.DetectKind(host, path.data())) return;
-  source.ListDataSets(host, path.data());
+  if (!source.ListDataSets(host, path.data())) return;
   const int32_t count = source.Count();
-  if (count == 0) return Alert(host, kNoFittingDataSetsAlert);
+  if (count == 0) return Alert(host, kNoDataSetsAlert);
   std::vector<std::array<char, kNameSize>> names(static_cast<std::size_t>(count));
   std::vector<const char*> items;
   items.reserve(names.size() + 1);

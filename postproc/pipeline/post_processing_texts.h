@@ -20,9 +20,10 @@ inline constexpr char kOddVelocityAlert[] = "Inconsistent number of data sets se
 inline constexpr char kSizeMismatchFormat[] =
     "The data sets have %ld rows and %ld columns, the grid %ld rows and %ld columns: they are "
     "laid from its first row and column.";
-inline constexpr char kNoFittingDataSetsAlert[] =
-    "The file holds no data sets of the grid window's size (is it a listing of another grid or "
-    "subgrid?)!";
+inline constexpr char kSubgridSizeMismatchFormat[] =
+    "The data sets hold %lld values each, the transport subgrid has %ld rows and %ld columns "
+    "(%lld cells): the listing is of another subgrid, and its values are read in subgrid order.";
+inline constexpr char kNoDataSetsAlert[] = "The file holds no data sets that can be read!";
 
 inline constexpr char kEmptyWindowAlert[] = "The data sets cover no cells of the grid!";
 
