@@ -126,7 +126,8 @@ Label PointAlong(const std::vector<Px>& line, double distance) {
 // its stretch until it keeps clear of the labels already placed.
 void PlaceLabels(const std::vector<Px>& line, double length, const std::string& text,
                  const std::string& color, std::vector<Label>& labels) {
-  if (length < kShortestLabelled) return;
+  // A small ring bends too much under its straight label: left unlabelled.
+  if (length < std::max(kShortestLabelled, 8 * HalfGap(text))) return;
   const int stretches = std::max(1, static_cast<int>(length / kLabelStretch));
   const double stretch = length / stretches;
   for (int k = 0; k < stretches; ++k) {
