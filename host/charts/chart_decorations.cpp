@@ -156,20 +156,21 @@ void DrawBandLegend(SvgWriter& svg, PixelRect area, const std::vector<double>& l
   const double step = levels[1] - levels[0];
   svg.BeginGroup("class=\"legend\"");
   const double top = area.top + DrawLegendTitle(svg, area, title) + 6;
-  const double barHeight = std::min(area.bottom() - top, std::max(bands * 24.0, 160.0));
+  const double barHeight =
+      std::min(area.bottom() - top, std::max(static_cast<double>(bands) * 24.0, 160.0));
   if (barHeight < 24) return svg.EndGroup();  // a picture too small for the scale
-  const double band = barHeight / bands;
+  const double band = barHeight / static_cast<double>(bands);
   const double bottom = top + barHeight;
   for (std::size_t k = 0; k < bands; ++k) {
     svg.Rect(
-        area.left, bottom - (k + 1) * band, 18, band,
+        area.left, bottom - static_cast<double>(k + 1) * band, 18, band,
         "fill=\"" + Hex(colors[k]) + "\" stroke=\"" + Hex(colors[k]) + "\" stroke-width=\"0.5\"");
   }
   svg.Rect(area.left, top, 18, barHeight, "fill=\"none\" stroke=\"#8c8c8c\" stroke-width=\"1\"");
   // Every label where they fit, every second or more where they would crowd.
   const std::size_t every = static_cast<std::size_t>(std::ceil(14.0 / band));
   for (std::size_t k = 0; k < levels.size(); k += std::max<std::size_t>(every, 1)) {
-    const double y = bottom - k * band;
+    const double y = bottom - static_cast<double>(k) * band;
     svg.Line({area.left + 18, y}, {area.left + 22, y}, kAxisStroke);
     svg.Text({area.left + 26, y + 4}, TickLabel(levels[k], step), kLabelStyle);
   }
@@ -179,7 +180,7 @@ void DrawBandLegend(SvgWriter& svg, PixelRect area, const std::vector<double>& l
 double CurveLegendWidth(const std::vector<LegendEntry>& entries, double limit) {
   std::size_t longest = 0;
   for (const LegendEntry& entry : entries) longest = std::max(longest, entry.name.size());
-  return std::min(36.0 + kCharWidth * std::min(longest, kLegendChars), limit);
+  return std::min(36.0 + kCharWidth * static_cast<double>(std::min(longest, kLegendChars)), limit);
 }
 
 void DrawCurveLegend(SvgWriter& svg, PixelRect area, const std::vector<LegendEntry>& entries) {
@@ -242,7 +243,8 @@ void DrawLevelLegend(SvgWriter& svg, PixelRect area, const std::vector<double>& 
   double y = area.top + DrawLegendTitle(svg, area, title) + 8;
   // Highest first, as the lines of a map rise to it; every second where they would crowd.
   const double room = std::max(area.bottom() - y, 16.0);
-  const std::size_t every = static_cast<std::size_t>(std::ceil(levels.size() * 16.0 / room));
+  const std::size_t every =
+      static_cast<std::size_t>(std::ceil(static_cast<double>(levels.size()) * 16.0 / room));
   for (std::size_t k = levels.size(); k-- > 0;) {
     if ((levels.size() - 1 - k) % std::max<std::size_t>(every, 1) != 0) continue;
     svg.Line({area.left, y}, {area.left + 22, y},
@@ -262,7 +264,8 @@ std::vector<double> NiceLevels(ValueRange range, int steps) {
 std::vector<Rgb> BandColors(std::size_t bands) {
   std::vector<Rgb> colors;
   for (std::size_t k = 0; k < bands; ++k) {
-    colors.push_back(RampColor(bands == 1 ? 0.5 : static_cast<double>(k) / (bands - 1)));
+    colors.push_back(
+        RampColor(bands == 1 ? 0.5 : static_cast<double>(k) / static_cast<double>(bands - 1)));
   }
   return colors;
 }

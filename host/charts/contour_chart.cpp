@@ -56,7 +56,7 @@ struct Label {
 };
 
 double HalfGap(const std::string& text) {
-  return text.size() * kLabelCharWidth / 2 + 3.0;
+  return static_cast<double>(text.size()) * kLabelCharWidth / 2 + 3.0;
 }
 
 // The line without the stretches of its labels: the pieces to draw.
@@ -175,7 +175,9 @@ ChartPicture DrawContourMap(const ChartInput& input) {
     const double level = levels[k];
     // The darker three quarters of the ramp, so that every line reads on white.
     const std::string color =
-        Hex(RampColor(levels.size() == 1 ? 0.0 : 0.78 * k / (levels.size() - 1)));
+        Hex(RampColor(levels.size() == 1 ? 0.0
+                                         : 0.78 * static_cast<double>(k) /
+                                               static_cast<double>(levels.size() - 1)));
     levelColors.push_back(color);
     const std::string label = TickLabel(level, step);
     std::vector<std::vector<Px>> lines =

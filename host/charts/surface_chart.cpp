@@ -154,7 +154,7 @@ ChartPicture DrawSurface(const ChartInput& input) {
         Piece piece{0.0, band, triangle, {}};
         for (const BandCorner& corner : outline) {
           const Vec p = view.Turn(place(corner.x, corner.y, corner.height));
-          piece.depth += p[2] / outline.size();
+          piece.depth += p[2] / static_cast<double>(outline.size());
           piece.corners.push_back(pixel(p));
         }
         pieces.push_back(std::move(piece));

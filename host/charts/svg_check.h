@@ -124,7 +124,7 @@ inline std::vector<std::string> TextsOutside(std::string_view svg, double width,
     }
     const double font = number(tag, "font-size", groupFont);
     const double charWidth = font * (tag.find("bold") != std::string_view::npos ? 0.7 : 0.62);
-    const double length = chars * charWidth;
+    const double length = static_cast<double>(chars) * charWidth;
     const double x = number(tag, "x", 0.0), y = number(tag, "y", 0.0);
     double from = 0.0;  // along the text from its anchor
     if (tag.find("text-anchor=\"middle\"") != std::string_view::npos) from = -length / 2;
