@@ -215,8 +215,8 @@ TEST(SiteCommands, ImportsGeoJsonAndCsvAndSavesThemWithTheProject) {
   std::string damaged = ta.str();
   damaged.replace(damaged.find("value -500 Stress1"), 18, "value -5x0 Stress1");
   const std::string bad = File("damaged.qevp", damaged);
-  const HostRun reopen = RunScript(kProject + "object \"Wells Unit1\" point 1 1\n" + "open " + bad +
-                                   "\nobjects \"Wells Unit1\"\n");
+  const HostRun reopen = RunScript(kProject + "object \"Wells Unit1\" point 1 1\n" +
+                                   "open --discard " + bad + "\nobjects \"Wells Unit1\"\n");
   EXPECT_NE(reopen.output.find(": damaged objects: layer \"Wells Unit1\": object 1: the value "
                                "\"-5x0\" of \"Stress1\" is not a number (nothing changed)"),
             std::string::npos)
