@@ -26,13 +26,13 @@ void Install(HostState& host, const ProjectTypeInfo* type, void* data, LayerMode
   host.grid() = std::move(grid);
   host.objectIndexes().Clear();
   host.project() = ProjectSlot{type, data};
+  host.MarkProjectUnchanged();
 }
 
 }  // namespace
 
 std::string NewProject(HostState& host, const std::string& typeName,
                        std::vector<std::string>* created) {
-  if (host.project().type != nullptr) return "a project is open; close it first";
   const ProjectTypeInfo* type = host.plugins().FindProjectType(typeName);
   if (type == nullptr) return "no project type \"" + typeName + "\" is registered";
   void* data = nullptr;
@@ -42,11 +42,10 @@ std::string NewProject(HostState& host, const std::string& typeName,
     return "the new-project callback of \"" + typeName + "\" failed";
   }
   const std::string layers = Adopt(text);
-  host.project() = ProjectSlot{type, data};
-  host.layers().Clear();
-  host.grid() = Grid();
+  Install(host, type, data, LayerModel(), Grid());
   const std::size_t before = host.layers().LayerCount();
   const Outcome made = host.layers().CreateLayers(layers, 0);
+  host.MarkProjectUnchanged();
   if (!made.ok()) return "the project is open, but its layers were refused: " + made.reason;
   if (created != nullptr)
     for (std::size_t i = before; i < host.layers().LayerCount(); ++i)
@@ -62,6 +61,7 @@ std::string CloseProject(HostState& host) {
   host.layers().Clear();
   host.objectIndexes().Clear();
   host.grid() = Grid();
+  host.MarkProjectUnchanged();
   return {};
 }
 
@@ -87,7 +87,21 @@ std::string SaveProject(HostState& host, const std::string& path) {
   f.layers = WriteStackText(host.layers());
   f.contents = WriteContents(host.layers());
   f.objects = WriteObjects(host.layers());
-  return SaveFileAtomically(path, WriteProjectFile(f));
+  std::string failure = SaveFileAtomically(path, WriteProjectFile(f));
+  if (failure.empty()) host.MarkProjectUnchanged();
+  return failure;
+}
+
+std::string ProjectSnapshot(HostState& host) {
+  std::string reason;
+  std::optional<std::string> extension;
+  try {
+    extension = ExtensionText(host, reason);
+  } catch (...) {
+    reason = "the save callback threw";  // the command that runs next reports the plug-in
+  }
+  return extension.value_or(reason) + '\f' + WriteStackText(host.layers()) + '\f' +
+         WriteObjects(host.layers());
 }
 
 std::string OpenProject(HostState& host, const std::string& path) {

@@ -153,9 +153,9 @@ TEST(SiteCommands, CountsKindsAndSkipsMissingValues) {
 
 TEST(SiteCommands, ImportsGeoJsonAndCsvAndSavesThemWithTheProject) {
   const std::string wells = File("wells.csv",
-                                 "x,y,Stress1,Owner\n"
-                                 "35,45,-500,town\n"
-                                 "75,85,,farm\n");
+                                 "x,y,Stress1,Owner,name\n"
+                                 "35,45,-500,town,W1\n"
+                                 "75,85,,farm,\n");
   const std::string zones = File("zones.geojson", R"({"type": "FeatureCollection", "features": [
     {"type": "Feature", "properties": {"Kx": 7.5, "Name": "sand", "Colour": "tan"},
      "geometry": {"type": "MultiPolygon", "coordinates": [
@@ -189,8 +189,10 @@ TEST(SiteCommands, ImportsGeoJsonAndCsvAndSavesThemWithTheProject) {
                             "import: ignored, no parameter of the layer: \"Colour\"\n"),
             std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("object 2 point 1 vertex x 75..75 y 85..85 \"Stress1\"=-250\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.output.find("object 1 point 1 vertex x 35..35 y 45..45 \"Stress1\"=-500 label=\"W1\"\n"
+                      "object 2 point 1 vertex x 75..75 y 85..85 \"Stress1\"=-250\n"),
+      std::string::npos)
       << run.output;
   // "Name" is no parameter of the layer: it labels the feature's objects.
   EXPECT_NE(
@@ -205,7 +207,7 @@ TEST(SiteCommands, ImportsGeoJsonAndCsvAndSavesThemWithTheProject) {
   ta << a.rdbuf();
   tb << b.rdbuf();
   EXPECT_EQ(ta.str(), tb.str());
-  EXPECT_NE(ta.str().find("objects Wells Unit1\npoint 1\n35 45\nvalue -500 Stress1\n"),
+  EXPECT_NE(ta.str().find("objects Wells Unit1\npoint 1\n35 45\nlabel W1\nvalue -500 Stress1\n"),
             std::string::npos);
 
   // A damaged object record (same length, so every section still fits)
@@ -213,8 +215,8 @@ TEST(SiteCommands, ImportsGeoJsonAndCsvAndSavesThemWithTheProject) {
   std::string damaged = ta.str();
   damaged.replace(damaged.find("value -500 Stress1"), 18, "value -5x0 Stress1");
   const std::string bad = File("damaged.qevp", damaged);
-  const HostRun reopen = RunScript(kProject + "object \"Wells Unit1\" point 1 1\n" + "open " + bad +
-                                   "\nobjects \"Wells Unit1\"\n");
+  const HostRun reopen = RunScript(kProject + "object \"Wells Unit1\" point 1 1\n" +
+                                   "open --discard " + bad + "\nobjects \"Wells Unit1\"\n");
   EXPECT_NE(reopen.output.find(": damaged objects: layer \"Wells Unit1\": object 1: the value "
                                "\"-5x0\" of \"Stress1\" is not a number (nothing changed)"),
             std::string::npos)
