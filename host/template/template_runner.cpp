@@ -226,13 +226,12 @@ class TemplateRun {
     return std::nullopt;
   }
 
-  // Every block is a step, counted before the first one is visited.
+  // Every grid row visited is a step, counted before the first one.
   Failure ClaimBlocks(std::string_view directive) {
     const int32_t rows = settings_.rows, columns = settings_.columns;
     if (rows <= 0 || columns <= 0) return msg::NoBlocks(directive);
-    const int64_t blocks = int64_t{rows} * columns;
-    if (steps_ + blocks > settings_.maxSteps) return msg::StepLimit(settings_.maxSteps);
-    steps_ += blocks;
+    if (steps_ + rows > settings_.maxSteps) return msg::StepLimit(settings_.maxSteps);
+    steps_ += rows;
     return std::nullopt;
   }
 

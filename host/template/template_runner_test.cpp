@@ -175,9 +175,10 @@ TEST_F(TemplateRunnerTest, CellsListTheBlocksWhereAConditionHoldsAndCountCountsT
             "line 2: \"Nowhere()\": column 1: unknown function \"Nowhere\"");
   settings.rows = 0;
   EXPECT_EQ(ErrorOf(Run("Count: n = 1\n")), "line 1: Count: the grid has no blocks");
-  settings.rows = settings.columns = 20000;
-  EXPECT_THAT(ErrorOf(Run("File: a\nCells: 1; 1\n")),
-              HasSubstr("line 2: the template would run more than 100000000 steps"));
+  settings.rows = 200;
+  settings.maxSteps = 250;
+  EXPECT_THAT(ErrorOf(Run("File: a\nCells: 0; 1\nCount: n = 1\n")),
+              HasSubstr("line 3: the template would run more than 250 steps"));
 }
 
 TEST_F(TemplateRunnerTest, UniformGivesTheValueEveryBlockShares) {
