@@ -25,14 +25,17 @@ using qevhost::testing::TempFolder;
 // lower one may be divided, a well screened across the lower unit, a river
 // line over three blocks, a drain polygon, recharge, two periods that differ,
 // transport over rows 2..5 and columns 2..7, one observation well.
-std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out) {
+// `more` adds what the golden project leaves out: a convertible top unit,
+// transient flow with wetting, general-head boundaries and evapotranspiration.
+std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out, bool more) {
   std::string s =
       "new AQUINOX\n"
       "grid 6 8 100 100\n"
       "edit\n"
       "set HEADING1 \"Small valley\"\n"
       "set HEADING2 \"two units\"\n"
-      "tab \"Geology\"\n"
+      "tab \"Geology\"\n" +
+      std::string(more ? "row 0\nchoose LAYCON \"Convertible (3)\"\nclick Modify\n" : "") +
       "row 1\n"
       "click Delete\n"
       "row 1\n"
@@ -43,13 +46,18 @@ std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out) {
       "tab \"Stresses/Solvers\"\n"
       "click RCH\n"
       "click WEL\n" +
-      std::string(rivers ? "click RIV\nchoose STDYRIV #1\n" : "") +
-      "click DRN\n"
+      std::string(rivers ? "click RIV\nchoose STDYRIV #1\n" : "") + "click DRN\n" +
+      std::string(more ? "click GHB\nclick EVT\n" : "") +
       "click TransportFlag\n"
       "choose STDYRCH #1\n"
       "choose STDYWEL #1\n"
       "choose STDYDRN #1\n"
-      "tab \"Time\"\n"
+      "tab \"Time\"\n" +
+      std::string(more ? "choose ISS \"Transient flow (0)\"\n"
+                         "tab \"Misc. Controls\"\n"
+                         "choose IWDFLG \"Wetting Capability Active (1)\"\n"
+                         "tab \"Time\"\n"
+                       : "") +
       "row 0\n"
       "set PERLEN \"10\"\n"
       "click Modify\n"
@@ -85,6 +93,11 @@ std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out) {
   if (rivers)
     s += "object \"Line River Unit1\" line 110 450 390 450 Conductance=2 Bottom=95 "
          "\"Stage Stress1=98\" \"Stage Stress2=97\" Concentration1=3 Concentration2=4\n";
+  if (more)
+    s += "object \"Line Gen Head Bound Unit1\" line 750 350 750 550 Conductance=1 "
+         "\"Head Stress1=99\" \"Head Stress2=99.5\"\n"
+         "layer-value \"Evapotranspiration\" \"EVT Surface\" 99\n"
+         "layer-value \"Evapotranspiration\" \"EVT Flux Stress1\" 0.0005\n";
   s += "export \"" + out.string() +
        "\"\n"
        "click \"Create AQUINOX and/or TRAXO     input files only\"\n"
@@ -105,7 +118,7 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-Export RunExport(int lowerDivisions, bool rivers) {
+Export RunExport(int lowerDivisions, bool rivers, bool more = false) {
   static TempFolder folder("model_files");
   static int serial = 0;
   const fs::path plugins = folder.path() / "plugins";
@@ -117,7 +130,8 @@ Export RunExport(int lowerDivisions, bool rivers) {
   const fs::path out = folder.path() / ("out" + std::to_string(++serial));
   fs::create_directories(out);
   Export result;
-  result.log = qevhost::testing::RunHost(plugins, SiteScript(lowerDivisions, rivers, out)).output;
+  result.log =
+      qevhost::testing::RunHost(plugins, SiteScript(lowerDivisions, rivers, out, more)).output;
   for (const auto& entry : fs::directory_iterator(out))
     result.files[entry.path().filename().string()] = ReadFile(entry.path());
   return result;
@@ -371,6 +385,46 @@ TEST(ModelFiles, APackageSwitchedOffWritesNoFileAndNoNameLine) {
   // The transport sources list no river cells.
   const std::vector<std::string> sources = Lines(site.files.at("USERSPEC.src"));
   EXPECT_NE(std::find(sources.begin(), sources.end(), "0"), sources.end());
+}
+
+TEST(ModelFiles, ConvertibleTransientLayersAndTheOtherPackages) {
+  const Export site = RunExport(2, true, true);
+  ASSERT_TRUE(site.files.count("USERSPEC.bcf")) << site.log;
+  // After the layer types, TRPY, DELR and DELC: per model layer its arrays.
+  // Layer 1 (convertible, transient, wetting): storage, conductivity,
+  // bottom, leakance, specific yield, top, wetting threshold; layer 2:
+  // storage, transmissivity, leakance; layer 3: storage, transmissivity.
+  const std::vector<std::string> flow = Lines(site.files.at("USERSPEC.bcf"));
+  EXPECT_EQ(flow.at(0), "0 0 -999999 1 0.5 1 1");
+  EXPECT_EQ(flow.at(1), "3 0 0");
+  std::size_t at = 2 + 2 + (1 + 8) + (1 + 6);
+  const std::vector<std::string> expected = {"CONSTANT 4e-04",
+                                             "CONSTANT 100",
+                                             "CONSTANT 60",
+                                             "CONSTANT 0.02857142857142857",
+                                             "CONSTANT 0.1",
+                                             "CONSTANT 100",
+                                             "CONSTANT 0",
+                                             "CONSTANT 0.00030000000000000003",
+                                             "CONSTANT 3000",
+                                             "CONSTANT 0.03333333333333333",
+                                             "CONSTANT 0.00030000000000000003",
+                                             "CONSTANT 3000"};
+  std::vector<std::string> arrays(flow.begin() + static_cast<std::ptrdiff_t>(at), flow.end());
+  EXPECT_EQ(arrays, expected);
+
+  // The general-head line crosses rows 4, 5 and 6 of column 8 over 50, 100
+  // and 50 m at a conductance of 1 per metre.
+  const CellList heads = ReadCellList(site.files.at("USERSPEC.ghb"), 2);
+  ASSERT_EQ(heads.periods[0].size(), 3u);
+  EXPECT_NEAR(Find(heads.periods[0], 1, 4, 8)->values.at(1), 50.0, 1e-9);
+  EXPECT_NEAR(Find(heads.periods[0], 1, 5, 8)->values.at(1), 100.0, 1e-9);
+  EXPECT_DOUBLE_EQ(Find(heads.periods[0], 1, 6, 8)->values.at(0), 99.0);
+  EXPECT_NE(site.files.at("USERSPEC.nam").find("GHB 17 USERSPEC.ghb\n"), std::string::npos);
+
+  // Evapotranspiration: surface, rate and depth read in period 1, all reused after.
+  EXPECT_EQ(site.files.at("USERSPEC.evt"),
+            "1 0\n1 1 1 -1\nCONSTANT 99\nCONSTANT 5e-04\nCONSTANT 1\n-1 -1 -1 -1\n");
 }
 
 }  // namespace
