@@ -36,7 +36,7 @@ void Open(Session& s, const std::vector<std::string>& args, const CommandBlock&)
 
 void OpenText(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   std::string reason;
-  const auto text = LoadFile(args[0], reason);
+  const auto text = LoadFile(args[0], reason, kMaxProjectFileBytes);
   if (!text) return s.Fail(reason);
   std::string type;
   if (args.size() > 1) {

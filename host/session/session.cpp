@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "host/core/host_state.h"
+#include "host/core/input_line.h"
 #include "host/session/arguments.h"
 
 namespace qevhost {
@@ -91,8 +92,12 @@ bool Session::Dispatch(const std::string& line, int& number, std::istream& in) {
   }
   std::string inner;
   bool closed = false;
-  while (std::getline(in, inner)) {
+  for (LineRead read; (read = ReadBoundedLine(in, inner)) != LineRead::End;) {
     ++number;
+    if (read == LineRead::TooLong) {
+      FailAt(number, TooLongLineText() + "; the script stops here");
+      return false;
+    }
     if (Trimmed(inner) == "end") {
       closed = true;
       break;
@@ -112,8 +117,12 @@ bool Session::RunScript(std::istream& in) {
   interactive_ = false;
   std::string line;
   int number = 0;
-  while (std::getline(in, line)) {
+  for (LineRead read; (read = ReadBoundedLine(in, line)) != LineRead::End;) {
     ++number;
+    if (read == LineRead::TooLong) {
+      FailAt(number, TooLongLineText() + "; the script stops here");
+      break;
+    }
     if (!Dispatch(line, number, in)) break;
   }
   return !failed_;
@@ -125,15 +134,20 @@ bool Session::RunPrompt(std::istream& in) {
   host_.answers().SetAsker([this, &in](const std::string& question) -> std::optional<std::string> {
     out_ << question << std::flush;
     std::string typed;
-    if (!std::getline(in, typed)) return std::nullopt;
+    if (ReadBoundedLine(in, typed) != LineRead::Line) return std::nullopt;
     return typed;
   });
   std::string line;
   int number = 0;
   while (true) {
     out_ << "qevhost> " << std::flush;
-    if (!std::getline(in, line)) break;
+    const LineRead read = ReadBoundedLine(in, line);
+    if (read == LineRead::End) break;
     ++number;
+    if (read == LineRead::TooLong) {
+      FailAt(number, TooLongLineText() + "; input stops here");
+      break;
+    }
     const std::string word = Trimmed(line);
     if (word == "quit" || word == "exit") break;
     Dispatch(line, number, in);
