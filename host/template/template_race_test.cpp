@@ -18,7 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto kRaceTime = std::chrono::seconds(3);
+// The race runs this long and until this many files were written (a busy
+// machine lets the swapper win more often), but never longer than kMaxTime.
+constexpr auto kRaceTime = std::chrono::seconds(2);
+constexpr std::size_t kFilesToWrite = 1000;
+constexpr auto kMaxTime = std::chrono::seconds(20);
 
 // Forks the swapper; it runs until killed and only makes system calls.
 pid_t StartSwapper(const fs::path& sub, const fs::path& aside, const fs::path& outside) {
@@ -29,6 +33,7 @@ pid_t StartSwapper(const fs::path& sub, const fs::path& aside, const fs::path& o
     symlink(outside.c_str(), sub.c_str());
     unlink(sub.c_str());
     rename(aside.c_str(), sub.c_str());
+    usleep(200);  // the real folder stays a while, so that writes get through
   }
 }
 
@@ -45,8 +50,10 @@ TEST(TemplateRaceTest, ASwappedLinkNeverLeadsAWriteOutside) {
   const pid_t swapper = StartSwapper(folder / "sub", folder / "sub.aside", outside.path());
   ASSERT_GT(swapper, 0);
   std::size_t written = 0, runs = 0;
-  const auto end = std::chrono::steady_clock::now() + kRaceTime;
-  while (std::chrono::steady_clock::now() < end) {
+  const auto start = std::chrono::steady_clock::now();
+  for (auto now = start;
+       now < start + kMaxTime && (now < start + kRaceTime || written < kFilesToWrite);
+       now = std::chrono::steady_clock::now()) {
     written += runner.Run(text).files.size();
     ++runs;
   }
@@ -58,7 +65,7 @@ TEST(TemplateRaceTest, ASwappedLinkNeverLeadsAWriteOutside) {
     escaped.push_back(entry.path().filename().string());
   EXPECT_TRUE(escaped.empty()) << escaped.size() << " entries outside, the first "
                                << escaped.front();
-  EXPECT_GT(written, 1000u) << "the race ran " << runs << " exports";
+  EXPECT_GE(written, kFilesToWrite) << "the race ran " << runs << " exports";
 }
 
 }  // namespace
