@@ -1,7 +1,11 @@
 #include "project/export/template_skeleton.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "platform/system/temporary_names.h"
 
 namespace qev {
 
@@ -15,12 +19,36 @@ std::string ReadTemplateSkeleton(const std::string& directory) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+namespace {
+
+// Leftovers of exports that crashed between writing and renaming.
+void RemoveStaleLastTemplates(const std::string& directory) {
+  const std::string prefix = "." + std::string(kLastTemplateName) + ".";
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && IsStaleTemporary(name))
+      std::filesystem::remove(entry.path(), ignored);
+  }
+}
+
+}  // namespace
+
 bool WriteLastTemplate(const std::string& directory, const std::string& text) {
   if (directory.empty()) return false;
-  std::ofstream out(directory + kLastTemplateName, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  return static_cast<bool>(out.flush());
+  RemoveStaleLastTemplates(directory);
+  // Written aside and renamed over the old copy, so a crash midway leaves
+  // the old copy whole rather than an empty file.
+  const std::string temporary = directory + TemporaryNameFor(kLastTemplateName);
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (out && out.flush() && (out.close(), !out.fail()) &&
+        std::rename(temporary.c_str(), (directory + kLastTemplateName).c_str()) == 0)
+      return true;
+  }
+  std::remove(temporary.c_str());
+  return false;
 }
 
 }  // namespace qev
