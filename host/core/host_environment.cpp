@@ -40,15 +40,19 @@ std::optional<FunctionTarget> HostEnvironment::FindFunction(std::string_view nam
   return FunctionTarget{f->descriptor, TheHostHandle};
 }
 
+int32_t HostEnvironment::ParameterOf(NameRef name) const {
+  const HostLayer* layer = state_.layers().Layer(name.layer);
+  if (layer == nullptr || name.parameter != 0) return layer ? name.parameter : 0;
+  // A layer alone stands for its self-named parameter, else its first.
+  const int32_t handle = layer->ParameterHandle(layer->name());
+  if (handle == 0 && !layer->parameterHandles().empty()) return layer->parameterHandles()[0];
+  return handle;
+}
+
 Value HostEnvironment::ValueOf(NameRef name, const Block* block) {
   const HostLayer* layer = state_.layers().Layer(name.layer);
   if (layer == nullptr) return Value::NA();
-  int32_t handle = name.parameter;
-  if (handle == 0) {
-    // A layer alone stands for its self-named parameter, else its first.
-    handle = layer->ParameterHandle(layer->name());
-    if (handle == 0 && !layer->parameterHandles().empty()) handle = layer->parameterHandles()[0];
-  }
+  const int32_t handle = ParameterOf(name);
   const Parameter* p = layer->ParameterOf(handle);
   if (p == nullptr) return Value::NA();
   if (p->kind == ParameterKind::Block) return FormulaValue(handle, p->value, block);

@@ -28,6 +28,10 @@ class HostEnvironment : public ExpressionEnvironment {
   const Grid& grid() const override;
   void FreeHostText(char* text) override;
 
+  // The parameter a name reads: its own, or for a layer alone the
+  // parameter named like the layer (or its first one); 0 when none.
+  int32_t ParameterOf(NameRef name) const;
+
  private:
   Value FormulaValue(int32_t parameter, const std::string& formula, const Block* block);
 
