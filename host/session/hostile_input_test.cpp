@@ -103,6 +103,14 @@ TEST_F(HostileInput, LinesOverTheLimitStopTheScriptAndTheSettings) {
             "here\n");
   EXPECT_EQ(script.status, 1);
 
+  const HostRun prompt =
+      RunHost(plugins, "echo first\necho " + endless + "\necho never\n", "", true);
+  EXPECT_NE(prompt.output.find("error: line 2: the line is longer than 1048576 characters; input "
+                               "stops here\n"),
+            std::string::npos)
+      << prompt.output.substr(0, 200);
+  EXPECT_EQ(prompt.output.find("never"), std::string::npos);
+
   Write("settings", "program A /bin/true\n# " + endless + "\n");
   const HostRun settings = Run("echo never\n", "--settings " + File("settings"));
   EXPECT_NE(

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "host/core/input_line.h"
 #include "host/ui/action_line.h"
 
 namespace qevhost {
@@ -72,8 +73,12 @@ std::optional<qevtk::Action> InteractiveInput::NextAction(const qevtk::ModalView
   std::string line;
   for (;;) {
     out_ << prompt_ << std::flush;
-    if (!std::getline(in_, line)) {
-      out_ << "\n";
+    const LineRead read = ReadBoundedLine(in_, line);
+    if (read != LineRead::Line) {
+      out_ << (read == LineRead::TooLong ? "error: " + TooLongLineText() + "; input stops here"
+                                         : "")
+           << "\n";
+      failed_ = failed_ || read == LineRead::TooLong;
       return std::nullopt;
     }
     if (IsBlankLine(line)) continue;
