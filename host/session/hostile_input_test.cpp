@@ -2,6 +2,7 @@
 // is refused with an error naming the line, and nothing is lost or cut.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -93,6 +94,21 @@ TEST_F(HostileInput, FilesLargerThanAProjectAreRefusedBeforeTheyAreRead) {
   EXPECT_NE(run.output.find("error: line 3: " + File("huge.qevp") + ": " + tooLarge),
             std::string::npos)
       << run.output;
+}
+
+TEST_F(HostileInput, ASaveRemovesWhatCrashedSavesLeftBehind) {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  const std::string stale = ".a.qevp." + std::to_string(child) + "-1.tmp";
+  const std::string live = ".a.qevp." + std::to_string(getppid()) + "-1.tmp";
+  Write(stale, "half a project");
+  Write(live, "another host's save in progress");
+  const HostRun run = Run("new AQUINOX\nsave " + File("a.qevp") + "\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(File(stale)));
+  EXPECT_TRUE(std::filesystem::exists(File(live)));
+  EXPECT_TRUE(std::filesystem::exists(File("a.qevp")));
 }
 
 TEST_F(HostileInput, LinesOverTheLimitStopTheScriptAndTheSettings) {
