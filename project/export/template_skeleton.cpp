@@ -1,6 +1,5 @@
 #include "project/export/template_skeleton.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,15 +38,18 @@ bool WriteLastTemplate(const std::string& directory, const std::string& text) {
   RemoveStaleLastTemplates(directory);
   // Written aside and renamed over the old copy, so a crash midway leaves
   // the old copy whole rather than an empty file.
-  const std::string temporary = directory + TemporaryNameFor(kLastTemplateName);
+  const std::filesystem::path temporary = directory + TemporaryNameFor(kLastTemplateName);
+  std::error_code failed;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (out && out.flush() && (out.close(), !out.fail()) &&
-        std::rename(temporary.c_str(), (directory + kLastTemplateName).c_str()) == 0)
-      return true;
+    out.close();
+    if (!out.fail()) {
+      std::filesystem::rename(temporary, directory + kLastTemplateName, failed);
+      if (!failed) return true;
+    }
   }
-  std::remove(temporary.c_str());
+  std::filesystem::remove(temporary, failed);
   return false;
 }
 
