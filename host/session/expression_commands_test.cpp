@@ -1,16 +1,16 @@
 // The host's expressions as a modeller meets them: eval, grid-values, check.
 #include <gtest/gtest.h>
 
-#include "host/session/qevhost_runner.h"
+#include "testing/qevhost_run.h"
 
 namespace {
 
-using qevhost::testing::HostRun;
+using qev::testing::HostRun;
 
 HostRun RunScript(const std::string& script) {
-  static qevhost::testing::TempFolder folder("expression_commands");
-  static const auto plugins = qevhost::testing::PluginFolder(folder, {"aquinox", "vecstore"});
-  return qevhost::testing::RunHost(plugins, script);
+  static qev::testing::TemporaryFolder folder("expression_commands");
+  static const auto plugins = qev::testing::PluginFolder(folder, {"aquinox", "vecstore"});
+  return qev::testing::RunHost(plugins, script);
 }
 
 TEST(ExpressionCommands, ProjectFunctionsAndGridQueries) {

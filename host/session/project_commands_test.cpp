@@ -3,21 +3,21 @@
 
 #include <fstream>
 
-#include "host/session/qevhost_runner.h"
+#include "testing/qevhost_run.h"
 
 namespace {
 
-using qevhost::testing::HostRun;
-using qevhost::testing::PluginFolder;
-using qevhost::testing::RunHost;
-using qevhost::testing::TempFolder;
+using qev::testing::HostRun;
+using qev::testing::PluginFolder;
+using qev::testing::RunHost;
+using qev::testing::TemporaryFolder;
 
 class ProjectCommands : public ::testing::Test {
  protected:
   HostRun Run(const std::string& script) { return RunHost(plugins, script); }
   std::string File(const std::string& name) const { return (folder.path() / name).string(); }
 
-  TempFolder folder{"project_commands"};
+  TemporaryFolder folder{"project_commands"};
   std::filesystem::path plugins = PluginFolder(folder, {"aquinox"});
 };
 

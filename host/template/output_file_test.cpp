@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "host/template/temporary_folder.h"
+#include "testing/temporary_folder.h"
 
 namespace qevhost {
 namespace {
+
+using qev::testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
 
