@@ -1,5 +1,7 @@
 #include "testing/in_process_host.h"
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 
 #include "host/core/host_environment.h"
@@ -27,15 +29,19 @@ InProcessHost::~InProcessHost() {
 
 void InProcessHost::LoadPlugin(const std::string& plugin) {
   static std::set<std::string> loaded;
-  if (loaded.insert(plugin).second) (void)State().plugins().Load(BuiltPlugin(plugin).string());
+  if (!loaded.insert(plugin).second) return;
+  const std::string failure = State().plugins().Load(BuiltPlugin(plugin).string());
+  if (!failure.empty()) ADD_FAILURE() << failure;
 }
 
 void InProcessHost::AddGridLayer(const std::string& name, int32_t rows, int32_t columns) {
-  std::string ignored;
-  State().grid().SetUniform(rows, columns, 1.0, 1.0, std::nullopt, &ignored);
-  Model().CreateLayers(
+  std::string error;
+  if (!State().grid().SetUniform(rows, columns, 1.0, 1.0, std::nullopt, &error))
+    ADD_FAILURE() << error;
+  const qevhost::Outcome made = Model().CreateLayers(
       "Layer:\n{\n\tName: \"" + name + "\"\n\tUnits: \"\"\n\tType: \"Grid\"\n\tVisible: Yes\n}\n",
       0);
+  if (!made.ok()) ADD_FAILURE() << made.reason;
 }
 
 std::vector<std::string> InProcessHost::Calls(const std::vector<std::string>& services) const {

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "testing/file_text.h"
 #include "testing/qevhost_run.h"
 
 namespace {
@@ -44,9 +45,8 @@ TEST_F(ProjectCommands, SaveCloseOpenSaveKeepsTheExtensionTextAndLayers) {
     if (line.rfind("ZOVA-AQUINOX 2 ", 0) == 0) texts.push_back(line);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0], texts[1]);
-  std::ifstream a(File("a.qevp")), b(File("b.qevp"));
-  const std::string first((std::istreambuf_iterator<char>(a)), {});
-  const std::string second((std::istreambuf_iterator<char>(b)), {});
+  const std::string first = qev::testing::ReadFile(File("a.qevp"));
+  const std::string second = qev::testing::ReadFile(File("b.qevp"));
   EXPECT_EQ(first, second) << "reopening and saving gives the same file";
   EXPECT_NE(first.find("angle 30\n"), std::string::npos);
 }
