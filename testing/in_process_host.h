@@ -36,8 +36,6 @@ class InProcessHost {
   // per process, for the functions and commands it registers.
   static void LoadPlugin(const std::string& plugin);
 
-  // The open project's record, as GetProjectData hands it to plug-ins.
-  static void SetProjectData(void* record) { State().project().data = record; }
   // A grid layer `name` over a uniform grid of rows x columns unit blocks.
   static void AddGridLayer(const std::string& name, int32_t rows, int32_t columns);
 

@@ -32,7 +32,7 @@ std::string TemporaryFolder::Read(const std::string& name) const {
 }
 
 TemporaryFile::TemporaryFile(std::string_view content) {
-  std::string pattern = (fs::temp_directory_path() / "qev_listing_XXXXXX").string();
+  std::string pattern = (fs::temp_directory_path() / "qev-file-XXXXXX").string();
   const int fd = mkstemp(pattern.data());
   if (fd < 0) return;
   path_ = pattern;
