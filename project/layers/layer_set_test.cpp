@@ -190,6 +190,17 @@ std::string GhbUnit1() {
          LayerParameter("Conductance", "1/T", "Real", "$N/A") + stress + "}\n";
 }
 
+// The host's tests feed the same golden texts to its layer model.
+TEST(UnitLayers, Unit2AndItsPrescribedHeadAreTheGoldenTexts) {
+  const ProjectRecord record = Record(1, 1, 1, 0, -1, 3);
+  EXPECT_EQ(UnitWellLayers(1, record) + UnitRiverLayers(1, record),
+            testing::GoldenText("layers/unit2_well_and_river_layers.txt"));
+  EXPECT_EQ(UnitDrainLayers(1, record), testing::GoldenText("layers/unit2_drain_layers.txt"));
+  EXPECT_NE(UnitMainLayers(0, Record(1, 1, 1, 0, 0, 3))
+                .find(testing::GoldenText("layers/prescribed_head_with_concentration.txt")),
+            std::string::npos);
+}
+
 TEST(UnitLayers, DrainsStandApartAndCarryNoConcentration) {
   const ProjectRecord record = Record(0, 0, 1, 1, 1, 1);
   EXPECT_EQ(UnitDrainLayers(0, record), DrainsUnit1());
@@ -257,7 +268,6 @@ TEST(UnitGridBlock, Unit10WithEveryPackageAndTransport) {
   EXPECT_EQ(LastUnitLayer(record, 10), "Porosity Unit10");
 }
 
-// The host's tests feed the same golden text to its layer model.
 TEST(UnitGridBlock, MainParametersOfUnit10AreTheGoldenText) {
   EXPECT_EQ(UnitMainGridParameters(10),
             testing::GoldenText("layers/unit10_main_grid_parameters.txt"));
