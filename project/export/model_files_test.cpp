@@ -1,6 +1,6 @@
 // The model input files of a small site project, as the skeleton beside the
 // built plug-in writes them: compared byte for byte with the files kept in
-// golden/, then read back by the layout docs/model-files.md gives, to find
+// testing/data/model_files/, then read back by the layout docs/model-files.md gives, to find
 // each value at its cell. QEV_UPDATE_GOLDEN=1 rewrites the golden files.
 #include <gtest/gtest.h>
 
@@ -14,12 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "host/session/qevhost_runner.h"
+#include "testing/file_text.h"
+#include "testing/qevhost_run.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using qevhost::testing::TempFolder;
+using qev::testing::ReadFile;
+using qev::testing::TemporaryFolder;
 
 // A 6 x 8 grid of 100 m blocks (row 1 at y 0..100), two units of which the
 // lower one may be divided, a well screened across the lower unit, a river
@@ -111,15 +114,8 @@ struct Export {
   std::string log;
 };
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 Export RunExport(int lowerDivisions, bool rivers, bool more = false) {
-  static TempFolder folder("model_files");
+  static TemporaryFolder folder("model_files");
   static int serial = 0;
   const fs::path plugins = folder.path() / "plugins";
   if (!fs::exists(plugins)) {
@@ -130,8 +126,7 @@ Export RunExport(int lowerDivisions, bool rivers, bool more = false) {
   const fs::path out = folder.path() / ("out" + std::to_string(++serial));
   fs::create_directories(out);
   Export result;
-  result.log =
-      qevhost::testing::RunHost(plugins, SiteScript(lowerDivisions, rivers, out, more)).output;
+  result.log = qev::testing::RunHost(plugins, SiteScript(lowerDivisions, rivers, out, more)).output;
   for (const auto& entry : fs::directory_iterator(out))
     result.files[entry.path().filename().string()] = ReadFile(entry.path());
   return result;
@@ -271,11 +266,11 @@ std::vector<double> TransportSubgrid(const std::string& text) {
 TEST(ModelFiles, MatchTheGoldenFilesByteForByte) {
   const Export& site = Divided(2);
   ASSERT_FALSE(site.files.empty()) << site.log;
-  const fs::path golden = fs::path(QEV_SOURCE_DIR) / "project" / "export" / "golden";
+  const fs::path golden = fs::path(QEV_SOURCE_DIR) / "testing" / "data" / "model_files";
   if (std::getenv("QEV_UPDATE_GOLDEN") != nullptr) {
     fs::remove_all(golden);
     fs::create_directories(golden);
-    for (const auto& [name, text] : site.files) std::ofstream(golden / name) << text;
+    for (const auto& [name, text] : site.files) qev::testing::WriteFile(golden / name, text);
   }
   std::vector<std::string> kept;
   for (const auto& entry : fs::directory_iterator(golden))
@@ -285,7 +280,7 @@ TEST(ModelFiles, MatchTheGoldenFilesByteForByte) {
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(written, kept);
   for (const auto& [name, text] : site.files)
-    EXPECT_EQ(text, ReadFile(golden / name)) << name << " differs from golden/" << name;
+    EXPECT_EQ(text, ReadFile(golden / name)) << name << " differs from " << (golden / name);
 }
 
 TEST(ModelFiles, EachValueIsAtItsCell) {
