@@ -40,33 +40,61 @@ std::optional<FunctionTarget> HostEnvironment::FindFunction(std::string_view nam
   return FunctionTarget{f->descriptor, TheHostHandle};
 }
 
-Value HostEnvironment::ValueOf(NameRef name, const Block* block) {
+const Parameter* HostEnvironment::NamedParameter(NameRef name, int32_t* handle) const {
   const HostLayer* layer = state_.layers().Layer(name.layer);
-  if (layer == nullptr) return Value::NA();
-  int32_t handle = name.parameter;
-  if (handle == 0) {
+  if (layer == nullptr) return nullptr;
+  *handle = name.parameter;
+  if (*handle == 0) {
     // A layer alone stands for its self-named parameter, else its first.
-    handle = layer->ParameterHandle(layer->name());
-    if (handle == 0 && !layer->parameterHandles().empty()) handle = layer->parameterHandles()[0];
+    *handle = layer->ParameterHandle(layer->name());
+    if (*handle == 0 && !layer->parameterHandles().empty()) *handle = layer->parameterHandles()[0];
   }
-  const Parameter* p = layer->ParameterOf(handle);
+  return layer->ParameterOf(*handle);
+}
+
+Value HostEnvironment::ValueOf(NameRef name, const Block* block) {
+  int32_t handle = 0;
+  const Parameter* p = NamedParameter(name, &handle);
   if (p == nullptr) return Value::NA();
   if (p->kind == ParameterKind::Block) return FormulaValue(handle, p->value, block);
   return ParameterValue(p->value, p->valueType != ParameterValueType::Real);
 }
 
-Value HostEnvironment::FormulaValue(int32_t parameter, const std::string& formula,
-                                    const Block* block) {
-  if (depth_ >= kMaxFormulaDepth) return Value::NA();
+void HostEnvironment::RowValuesOf(NameRef name, int32_t row, std::span<const int32_t> columns,
+                                  RowValues& out) {
+  int32_t handle = 0;
+  const Parameter* p = NamedParameter(name, &handle);
+  if (p == nullptr) return;  // out is $N/A throughout
+  if (p->kind != ParameterKind::Block) {
+    const Value value = ParameterValue(p->value, p->valueType != ParameterValueType::Real);
+    for (std::size_t k = 0; k < columns.size(); ++k) out.Set(k, value);
+    return;
+  }
+  if (depth_ >= kMaxFormulaDepth) return;
+  const CompiledExpression* formula = Formula(handle, p->value);
+  if (formula == nullptr) return;
+  ++depth_;
+  formula->EvaluateBlocks(*this, row, columns, out);
+  --depth_;
+}
+
+const CompiledExpression* HostEnvironment::Formula(int32_t parameter, const std::string& formula) {
   auto [it, fresh] = formulas_.try_emplace(parameter);
   CachedFormula& cached = it->second;
   if (fresh || cached.text != formula) {
     cached.text = formula;
     cached.compiled = std::move(Compile(formula, *this).expression);
   }
-  if (!cached.compiled) return Value::NA();
+  return cached.compiled ? &*cached.compiled : nullptr;
+}
+
+Value HostEnvironment::FormulaValue(int32_t parameter, const std::string& formula,
+                                    const Block* block) {
+  if (depth_ >= kMaxFormulaDepth) return Value::NA();
+  const CompiledExpression* compiled = Formula(parameter, formula);
+  if (compiled == nullptr) return Value::NA();
   ++depth_;
-  Value v = cached.compiled->Evaluate(*this, block);
+  Value v = compiled->Evaluate(*this, block);
   --depth_;
   return v;
 }

@@ -13,6 +13,7 @@
 namespace qevhost {
 
 class HostState;
+struct Parameter;
 
 class HostEnvironment : public ExpressionEnvironment {
  public:
@@ -25,11 +26,19 @@ class HostEnvironment : public ExpressionEnvironment {
   // evaluated at the block; a layer alone the parameter named like the layer
   // (or its first one).
   Value ValueOf(NameRef name, const Block* block) override;
+  // One lookup for the whole row: a Layer parameter's value is read once, a
+  // Block parameter's formula is evaluated over the row.
+  void RowValuesOf(NameRef name, int32_t row, std::span<const int32_t> columns,
+                   RowValues& out) override;
   const Grid& grid() const override;
   void FreeHostText(char* text) override;
 
  private:
   Value FormulaValue(int32_t parameter, const std::string& formula, const Block* block);
+  // The parameter a name stands for, null when there is none.
+  const Parameter* NamedParameter(NameRef name, int32_t* handle) const;
+  // The compiled formula of a Block parameter, null when it does not compile.
+  const CompiledExpression* Formula(int32_t parameter, const std::string& formula);
 
   struct CachedFormula {
     std::string text;

@@ -138,10 +138,13 @@ TEST_F(TemplateRunnerTest, GridWritesOneRowPerLine) {
 
   settings.rows = 0;
   EXPECT_EQ(ErrorOf(Run("File: g.txt\nGrid: 1\n")), "line 2: Grid: the grid has no blocks");
-  // Refused before a single block is evaluated.
-  settings.rows = settings.columns = 20000;
+  // Each line written is a step, whatever its width; refused before a block is evaluated.
+  settings.rows = 200;
+  settings.columns = 1;
+  settings.maxSteps = 150;
   EXPECT_THAT(ErrorOf(Run("File: g.txt\nGrid: 1\n")),
-              HasSubstr("line 2: the template would run more than 100000000 steps"));
+              HasSubstr("line 2: the template would run more than 150 steps"));
+  EXPECT_EQ(folder.Read("g.txt"), "<missing>");
 }
 
 TEST_F(TemplateRunnerTest, AlertShowsItsQuotedText) {
@@ -219,6 +222,7 @@ TEST_F(TemplateRunnerTest, LowerLimitsFromTheSettingsBoundLoopsAndSteps) {
   // Nested loops within their own limit still meet the step limit.
   EXPECT_THAT(ErrorOf(Run("Loop: i from 1 to 10\nLoop: j from 1 to 10\nEnd loop\nEnd loop\n")),
               HasSubstr("the template would run more than 25 steps"));
+  settings.rows = 12;  // File: 1, Grid: 1 + 12, Grid: 1 + 12
   EXPECT_THAT(ErrorOf(Run("File: g.txt\nGrid: 1\nGrid: 1\n")),
               HasSubstr("line 3: the template would run more than 25 steps"));
 }
