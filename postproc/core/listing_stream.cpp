@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "postproc/core/fixed_shape.h"
 #include "postproc/core/number_token.h"
 #include "postproc/core/short_number.h"
 
@@ -156,9 +157,29 @@ int64_t ListingStream::ExtractValues(int64_t count, double* target, int64_t targ
   double value = 0.0;
   while (k < count) {
     if (short_number::kWideDigits && !failed_) {
+      const char* p = pos_;
+      // The listings' own shape, whose lead byte is the blank before it.
+      while (end_ - p > fixed_shape::kNeeded && IsSpace(p[0]) && IsSpace(p[1])) ++p;
+      if (end_ - p >= fixed_shape::kNeeded && fixed_shape::Match(p)) {
+        if (k >= targetSize) {
+          // Dropped: the shape alone makes it a number that converts.
+          pos_ = p + fixed_shape::kLength;
+          ++k;
+          continue;
+        }
+        const short_number::ShortNumber number = fixed_shape::Value(p);
+        if (number.power >= -short_number::kMaxExactPower &&
+            number.power <= short_number::kMaxExactPower) {
+          pos_ = p + fixed_shape::kLength;
+          if (pending == 0) pendingStart = k;
+          short_number::ShortQuotient(number, numerators[pending], denominators[pending]);
+          if (++pending == kBatch) flush();
+          ++k;
+          continue;
+        }
+      }
       // A short number with a further byte behind it in the buffer, so that
       // neither the length cap nor the file end can cut it.
-      const char* p = pos_;
       while (p < end_ && IsSpace(*p)) ++p;
       const char* numberEnd = nullptr;
       short_number::ShortNumber number;
