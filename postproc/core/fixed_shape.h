@@ -30,11 +30,30 @@ inline bool IsBlank(char c) {
 constexpr unsigned kDigitBytes = 0x3000 | 0x03F8;
 constexpr unsigned kDigitCheck = kDigitBytes | (1u << 14);
 
-// The number from its checked bytes: the seven digits, the exponent.
-inline short_number::ShortNumber Value(const char* p) {
-  const uint64_t mantissa = short_number::DigitsValue(short_number::Load8(p + 3), 7);
+inline uint32_t Load4(const char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// The value of checked bytes, correctly rounded as the general scanner
+// rounds it (one exact product or quotient); false when the power of ten
+// lies outside the exact range, which the general scanner then takes. In
+// 32-bit arithmetic, so that the 32-bit build needs no 64-bit products.
+inline bool Convert(const char* p, double& value) {
   const int exponent = (p[12] - '0') * 10 + (p[13] - '0');
-  return {mantissa, (p[11] == '-' ? -exponent : exponent) - 7, p[0] == '-'};
+  const int power = (p[11] == '-' ? -exponent : exponent) - 7;
+  if (power < -short_number::kMaxExactPower || power > short_number::kMaxExactPower) return false;
+  // Digits 1-4, first digit in the lowest byte: pairs, then the four.
+  uint32_t v = Load4(p + 3) - 0x30303030u;
+  v = v * 10 + (v >> 8);
+  const uint32_t high = (v & 0xFF) * 100 + ((v >> 16) & 0xFF);
+  const uint32_t low = static_cast<uint32_t>((p[7] - '0') * 100 + (p[8] - '0') * 10 + (p[9] - '0'));
+  const double m = static_cast<double>(static_cast<int32_t>(high * 1000 + low));
+  const double magnitude =
+      power < 0 ? m / short_number::kPowersOfTen[-power] : m * short_number::kPowersOfTen[power];
+  value = p[0] == '-' ? -magnitude : magnitude;
+  return true;
 }
 
 // The byte-by-byte check, for builds without SSE2 (and to test the other).

@@ -175,11 +175,9 @@ int64_t ListingStream::ExtractFixedShape(int64_t k, int64_t count, double* targe
     if (end - p < fixed_shape::kNeeded || !fixed_shape::Match(p)) break;
     // A dropped value is never converted: the shape alone makes it one that converts.
     if (k < targetSize) {
-      const short_number::ShortNumber number = fixed_shape::Value(p);
-      if (number.power < -short_number::kMaxExactPower ||
-          number.power > short_number::kMaxExactPower)
-        break;
-      target[k] = sign * short_number::ShortValue(number);
+      double value;
+      if (!fixed_shape::Convert(p, value)) break;
+      target[k] = sign * value;
     }
     p += fixed_shape::kLength;
     ++k;
