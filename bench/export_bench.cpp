@@ -31,8 +31,8 @@ double Seconds(Clock::time_point since) {
 }
 
 std::string SetupScript(int rows, int columns) {
-  std::string script = "new AQUINOX\ngrid " + std::to_string(rows) + " " +
-                       std::to_string(columns) + " 10 10\nedit\ntab \"Stresses/Solvers\"\n";
+  std::string script = "new AQUINOX\ngrid " + std::to_string(rows) + " " + std::to_string(columns) +
+                       " 10 10\nedit\ntab \"Stresses/Solvers\"\n";
   for (const char* package : {"RCH", "RIV", "WEL", "DRN", "GHB", "EVT", "TransportFlag"})
     script += std::string("click ") + package + "\n";
   script += "tab \"Time\"\n";
@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
   const int rows = argc > 1 ? std::atoi(argv[1]) : 1000;
   const int columns = argc > 2 ? std::atoi(argv[2]) : rows;
   std::error_code ec;
-  const fs::path plugins = fs::canonical("/proc/self/exe", ec).parent_path().parent_path() / "plugins";
+  const fs::path plugins =
+      fs::canonical("/proc/self/exe", ec).parent_path().parent_path() / "plugins";
   qevhost::HostState& host = qevhost::HostState::Instance();
   for (const std::string& failure : host.plugins().LoadDirectory(plugins.string()))
     std::printf("plug-in: %s\n", failure.c_str());
@@ -116,8 +117,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const char* tmp = std::getenv("TMPDIR");
-  const fs::path folder = fs::path(tmp && *tmp ? tmp : "/tmp") /
-                          ("export_bench_" + std::to_string(getpid()));
+  const fs::path folder =
+      fs::path(tmp && *tmp ? tmp : "/tmp") / ("export_bench_" + std::to_string(getpid()));
   std::istringstream run("export " + folder.string() +
                          "\nclick \"Create AQUINOX and/or TRAXO     input files only\"\nok\nend\n");
   const Clock::time_point start = Clock::now();

@@ -6,12 +6,10 @@
 // passes of the catalogue's time.
 //   listing_bench [DATA_SETS [GRID_SIZE]]
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -20,47 +18,12 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/bench_listing.h"
+#include "bench/heap_tracking.h"
 #include "postproc/headview/listing_reader.h"
-#include "postproc/tools/listing_writer.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-// Heap bytes in use and their high-water mark, to bound the reader's memory.
-std::atomic<long> heapBytes{0};
-std::atomic<long> heapPeak{0};
-
-void Forget(void* p) {
-  if (p) heapBytes.fetch_sub(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  void* p = std::malloc(size ? size : 1);
-  if (!p) throw std::bad_alloc();
-  const long now = heapBytes.fetch_add(static_cast<long>(malloc_usable_size(p))) +
-                   static_cast<long>(malloc_usable_size(p));
-  for (long peak = heapPeak.load(); now > peak && !heapPeak.compare_exchange_weak(peak, now);) {
-  }
-  return p;
-}
-// These are the replacements of new and delete, so free() is their match; g++
-// 12 sees the replaced new inlined beside it and warns otherwise.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-  Forget(p);
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  Forget(p);
-  std::free(p);
-}
 
 namespace {
 
@@ -68,38 +31,6 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-std::string WriteListing(int dataSets, int grid) {
-  const char* dir = std::getenv("TMPDIR");
-  std::string path = std::string(dir && *dir ? dir : "/tmp") + "/listing_bench_XXXXXX";
-  const int fd = mkstemp(path.data());
-  if (fd < 0) return {};
-  std::FILE* file = fdopen(fd, "wb");
-  std::vector<double> values(static_cast<std::size_t>(grid) * grid);
-  for (int d = 0; d < dataSets; ++d) {
-    qev::headview::DataSetHeader header;
-    std::snprintf(header.text, sizeof header.text, "HEAD");
-    header.timeStep = 1;
-    header.stressPeriod = d / 3 + 1;
-    header.layer = d % 3 + 1;
-    header.periodTime = 365.25;
-    header.totalTime = 365.25 * (d / 3 + 1);
-    header.columnCount = grid;
-    header.rowCount = grid;
-    for (int r = 0; r < grid; ++r) {
-      for (int c = 0; c < grid; ++c) {
-        const double x = c - grid / 2.0, y = r - grid / 2.0;
-        values[static_cast<std::size_t>(r) * grid + c] = 100.0 - d -
-                                                         3.0 * std::log1p(std::hypot(x, y)) +
-                                                         1e-3 * ((r * 7919 + c * 104729) % 1000);
-      }
-    }
-    qev::listings::WriteHeadHeader(file, header);
-    qev::listings::WriteValues(file, values, grid);
-  }
-  std::fclose(file);
-  return path;
 }
 
 // The catalogue pass with formatted stream extraction.
@@ -188,7 +119,7 @@ int main(int argc, char** argv) {
   const int dataSets = argc > 1 ? std::max(1, std::atoi(argv[1])) : 14;
   const int grid = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
   auto start = Clock::now();
-  const std::string path = WriteListing(dataSets, grid);
+  const std::string path = qevbench::WriteListing(dataSets, grid);
   if (path.empty()) {
     std::fprintf(stderr, "listing_bench: cannot write a temporary file\n");
     return 1;
@@ -211,9 +142,9 @@ int main(int argc, char** argv) {
   std::vector<double> scanned(ours.size());
   double sum = 0;
   for (int round = 0; round < kRounds; ++round) {
-    const long allocationsBefore = allocations.load();
-    heapPeak.store(heapBytes.load());
-    const long heapBefore = heapBytes.load();
+    const long allocationsBefore = qevbench::Allocations();
+    qevbench::ResetHeapPeak();
+    const long heapBefore = qevbench::HeapBytes();
     qev::headview::ListingReader reader;
     Best(catalogue, [&] { reader.ListDataSets(path.c_str()); });
     ourCount = reader.Count();
@@ -222,8 +153,8 @@ int main(int argc, char** argv) {
       user.ListDataSets(path.c_str());
       user.ReadDataSet(path.c_str(), user.Count() - 1, ours);
     });
-    readerAllocations = allocations.load() - allocationsBefore;
-    readerHeap = heapPeak.load() - heapBefore;
+    readerAllocations = qevbench::Allocations() - allocationsBefore;
+    readerHeap = qevbench::HeapPeak() - heapBefore;
     // A reader without a catalogue scans from the start.
     Best(scanRead, [&] {
       qev::headview::ListingReader fresh;
