@@ -120,7 +120,7 @@ int Report(const char* label, const char* formula, BenchEnvironment& environment
         long long sum = 0;
         for (std::size_t k = 0; k < values.size(); ++k) {
           const qevhost::Scalar v = values.cells()[k];
-          sum += v.kind == Value::Kind::Integer ? static_cast<long long>(v.number) : -1000;
+          sum += v.kind == Value::Kind::Integer ? v.integer : -1000;
         }
         return sum;
       },

@@ -10,8 +10,8 @@ namespace {
 // An integer argument such as a boundary index or an object kind: an
 // integer, or a real truncated toward zero; nothing for $N/A and texts.
 std::optional<int32_t> IntegerArgument(Scalar value) {
-  if (value.kind == Value::Kind::Integer) return static_cast<int32_t>(value.number);
-  if (value.kind == Value::Kind::Real) return TruncateToInteger(value.number);
+  if (value.kind == Value::Kind::Integer) return value.integer;
+  if (value.kind == Value::Kind::Real) return TruncateToInteger(value.real);
   return std::nullopt;
 }
 std::optional<int32_t> IntegerArgument(const Value& value) {
@@ -239,7 +239,7 @@ void CompiledExpression::LanesIf(const Node& node, ExpressionEnvironment& enviro
     for (std::size_t k = 0; k < n; ++k) {
       const Scalar c = condition->cells()[k];
       if (!c.isNumber()) continue;
-      const int side = c.number != 0.0 ? 0 : 1;
+      const int side = c.number() != 0.0 ? 0 : 1;
       ++chosen[side];
     }
     for (int side = 0; side < 2; ++side) {
@@ -257,7 +257,7 @@ void CompiledExpression::LanesIf(const Node& node, ExpressionEnvironment& enviro
       places.reserve(chosen[side]);
       for (std::size_t k = 0; k < n; ++k) {
         const Scalar c = condition->cells()[k];
-        if (c.isNumber() && (c.number != 0.0 ? 0 : 1) == side) {
+        if (c.isNumber() && (c.number() != 0.0 ? 0 : 1) == side) {
           branchColumns.push_back(columns[k]);
           places.push_back(k);
         }

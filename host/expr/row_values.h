@@ -31,23 +31,18 @@ class RowValues {
   const Scalar* cells() const { return cells_.data(); }
   bool IsText(std::size_t k) const { return cells_[k].kind == Value::Kind::Text; }
   const std::string& TextAt(std::size_t k) const {
-    return texts_[static_cast<std::size_t>(cells_[k].number)];
+    return texts_[static_cast<std::size_t>(cells_[k].integer)];
   }
 
   void Set(std::size_t k, Scalar value) { cells_[k] = value; }
   void Set(std::size_t k, const Value& value) {
-    if (value.kind() != Value::Kind::Text) return Set(k, ToScalar(value));
-    cells_[k] = {static_cast<double>(texts_.size()), Value::Kind::Text};
-    texts_.push_back(value.text());
+    if (value.kind() == Value::Kind::Text) return SetText(k, value.text());
+    cells_[k] = ToScalar(value);
   }
   // Value k of `from` into place `k` here, texts included.
   void CopyFrom(std::size_t k, const RowValues& from, std::size_t j) {
-    if (from.IsText(j)) {
-      cells_[k] = {static_cast<double>(texts_.size()), Value::Kind::Text};
-      texts_.push_back(from.TextAt(j));
-    } else {
-      cells_[k] = from.cells_[j];
-    }
+    if (from.IsText(j)) return SetText(k, from.TextAt(j));
+    cells_[k] = from.cells_[j];
   }
   // Value k as the host shows it, appended to `out`.
   void AppendText(std::string& out, std::size_t k) const {
@@ -55,6 +50,11 @@ class RowValues {
       out += TextAt(k);
     else
       AppendScalarText(out, cells_[k]);
+  }
+  // Out of line: texts are rare, and numbers are set in tight loops.
+  [[gnu::noinline]] void SetText(std::size_t k, const std::string& text) {
+    cells_[k] = Scalar::Of(Value::Kind::Text, static_cast<int32_t>(texts_.size()));
+    texts_.push_back(text);
   }
   Value ValueAt(std::size_t k) const {
     return IsText(k) ? Value::Text(TextAt(k)) : ToValue(cells_[k]);

@@ -42,10 +42,10 @@ void AppendScalarText(std::string& out, Scalar scalar) {
   std::to_chars_result result{buffer, std::errc()};
   switch (scalar.kind) {
     case Value::Kind::Integer:
-      result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int32_t>(scalar.number));
+      result = std::to_chars(buffer, buffer + sizeof buffer, scalar.integer);
       break;
     case Value::Kind::Real:
-      result = std::to_chars(buffer, buffer + sizeof buffer, scalar.number);
+      result = std::to_chars(buffer, buffer + sizeof buffer, scalar.real);
       break;
     default:
       out += "$N/A";
