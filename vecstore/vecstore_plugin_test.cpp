@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/registration.h"
+#include "contract/registration.h"
 
 namespace qev {
 namespace {

@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-#include "framework/registration.h"
+#include "contract/registration.h"
 #include "host/expr/grid.h"
 #include "host/expr/row_values.h"
 #include "host/expr/value.h"

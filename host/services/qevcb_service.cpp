@@ -9,41 +9,16 @@ struct Service {
   void* function;
 };
 
-template <typename F>
-void* Entry(F f) {
-  return reinterpret_cast<void*>(f);
-}
-
-const Service kServices[] = {
-    {GetProjectDataOrdinal, Entry<GetProjectDataService>(&GetProjectData)},
-    {YieldToHostOrdinal, Entry<YieldToHostService>(&YieldToHost)},
-    {AllocateHostMemoryOrdinal, Entry<AllocateHostMemoryService>(&AllocateHostMemory)},
-    {FreeHostMemoryOrdinal, Entry<FreeHostMemoryService>(&FreeHostMemory)},
-    {ShowAlertOrdinal, Entry<ShowAlertService>(&ShowAlert)},
-    {AskOkCancelOrdinal, Entry<AskOkCancelService>(&AskOkCancel)},
-    {ChooseFileOrdinal, Entry<ChooseFileService>(&ChooseFile)},
-    {ChooseOneItemOrdinal, Entry<ChooseOneItemService>(&ChooseOneItem)},
-    {ChooseItemsOrdinal, Entry<ChooseItemsService>(&ChooseItems)},
-    {FindLayerOrdinal, Entry<FindLayerService>(&FindLayer)},
-    {CreateLayerOrdinal, Entry<CreateLayerService>(&CreateLayer)},
-    {ClearLayerOrdinal, Entry<ClearLayerService>(&ClearLayer)},
-    {AddMapsObjectOrdinal, Entry<AddMapsObjectService>(&AddMapsObject)},
-    {DeleteLayerOrdinal, Entry<DeleteLayerService>(&DeleteLayer)},
-    {RenameLayerOrdinal, Entry<RenameLayerService>(&RenameLayer)},
-    {FindParameterOrdinal, Entry<FindParameterService>(&FindParameter)},
-    {RenameParameterOrdinal, Entry<RenameParameterService>(&RenameParameter)},
-    {SetParameterFormulaOrdinal, Entry<SetParameterFormulaService>(&SetParameterFormula)},
-    {AddParameterOrdinal, Entry<AddParameterService>(&AddParameter)},
-    {DeleteParameterOrdinal, Entry<DeleteParameterService>(&DeleteParameter)},
-    {SetMeshDataOrdinal, Entry<SetMeshDataService>(&SetMeshData)},
-    {SetPointDataOrdinal, Entry<SetPointDataService>(&SetPointData)},
-    {EvaluateExpressionOrdinal, Entry<EvaluateExpressionService>(&EvaluateExpression)},
-};
+// Each entry is checked against its declared type before it loses it.
+#define QEV_SERVICE_ENTRY(ordinal, name, result, parameters) \
+  {name##Ordinal, reinterpret_cast<void*>(static_cast<name##Service>(&name))},
+const Service kServices[] = {QEV_SERVICE_LIST(QEV_SERVICE_ENTRY)};
+#undef QEV_SERVICE_ENTRY
 
 }  // namespace
 }  // namespace qevhost::services
 
-extern "C" __attribute__((visibility("default"))) void* QEVCB_Service(int32_t ordinal) {
+extern "C" __attribute__((visibility("default"))) void* QEV_CALL QEVCB_Service(int32_t ordinal) {
   for (const auto& s : qevhost::services::kServices)
     if (s.ordinal == ordinal) return s.function;
   return nullptr;
