@@ -195,6 +195,9 @@ int main(int argc, char** argv) {
               chooseLast / catalogue);
   std::printf("%-40s %8.3f %8s %15.2fx\n", "catalogue + every data set", chooseAll, "",
               chooseAll / catalogue);
+  std::printf("%-40s %8.3f %8s %15.2fx  (%.2fx a scanning read)\n",
+              "every data set after the catalogue", chooseAll - catalogue, "",
+              (chooseAll - catalogue) / catalogue, (chooseAll - catalogue) / scanRead);
   std::printf(
       "catalogue %d entries (iostream %d); values read after the catalogue equal a scan from"
       " the start: %s\n",

@@ -147,6 +147,25 @@ TEST_F(TemplateRunnerTest, GridWritesOneRowPerLine) {
   EXPECT_EQ(folder.Read("g.txt"), "<missing>");
 }
 
+TEST_F(TemplateRunnerTest, AWideGridStillWritesOneLinePerRow) {
+  // Wider than a run of blocks and than a part of a line the runner writes at once.
+  settings.rows = 2;
+  settings.columns = 20000;
+  environment.mutableGrid().SetUniform(2, 20000, 1.0, 1.0, std::nullopt, nullptr);
+  const TemplateRunResult result =
+      Run("File: wide.txt\nGrid: If(Column() = 4097, \"t\", Row() * 100000 + Column())\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  std::string expected;
+  for (int32_t row = 1; row <= 2; ++row) {
+    for (int32_t column = 1; column <= 20000; ++column) {
+      if (column > 1) expected += ' ';
+      expected += column == 4097 ? "t" : std::to_string(row * 100000 + column);
+    }
+    expected += '\n';
+  }
+  EXPECT_EQ(folder.Read("wide.txt"), expected);
+}
+
 TEST_F(TemplateRunnerTest, AlertShowsItsQuotedText) {
   const TemplateRunResult result = Run("Alert: \"Error: AQUINOX.MET file missing!\"\n");
   EXPECT_TRUE(result.ok()) << ErrorOf(result);
