@@ -77,19 +77,11 @@ int64_t ReadPlacedDataSet(ListingStream& stream, const DataSetPlace& place, cons
                               format.ValueSign(header));
 }
 
-// Fills `values` with data set `index` (from 0, file order). The array is
-// cleared to 0.0 first, so elements the file does not supply hold 0.0.
-// Returns the number of values extracted, or -1 when the file cannot be
-// opened or has no data set `index`.
-//
-// When `catalogue` was built from this file and the file is unchanged since
-// (size, modification time, identity), the scan starts at the data set's
-// header line instead of at the start: the stream reads the same bytes from
-// there in the same state, so the values are the same either way.
+// Data set `index` of the file into `values`, from its place when the
+// catalogue knows it for this unchanged file, else by a scan from the start.
 template <class Format>
-int64_t ScanDataSet(const char* path, int32_t index, const Format& format, std::span<double> values,
-                    const DataSetCatalogue<typename Format::Header>* catalogue = nullptr) {
-  std::fill(values.begin(), values.end(), 0.0);
+int64_t FindDataSet(const char* path, int32_t index, const Format& format, std::span<double> values,
+                    const DataSetCatalogue<typename Format::Header>* catalogue) {
   ListingStream stream;
   if (index < 0 || !stream.Open(path)) return -1;
   if (catalogue != nullptr) {
@@ -102,6 +94,27 @@ int64_t ScanDataSet(const char* path, int32_t index, const Format& format, std::
     }
   }
   return ReadDataSetFrom(stream, index, format, values);
+}
+
+// Fills `values` with data set `index` (from 0, file order); elements the
+// file does not supply hold 0.0. Returns the number of values extracted, or
+// -1 when the file cannot be opened or has no data set `index`.
+//
+// When `catalogue` was built from this file and the file is unchanged since
+// (size, modification time, identity), the scan starts at the data set's
+// header line instead of at the start: the stream reads the same bytes from
+// there in the same state, so the values are the same either way.
+template <class Format>
+int64_t ScanDataSet(const char* path, int32_t index, const Format& format, std::span<double> values,
+                    const DataSetCatalogue<typename Format::Header>* catalogue = nullptr) {
+  const int64_t read = FindDataSet(path, index, format, values, catalogue);
+  // The values extracted are the first ones; only the rest is cleared.
+  const std::size_t written =
+      read > 0
+          ? static_cast<std::size_t>(std::min<int64_t>(read, static_cast<int64_t>(values.size())))
+          : 0;
+  std::fill(values.begin() + static_cast<std::ptrdiff_t>(written), values.end(), 0.0);
+  return read;
 }
 
 // Rows × columns as a value count; a count field of zero or below gives none.
