@@ -40,42 +40,87 @@ std::optional<FunctionTarget> HostEnvironment::FindFunction(std::string_view nam
   return FunctionTarget{f->descriptor, TheHostHandle};
 }
 
-const Parameter* HostEnvironment::NamedParameter(NameRef name, int32_t* handle) const {
+HostEnvironment::HostEnvironment(HostState& state)
+    : state_(state), site_(state.objectIndexes(), state.layers(), state.grid()) {}
+
+int32_t HostEnvironment::ParameterOf(NameRef name) const {
   const HostLayer* layer = state_.layers().Layer(name.layer);
-  if (layer == nullptr) return nullptr;
-  *handle = name.parameter;
-  if (*handle == 0) {
-    // A layer alone stands for its self-named parameter, else its first.
-    *handle = layer->ParameterHandle(layer->name());
-    if (*handle == 0 && !layer->parameterHandles().empty()) *handle = layer->parameterHandles()[0];
-  }
-  return layer->ParameterOf(*handle);
+  if (layer == nullptr || name.parameter != 0) return layer ? name.parameter : 0;
+  // A layer alone stands for its self-named parameter, else its first.
+  const int32_t handle = layer->ParameterHandle(layer->name());
+  if (handle == 0 && !layer->parameterHandles().empty()) return layer->parameterHandles()[0];
+  return handle;
 }
 
+const Parameter* HostEnvironment::Resolve(NameRef name, const HostLayer*& layer,
+                                          int32_t& handle) const {
+  layer = state_.layers().Layer(name.layer);
+  if (layer == nullptr) return nullptr;
+  handle = ParameterOf(name);
+  return layer->ParameterOf(handle);
+}
+
+namespace {
+
+bool HoldsObjects(const HostLayer& layer) {
+  return !layer.objects().empty() &&
+         (layer.kind() == LayerKind::Information || layer.kind() == LayerKind::Domain);
+}
+
+}  // namespace
+
 Value HostEnvironment::ValueOf(NameRef name, const Block* block) {
+  const HostLayer* layer = nullptr;
   int32_t handle = 0;
-  const Parameter* p = NamedParameter(name, &handle);
+  const Parameter* p = Resolve(name, layer, handle);
   if (p == nullptr) return Value::NA();
   if (p->kind == ParameterKind::Block) return FormulaValue(handle, p->value, block);
+  if (block != nullptr && HoldsObjects(*layer)) return site_.At(*layer, handle, *block, false);
   return ParameterValue(p->value, p->valueType != ParameterValueType::Real);
+}
+
+Value HostEnvironment::InterpolatedValueOf(NameRef name, const Block& block) {
+  const HostLayer* layer = nullptr;
+  int32_t handle = 0;
+  const Parameter* p = Resolve(name, layer, handle);
+  if (p != nullptr && p->kind == ParameterKind::Layer && HoldsObjects(*layer))
+    return site_.At(*layer, handle, block, true);
+  return ValueOf(name, &block);
+}
+
+int32_t HostEnvironment::CountObjectsInBlock(NameRef name, ObjectKindMask kinds,
+                                             const Block& block) {
+  const HostLayer* layer = state_.layers().Layer(name.layer);
+  if (layer == nullptr || !HoldsObjects(*layer)) return 0;
+  return site_.Count(*layer, name.parameter, kinds, block);
+}
+
+bool HostEnvironment::BlockIsActive(const Block& block) {
+  return site_.Active(block);
 }
 
 void HostEnvironment::RowValuesOf(NameRef name, int32_t row, std::span<const int32_t> columns,
                                   RowValues& out) {
+  const HostLayer* layer = nullptr;
   int32_t handle = 0;
-  const Parameter* p = NamedParameter(name, &handle);
+  const Parameter* p = Resolve(name, layer, handle);
   if (p == nullptr) return;  // out is $N/A throughout
-  if (p->kind != ParameterKind::Block) {
-    const Value value = ParameterValue(p->value, p->valueType != ParameterValueType::Real);
-    for (std::size_t k = 0; k < columns.size(); ++k) out.Set(k, value);
+  if (p->kind == ParameterKind::Block) {
+    if (depth_ >= kMaxFormulaDepth) return;
+    const CompiledExpression* formula = Formula(handle, p->value);
+    if (formula == nullptr) return;
+    ++depth_;
+    formula->EvaluateBlocks(*this, row, columns, out);
+    --depth_;
     return;
   }
-  if (depth_ >= kMaxFormulaDepth) return;
-  const CompiledExpression* formula = Formula(handle, p->value);
-  if (formula == nullptr) return;
-  ++depth_;
-  formula->EvaluateBlocks(*this, row, columns, out);
-  --depth_;
+  if (HoldsObjects(*layer)) {
+    for (std::size_t k = 0; k < columns.size(); ++k)
+      out.Set(k, site_.At(*layer, handle, Block{row, columns[k]}, false));
+    return;
+  }
+  const Value value = ParameterValue(p->value, p->valueType != ParameterValueType::Real);
+  for (std::size_t k = 0; k < columns.size(); ++k) out.Set(k, value);
 }
 
 const CompiledExpression* HostEnvironment::Formula(int32_t parameter, const std::string& formula) {

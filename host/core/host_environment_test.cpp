@@ -7,6 +7,7 @@
 
 #include "host/core/host_state.h"
 #include "host/expr/expression_compiler.h"
+#include "host/model/site_object.h"
 
 namespace qevhost {
 namespace {
@@ -17,11 +18,10 @@ std::string Parameter(const char* name, const char* type, const char* value, con
          "\n\t}\n";
 }
 
-std::string Layer(const char* name, const std::string& parameters) {
-  return std::string("Layer:\n{\n\tName: \"") + name +
-         "\"\n\tUnits: \"\"\n\tType: \"Information\"\n\tVisible: No\n"
-         "\tInterpretation Method: Nearest\n\t\n" +
-         parameters + "}\n";
+std::string Layer(const char* name, const std::string& parameters,
+                  const char* type = "Information") {
+  return std::string("Layer:\n{\n\tName: \"") + name + "\"\n\tUnits: \"\"\n\tType: \"" + type +
+         "\"\n\tVisible: No\n\tInterpretation Method: Nearest\n\t\n" + parameters + "}\n";
 }
 
 // A whole row of a name's values is what the name gives block by block:
@@ -37,11 +37,30 @@ TEST(HostEnvironment, RowValuesOfANameAreItsValuesBlockByBlock) {
       Layer("Grid", Parameter("Mask", "Integer", "If(Column() > 2, Row(), -1)", "Block") +
                         Parameter("Scaled", "Real", "Grid.Mask * Stresses.Rate", "Block") +
                         Parameter("Ring", "Real", "Grid.Ring + 1", "Block") +
-                        Parameter("Bad", "Real", "1 +", "Block"));
+                        Parameter("Bad", "Real", "1 +", "Block") +
+                        Parameter("Sited", "Real",
+                                  "If(BlockIsActive(), Wells * CountObjectsInBlock(Wells, 0), -5)",
+                                  "Block")) +
+      Layer("Wells", Parameter("Wells", "Real", "0.5", "Layer")) +
+      Layer("Area", Parameter("Area", "Real", "0", "Layer"), "Domain");
   ASSERT_TRUE(host.layers().CreateLayers(text, 0).ok());
+  // Objects make values differ from block to block.
+  const int32_t wells = host.layers().LayerHandle("Wells");
+  const int32_t rate = host.layers().Layer(wells)->ParameterHandle("Wells");
+  ASSERT_TRUE(host.layers()
+                  .AddObjects(wells, {{ObjectKind::Point, {{25, 15}}, {{rate, "3"}}, {}},
+                                      {ObjectKind::Point, {{5, 25}}, {{rate, "$N/A"}}, {}}})
+                  .ok());
+  ASSERT_TRUE(host.layers()
+                  .AddObjects(host.layers().LayerHandle("Area"),
+                              {{ObjectKind::Polygon, {{0, 0}, {40, 0}, {40, 30}, {0, 30}}, {}, {}}})
+                  .ok());
   HostEnvironment environment(host);
-  const char* const names[] = {"Stresses.Rate", "Stresses.Count", "Stresses.Broken", "Grid.Mask",
-                               "Grid.Scaled",   "Grid.Ring",      "Grid.Bad",        "Stresses"};
+  const char* const names[] = {
+      "Stresses.Rate",      "Stresses.Count", "Stresses.Broken",
+      "Grid.Mask",          "Grid.Scaled",    "Grid.Ring",
+      "Grid.Bad",           "Stresses",       "Wells",
+      "Interpolate(Wells)", "Grid.Sited",     "CountObjectsInBlock(Wells) + BlockIsActive()"};
   for (const char* name : names) {
     const CompileResult compiled = Compile(name, environment);
     ASSERT_TRUE(compiled.ok()) << name << ": " << compiled.error.Describe();
@@ -62,6 +81,12 @@ TEST(HostEnvironment, RowValuesOfANameAreItsValuesBlockByBlock) {
       .expression->EvaluateRow(environment, 2, 1, 5, scaled);
   EXPECT_EQ(scaled.ValueAt(0), Value::Real(6.75));
   EXPECT_EQ(scaled.ValueAt(4), Value::Real(7.5));
+  RowValues sited;
+  const CompileResult formula = Compile("Grid.Sited", environment);
+  formula.expression->EvaluateRow(environment, 2, 1, 5, sited);
+  EXPECT_EQ(sited.ValueAt(2), Value::Real(3.0));    // the well's block
+  EXPECT_EQ(sited.ValueAt(3), Value::Real(0.0));    // active, no well in it
+  EXPECT_EQ(sited.ValueAt(4), Value::Integer(-5));  // outside the domain
   host.layers().Clear();
   host.grid() = Grid();
 }

@@ -7,6 +7,7 @@
 #include "host/core/project_file.h"
 #include "host/model/description_writer.h"
 #include "host/model/layer_contents.h"
+#include "host/model/object_text.h"
 
 namespace qevhost {
 namespace {
@@ -23,8 +24,19 @@ void Install(HostState& host, const ProjectTypeInfo* type, void* data, LayerMode
   if (host.project().type != nullptr) CloseProject(host);
   host.layers() = std::move(layers);
   host.grid() = std::move(grid);
+  host.objectIndexes().Clear();
   host.project() = ProjectSlot{type, data};
   host.MarkProjectUnchanged();
+}
+
+// The extension takes its text as a C string: one that holds a NUL would
+// reach it cut short, and the fields after the NUL would silently fall back
+// to their defaults.
+std::string NulRefusal(const std::string& text) {
+  const std::size_t nul = text.find('\0');
+  if (nul == std::string::npos) return {};
+  return "the extension text holds a NUL byte (at byte " + std::to_string(nul + 1) +
+         "); it would be cut there, so it is refused";
 }
 
 }  // namespace
@@ -57,6 +69,7 @@ std::string CloseProject(HostState& host) {
   p.type->closeProject(TheHostHandle, p.data);
   p = ProjectSlot{};
   host.layers().Clear();
+  host.objectIndexes().Clear();
   host.grid() = Grid();
   host.MarkProjectUnchanged();
   return {};
@@ -83,6 +96,7 @@ std::string SaveProject(HostState& host, const std::string& path) {
   f.extension = *extension;
   f.layers = WriteStackText(host.layers());
   f.contents = WriteContents(host.layers());
+  f.objects = WriteObjects(host.layers());
   std::string failure = SaveFileAtomically(path, WriteProjectFile(f));
   if (failure.empty()) host.MarkProjectUnchanged();
   return failure;
@@ -96,17 +110,19 @@ std::string ProjectSnapshot(HostState& host) {
   } catch (...) {
     reason = "the save callback threw";  // the command that runs next reports the plug-in
   }
-  return extension.value_or(reason) + '\f' + WriteStackText(host.layers());
+  return extension.value_or(reason) + '\f' + WriteStackText(host.layers()) + '\f' +
+         WriteObjects(host.layers());
 }
 
 std::string OpenProject(HostState& host, const std::string& path) {
   std::string reason;
-  const auto text = LoadFile(path, reason);
+  const auto text = LoadProjectFile(path, reason);
   if (!text) return reason;
   const auto f = ReadProjectFile(*text, reason);
   if (!f) return path + ": " + reason;
   const ProjectTypeInfo* type = host.plugins().FindProjectType(f->type);
   if (type == nullptr) return path + ": no project type \"" + f->type + "\" is registered";
+  if (const std::string cut = NulRefusal(f->extension); !cut.empty()) return path + ": " + cut;
 
   // Everything is built aside and checked before the open project is touched.
   LayerModel layers;
@@ -118,6 +134,10 @@ std::string OpenProject(HostState& host, const std::string& path) {
   if (!contents.ok()) return path + ": damaged contents: " + contents.error->Describe();
   if (const std::string failed = RestoreContents(layers, contents.value); !failed.empty())
     return path + ": damaged contents: " + failed;
+  const auto objects = ReadObjects(f->objects);
+  if (!objects.ok()) return path + ": damaged objects: " + objects.error->Describe();
+  if (const std::string failed = RestoreObjects(layers, objects.value); !failed.empty())
+    return path + ": damaged objects: " + failed;
   Grid grid;
   if (!f->columns.empty() && !grid.SetColumnPositions(f->columns, &reason))
     return path + ": damaged grid: " + reason;
@@ -137,6 +157,7 @@ std::string OpenExtensionText(HostState& host, const std::string& typeName,
                               const std::string& text) {
   const ProjectTypeInfo* type = host.plugins().FindProjectType(typeName);
   if (type == nullptr) return "no project type \"" + typeName + "\" is registered";
+  if (const std::string cut = NulRefusal(text); !cut.empty()) return cut;
   void* data = nullptr;
   type->openProject(TheHostHandle, &data, text.c_str());
   if (data == nullptr) return "the extension could not read the text";

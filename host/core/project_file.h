@@ -10,11 +10,14 @@
 //   extension <bytes>\n<text>\n
 //   layers <bytes>\n<text>\n
 //   contents <bytes>\n<text>\n
+//   objects <bytes>\n<text>\n        (files written before objects existed lack it)
 //   end
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qevhost {
@@ -27,6 +30,7 @@ struct ProjectFile {
   std::string extension;  // what the project type's save callback returned
   std::string layers;     // description text of the whole stack
   std::string contents;   // data and maps layers (host/model/layer_contents.h)
+  std::string objects;    // information and domain layers (host/model/object_text.h)
   bool operator==(const ProjectFile&) const = default;
 };
 
@@ -37,7 +41,16 @@ std::optional<ProjectFile> ReadProjectFile(const std::string& text, std::string&
 // Writes to a temporary file beside `path` and renames it over, so a failure
 // midway keeps the old file. Empty on success, else why not.
 std::string SaveFileAtomically(const std::string& path, const std::string& text);
-// The whole file, or nullopt with the reason.
-std::optional<std::string> LoadFile(const std::string& path, std::string& reason);
+// A project file, grid, layers, site objects and all, is never larger than
+// this; `open` refuses a larger one before reading it.
+inline constexpr std::size_t kMaxProjectFileBytes = std::size_t{1} << 30;
+
+// The whole file, or nullopt with the reason. A file that does not begin
+// with `header`, or that is larger than `limit`, is refused before the rest
+// is read.
+std::optional<std::string> LoadFile(const std::string& path, std::string& reason, std::size_t limit,
+                                    std::string_view header = {});
+// A project file: its header and size are checked first.
+std::optional<std::string> LoadProjectFile(const std::string& path, std::string& reason);
 
 }  // namespace qevhost

@@ -381,4 +381,13 @@ void CompiledExpression::LanesOneByOne(uint32_t index, ExpressionEnvironment& en
   }
 }
 
+std::vector<NameRef> CompiledExpression::ValueNames() const {
+  std::vector<NameRef> names;
+  for (const Node& node : nodes_)
+    if (node.kind == NodeKind::Name ||
+        (node.kind == NodeKind::Builtin && static_cast<Builtin>(node.op) == Builtin::Interpolate))
+      names.push_back(node.name);
+  return names;
+}
+
 }  // namespace qevhost

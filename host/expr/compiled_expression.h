@@ -34,6 +34,10 @@ class CompiledExpression {
   void EvaluateRow(ExpressionEnvironment& environment, int32_t row, int32_t firstColumn,
                    int32_t count, RowValues& out) const;
 
+  // The names whose values an evaluation may ask the environment for, in
+  // node order: how `check` finds formulas that reach one another.
+  std::vector<NameRef> ValueNames() const;
+
  private:
   friend class ExpressionParser;
 

@@ -3,12 +3,14 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "platform/toolkit/test_input.h"
@@ -19,9 +21,11 @@ namespace qev {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using qevtk::testing::TestInput;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 constexpr int32_t kHost = 5;
 
@@ -124,6 +128,70 @@ TEST_F(ExportCommandTest, AnUnwritableLastTemplateIsIgnored) {
   fs::create_directory(directory / kLastTemplateName);
   input.Ok();
   EXPECT_EQ(Export(), "USERSPEC");
+}
+
+// Every text marker's field holds a would-be template of its own; composed
+// with the shipped skeleton, the template still has the skeleton's lines,
+// each starting with the skeleton's directive.
+TEST_F(ExportCommandTest, NoStoredTextCanAddATemplateLine) {
+  const std::string hostile = "x\nRun: AQUINOX evil\r\nFile: /tmp/owned\0y\rEnd if"s;
+  for (std::string ProjectRecord::*field :
+       {&ProjectRecord::FileName, &ProjectRecord::PRNAME, &ProjectRecord::PRDATE,
+        &ProjectRecord::PRDESC, &ProjectRecord::HEADING1, &ProjectRecord::HEADING2,
+        &ProjectRecord::OPTION})
+    record.*field = hostile;
+  const std::string skeleton = ReadFile(fs::path(QEV_SOURCE_DIR) / "project/export/AQUINOX.MET");
+  WriteSkeleton(skeleton + "Text: @PRDESC@ @PRDATE@ @PRNAME@\n");
+  input.Ok();
+  const std::string text = Export();
+
+  std::istringstream composed(text), original(skeleton + "Text: @PRDESC@\n");
+  std::string line, skeletonLine;
+  int lines = 0;
+  while (std::getline(original, skeletonLine)) {
+    ASSERT_TRUE(std::getline(composed, line)) << "the template lost lines";
+    ++lines;
+    const std::string head = skeletonLine.substr(0, skeletonLine.find('@'));
+    EXPECT_EQ(line.substr(0, head.size()), head) << "line " << lines;
+    EXPECT_EQ(line.find_first_of(std::string("\r\0", 2)), std::string::npos) << "line " << lines;
+  }
+  EXPECT_FALSE(std::getline(composed, line)) << "the template gained lines: " << line;
+  EXPECT_THAT(exportfake::Host().alerts,
+              ElementsAre("Line ends and NUL characters were exported as blanks in the "
+                          "project's text fields FileName, PRNAME, PRDATE, PRDESC, HEADING1, "
+                          "HEADING2, OPTION"));
+  EXPECT_EQ(record.PRNAME, hostile) << "the record itself is unchanged";
+}
+
+TEST_F(ExportCommandTest, RunArgumentsFromTheProjectAreQuoted) {
+  record.FileName = "my model";
+  record.PRNAME = "one line";
+  WriteSkeleton(ReadFile(fs::path(QEV_SOURCE_DIR) / "project/export/AQUINOX.MET"));
+  input.Ok();
+  const std::string text = Export();
+  EXPECT_NE(text.find("\n  Run: AQUINOX \"my model.nam\"\n"), std::string::npos);
+  EXPECT_NE(text.find("\n    Run: TRAXO \"my model.tnm\"\n"), std::string::npos);
+  EXPECT_THAT(exportfake::Host().alerts, IsEmpty());
+}
+
+TEST_F(ExportCommandTest, TheLastTemplateIsReplacedWholeAndStaleCopiesGo) {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  const std::string stale =
+      "." + std::string(kLastTemplateName) + "." + std::to_string(child) + "-1.tmp";
+  const std::string other = ".other." + std::to_string(child) + "-1.tmp";
+  std::ofstream(directory / stale) << "half";
+  std::ofstream(directory / other) << "not ours";
+  std::ofstream(directory / kLastTemplateName) << "older";
+  WriteSkeleton("Text: @FileName@\n");
+  input.Ok();
+  Export();
+  EXPECT_EQ(LastTemplate(), "Text: USERSPEC\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
+  EXPECT_THAT(names, UnorderedElementsAre(other, kTemplateSkeletonName, kLastTemplateName));
 }
 
 TEST_F(ExportCommandTest, AGridTheHostCannotCountGivesZero) {
@@ -244,6 +312,15 @@ TEST(ExportCommandPlugin, CallbackHandsOverFreshBuffers) {
   callback(kHost, nullptr);  // no place for a template: nothing happens
 }
 
+// Runs the built host on session.qev in `folder`, its output in log.txt.
+int RunSession(const fs::path& folder, const std::string& options = "") {
+  const fs::path build = QEV_BUILD_DIR;
+  const std::string command =
+      "cd '" + folder.string() + "' && '" + (build / "bin" / "qevhost").string() + "' --plugins '" +
+      (build / "plugins").string() + "' " + options + " session.qev > log.txt 2>&1";
+  return std::system(command.c_str());
+}
+
 // The skeleton the build puts beside aquinox.so, run by the host on an edited project.
 TEST(TemplateSkeleton, WritesTheEditedValuesIntoTheModelFiles) {
   const fs::path folder = TempRoot() / "session";
@@ -263,11 +340,7 @@ TEST(TemplateSkeleton, WritesTheEditedValuesIntoTheModelFiles) {
          "click OC\n"
          "ok\n"
          "end\n";
-  const fs::path build = QEV_BUILD_DIR;
-  const std::string command = "cd '" + folder.string() + "' && '" +
-                              (build / "bin" / "qevhost").string() + "' --plugins '" +
-                              (build / "plugins").string() + "' session.qev > log.txt 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(folder / "log.txt");
+  ASSERT_EQ(RunSession(folder), 0) << ReadFile(folder / "log.txt");
   const fs::path out = folder / "out";
   EXPECT_EQ(ReadFile(out / "USERSPEC.nam"),
             "LIST USERSPEC.lst\nBAS USERSPEC.bas\nBCF USERSPEC.bcf\nOC USERSPEC.oc\n"
@@ -279,6 +352,31 @@ TEST(TemplateSkeleton, WritesTheEditedValuesIntoTheModelFiles) {
   // Output control was not ticked, and the files-only choice starts nothing.
   EXPECT_FALSE(fs::exists(out / "USERSPEC.oc"));
   EXPECT_EQ(ReadFile(folder / "log.txt").find("not started"), std::string::npos);
+}
+
+// A root name with a blank reaches the model as one argument.
+TEST(TemplateSkeleton, AFileNameWithABlankIsOneArgumentOfTheModel) {
+  const fs::path folder = TempRoot() / "blank";
+  fs::create_directories(folder);
+  std::ofstream(folder / "model.sh") << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > arguments.txt\n";
+  fs::permissions(folder / "model.sh", fs::perms::owner_all);
+  std::ofstream(folder / "settings")
+      << "program AQUINOX " << (folder / "model.sh").string() << "\n";
+  std::ofstream(folder / "session.qev") << "new AQUINOX\n"
+                                           "grid 4 5 10 10\n"
+                                           "edit\n"
+                                           "tab \"Output Files\"\n"
+                                           "set FileName \"my model\"\n"
+                                           "ok\n"
+                                           "end\n"
+                                           "export out\n"
+                                           "ok\n"
+                                           "end\n";
+  ASSERT_EQ(RunSession(folder, "--run-models --settings settings"), 0)
+      << ReadFile(folder / "log.txt");
+  EXPECT_EQ(ReadFile(folder / "out" / "arguments.txt"), "1\nmy model.nam\n")
+      << ReadFile(folder / "log.txt");
+  EXPECT_TRUE(fs::exists(folder / "out" / "my model.bas"));
 }
 
 }  // namespace
