@@ -33,12 +33,13 @@ function(qev_test_plugin target folder)
     LIBRARY_OUTPUT_DIRECTORY ${QEV_TEST_DIR}/${folder})
 endfunction()
 
-# A GoogleTest executable in tests/; CTest lists each of its cases.
+# A GoogleTest executable in tests/ with the support library testing/; CTest
+# lists each of its cases.
 function(qev_test target)
   add_executable(${target} ${ARGN})
   qev_warnings(${target})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock)
+  target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock qev_testing)
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${QEV_TEST_DIR}
     BUILD_RPATH "$ORIGIN/../lib"

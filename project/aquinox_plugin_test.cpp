@@ -2,7 +2,6 @@
 // value file, and drives its project type through the registered callbacks.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,67 +10,32 @@
 #include <memory>
 #include <string>
 
+#include "contract/project_record.h"
 #include "contract/registration.h"
 #include "project/layers/layer_set.h"
-#include "contract/project_record.h"
+#include "testing/file_text.h"
+#include "testing/plugin_loader.h"
+#include "testing/temporary_folder.h"
 
 namespace qev {
 namespace {
 
 namespace fs = std::filesystem;
 
+// The copies stay mapped until the process ends; their files go with it.
 fs::path TempDir() {
-  static const fs::path dir =
-      fs::temp_directory_path() / ("aquinox_plugin_test_" + std::to_string(getpid()));
-  return dir;
+  static const testing::TemporaryFolder folder("aquinox_plugin_test");
+  return folder.path();
 }
 
-// The copies stay mapped until the process ends; their files can go.
-class RemoveTempDir : public ::testing::Environment {
+// A copy of aquinox.so in `directory`, with AQUINOX.VAL beside it when a
+// value text is given, and its project type driven through the callbacks.
+class LoadedAquinox : public testing::LoadedPlugin {
  public:
-  void TearDown() override { fs::remove_all(TempDir()); }
-};
-const auto* const removeTempDir = ::testing::AddGlobalTestEnvironment(new RemoveTempDir);
+  LoadedAquinox(const fs::path& directory, const char* valueFile = nullptr)
+      : LoadedPlugin("aquinox", WithValueFile(directory, valueFile) / "aquinox.so") {}
 
-class LoadedAquinox {
- public:
-  // A copy of aquinox.so in `directory`, with AQUINOX.VAL beside it when a
-  // value text is given.
-  LoadedAquinox(const fs::path& directory, const char* valueFile = nullptr) {
-    // The copy finds the host's service library already loaded by soname.
-    if (dlopen((fs::path(QEV_BUILD_DIR) / "lib" / "libqevcb.so").c_str(), RTLD_NOW | RTLD_GLOBAL) ==
-        nullptr)
-      ADD_FAILURE() << dlerror();
-    fs::create_directories(directory);
-    const fs::path file = directory / "aquinox.so";
-    fs::copy_file(fs::path(QEV_BUILD_DIR) / "plugins" / "aquinox.so", file,
-                  fs::copy_options::overwrite_existing);
-    if (valueFile != nullptr) std::ofstream(directory / "AQUINOX.VAL") << valueFile;
-    handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle_ == nullptr) {
-      ADD_FAILURE() << dlerror();
-      return;
-    }
-    auto get = reinterpret_cast<GetQEVFunctionsProc>(dlsym(handle_, "GetQEVFunctions"));
-    if (get == nullptr) {
-      ADD_FAILURE() << "no GetQEVFunctions";
-      return;
-    }
-    count_ = -7;
-    get(&count_, &list_);
-  }
-  // Kept loaded: the host never unloads a plug-in while it runs.
-  LoadedAquinox(const LoadedAquinox&) = delete;
-  LoadedAquinox& operator=(const LoadedAquinox&) = delete;
-
-  int32_t count() const { return count_; }
-  RegistrationEntry** list() const { return list_; }
-
-  const RegistrationEntry* ProjectTypeEntry() const {
-    for (int32_t i = 0; i < count_; ++i)
-      if (list_[i]->kind == ProjectKind) return list_[i];
-    return nullptr;
-  }
+  const RegistrationEntry* ProjectTypeEntry() const { return FirstOf(ProjectKind); }
   const ProjectTypeDescriptor& ProjectType() const {
     return *static_cast<const ProjectTypeDescriptor*>(ProjectTypeEntry()->descriptor);
   }
@@ -88,9 +52,11 @@ class LoadedAquinox {
   }
 
  private:
-  void* handle_ = nullptr;
-  int32_t count_ = 0;
-  RegistrationEntry** list_ = nullptr;
+  static const fs::path& WithValueFile(const fs::path& directory, const char* valueFile) {
+    fs::create_directories(directory);
+    if (valueFile != nullptr) testing::WriteFile(directory / "AQUINOX.VAL", valueFile);
+    return directory;
+  }
 };
 
 // One load per directory: copying over a loaded library would corrupt it.

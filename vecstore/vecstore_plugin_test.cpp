@@ -2,56 +2,38 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "contract/registration.h"
+#include "testing/plugin_loader.h"
+#include "testing/temporary_folder.h"
 
 namespace qev {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LoadedCopy {
+// vecstore.so under another file name, without the host's service library,
+// its functions called as the host calls them.
+class LoadedCopy : public testing::LoadedPlugin {
  public:
-  explicit LoadedCopy(const fs::path& file) {
-    fs::create_directories(file.parent_path());
-    fs::copy_file(fs::path(QEV_BUILD_DIR) / "plugins" / "vecstore.so", file,
-                  fs::copy_options::overwrite_existing);
-    handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle_ == nullptr) ADD_FAILURE() << dlerror();
-    auto get = reinterpret_cast<GetQEVFunctionsProc>(dlsym(handle_, "GetQEVFunctions"));
-    if (get == nullptr) {
-      ADD_FAILURE() << "no GetQEVFunctions";
-      return;
-    }
-    count_ = -7;
-    get(&count_, &list_);
-  }
-  // Kept loaded: the host never unloads a plug-in while it runs.
+  explicit LoadedCopy(const fs::path& file) : LoadedPlugin("vecstore", file, false) {}
 
-  int32_t count() const { return count_; }
-  const RegistrationEntry& entry(int i) const { return *list_[i]; }
   const FunctionDescriptor& function(int i) const {
-    return *static_cast<const FunctionDescriptor*>(list_[i]->descriptor);
+    return *static_cast<const FunctionDescriptor*>(entry(i).descriptor);
   }
   double Call(int i, void** arguments, int32_t given) const {
     double result = -99.0;
     function(i).callback(0, 0, given, arguments, 1, &result);
     return result;
   }
-
- private:
-  void* handle_ = nullptr;
-  int32_t count_ = 0;
-  RegistrationEntry** list_ = nullptr;
 };
 
+// The copies stay mapped until the process ends; their files go with it.
 fs::path TempDir() {
-  static const fs::path dir =
-      fs::temp_directory_path() / ("vecstore_test_" + std::to_string(getpid()));
-  return dir;
+  static const testing::TemporaryFolder folder("vecstore_test");
+  return folder.path();
 }
 
 TEST(VecstorePlugin, RegistersFourFunctionsUnderItsFileName) {

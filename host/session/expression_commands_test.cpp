@@ -3,16 +3,16 @@
 
 #include <fstream>
 
-#include "host/session/qevhost_runner.h"
+#include "testing/qevhost_run.h"
 
 namespace {
 
-using qevhost::testing::HostRun;
+using qev::testing::HostRun;
 
 HostRun RunScript(const std::string& script) {
-  static qevhost::testing::TempFolder folder("expression_commands");
-  static const auto plugins = qevhost::testing::PluginFolder(folder, {"aquinox", "vecstore"});
-  return qevhost::testing::RunHost(plugins, script);
+  static qev::testing::TemporaryFolder folder("expression_commands");
+  static const auto plugins = qev::testing::PluginFolder(folder, {"aquinox", "vecstore"});
+  return qev::testing::RunHost(plugins, script);
 }
 
 TEST(ExpressionCommands, ProjectFunctionsAndGridQueries) {
@@ -108,7 +108,7 @@ std::string ProjectWithFormulas(const std::vector<std::pair<std::string, std::st
               "\"\n\t\tValue Type: Real\n\t\tValue: \"" + formula +
               "\"\n\t\tParameter Type: Block\n\t}\n";
   layers += "}\n";
-  static qevhost::testing::TempFolder folder("expression_cycles");
+  static qev::testing::TemporaryFolder folder("expression_cycles");
   static int serial = 0;
   const std::string path = (folder.path() / (std::to_string(++serial) + ".qevp")).string();
   std::ofstream(path) << "qevhost project 1\ntype AQUINOX\ncolumns 0\nrows 0\nangle none\n"

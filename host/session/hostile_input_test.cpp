@@ -8,14 +8,14 @@
 #include <fstream>
 
 #include "host/core/project_file.h"
-#include "host/session/qevhost_runner.h"
+#include "testing/qevhost_run.h"
 
 namespace {
 
-using qevhost::testing::HostRun;
-using qevhost::testing::PluginFolder;
-using qevhost::testing::RunHost;
-using qevhost::testing::TempFolder;
+using qev::testing::HostRun;
+using qev::testing::PluginFolder;
+using qev::testing::RunHost;
+using qev::testing::TemporaryFolder;
 using namespace std::string_literals;
 
 class HostileInput : public ::testing::Test {
@@ -33,7 +33,7 @@ class HostileInput : public ::testing::Test {
     ASSERT_EQ(truncate(File(name).c_str(), size), 0);
   }
 
-  TempFolder folder{"hostile_input"};
+  TemporaryFolder folder{"hostile_input"};
   std::filesystem::path plugins = PluginFolder(folder, {"aquinox"});
 };
 

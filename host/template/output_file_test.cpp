@@ -8,10 +8,12 @@
 #include <set>
 #include <stdexcept>
 
-#include "host/template/temporary_folder.h"
+#include "testing/temporary_folder.h"
 
 namespace qevhost {
 namespace {
+
+using qev::testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
 

@@ -11,12 +11,13 @@
 
 #include "host/expr/fake_expression_environment.h"
 #include "host/template/template_runner.h"
-#include "host/template/temporary_folder.h"
+#include "testing/temporary_folder.h"
 
 namespace qevhost {
 namespace {
 
 namespace fs = std::filesystem;
+using qev::testing::TemporaryFolder;
 
 // The race runs this long and until this many files were written (a busy
 // machine lets the swapper win more often), but never longer than kMaxTime.

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "postproc/test_support/temp_listing.h"
+#include "testing/temporary_folder.h"
 
 namespace qev {
 namespace {
 
-using testing::TempListing;
+using testing::TemporaryFile;
 
 // "SET id count" headers; a fixed count, when set, stands for a grid window.
 struct SetFormat {
@@ -61,7 +61,7 @@ void OverwriteKeepingStamp(const char* path, long offset, const std::string& byt
 }
 
 TEST(ListingScan, ADataSetReadAfterTheCatalogueEqualsAScanFromTheStart) {
-  TempListing file(kListing);
+  TemporaryFile file(kListing);
   const SetFormat format;
   DataSetCatalogue<SetFormat::Header> catalogue;
   ScanCatalogue(file.path(), format, catalogue);
@@ -73,7 +73,7 @@ TEST(ListingScan, ADataSetReadAfterTheCatalogueEqualsAScanFromTheStart) {
 }
 
 TEST(ListingScan, AnUnchangedFileIsReadFromTheDataSetsPlace) {
-  TempListing file(kListing);
+  TemporaryFile file(kListing);
   const SetFormat format;
   DataSetCatalogue<SetFormat::Header> catalogue;
   ScanCatalogue(file.path(), format, catalogue);
@@ -103,7 +103,7 @@ void SetModified(const char* path, long secondsFromNow) {
 TEST(ListingScan, AFileChangedSinceTheCatalogueIsScannedFromTheStart) {
   for (const bool longer : {false, true}) {
     SCOPED_TRACE(longer ? "longer, same time" : "same size, later time");
-    TempListing file(kListing);
+    TemporaryFile file(kListing);
     const SetFormat format;
     DataSetCatalogue<SetFormat::Header> catalogue;
     SetModified(file.path(), -100);
@@ -125,8 +125,8 @@ TEST(ListingScan, AFileChangedSinceTheCatalogueIsScannedFromTheStart) {
 }
 
 TEST(ListingScan, AnotherPathOrAnotherValueCountIsScannedFromTheStart) {
-  TempListing file(kListing);
-  TempListing copy(kListing);
+  TemporaryFile file(kListing);
+  TemporaryFile copy(kListing);
   DataSetCatalogue<SetFormat::Header> catalogue;
   ScanCatalogue(file.path(), SetFormat{}, catalogue);
   EXPECT_EQ(Read(copy.path(), 3, SetFormat{}, &catalogue), (std::vector<double>{11, 0, 0, 0}));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "postproc/headview/listing_reader.h"
-#include "postproc/test_support/temp_listing.h"
+#include "testing/temporary_folder.h"
 
 namespace qev::headview {
 namespace {
@@ -23,7 +23,7 @@ const char kLateDataSet[] =
     " 0.3000000E+01 0.4000000E+01\n";
 
 TEST(LargeListing, DataSetsPastTwoGiBAreListed) {
-  testing::TempListing file(kDataSet);
+  testing::TemporaryFile file(kDataSet);
   std::FILE* out = std::fopen(file.path(), "r+b");
   ASSERT_NE(out, nullptr);
   // The zeros between are a hole: no disk is used for them.

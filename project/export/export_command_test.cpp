@@ -1,21 +1,20 @@
 #include "project/export/export_command.h"
 
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 #include "platform/toolkit/test_input.h"
 #include "project/export/export_fake_host.h"
 #include "project/export/template_skeleton.h"
+#include "testing/file_text.h"
+#include "testing/plugin_loader.h"
+#include "testing/qevhost_run.h"
+#include "testing/temporary_folder.h"
 
 namespace qev {
 namespace {
@@ -30,21 +29,11 @@ using ::testing::UnorderedElementsAre;
 constexpr int32_t kHost = 5;
 
 fs::path TempRoot() {
-  static const fs::path root =
-      fs::temp_directory_path() / ("export_command_test_" + std::to_string(getpid()));
-  return root;
+  static const testing::TemporaryFolder root("export_command_test");
+  return root.path();
 }
 
-class RemoveTempRoot : public ::testing::Environment {
- public:
-  void TearDown() override { fs::remove_all(TempRoot()); }
-};
-const auto* const removeTempRoot = ::testing::AddGlobalTestEnvironment(new RemoveTempRoot);
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing::ReadFile;
 
 class ExportCommandTest : public ::testing::Test {
  protected:
@@ -211,47 +200,26 @@ TEST_F(ExportCommandTest, AProjectNameHoldingItsMarkerIsInsertedOnce) {
 
 // aquinox.so as the host loads it, from a copy beside a skeleton; the copy
 // binds this executable's fake host.
-class LoadedPlugin {
- public:
-  explicit LoadedPlugin(const fs::path& directory) {
-    // The copy finds the host's service library already loaded by soname.
-    if (dlopen((fs::path(QEV_BUILD_DIR) / "lib" / "libqevcb.so").c_str(), RTLD_NOW | RTLD_GLOBAL) ==
-        nullptr)
-      ADD_FAILURE() << dlerror();
-    fs::create_directories(directory);
-    const fs::path file = directory / "aquinox.so";
-    fs::copy_file(fs::path(QEV_BUILD_DIR) / "plugins" / "aquinox.so", file,
-                  fs::copy_options::overwrite_existing);
-    std::ofstream(directory / kTemplateSkeletonName) << "Text: @PRNAME@ @ExportBAS@\n";
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-      ADD_FAILURE() << dlerror();
-      return;
-    }
-    auto get = reinterpret_cast<GetQEVFunctionsProc>(dlsym(handle, "GetQEVFunctions"));
-    if (get == nullptr) {
-      ADD_FAILURE() << "no GetQEVFunctions";
-      return;
-    }
-    get(&count, &list);
-  }
-  int32_t count = -1;
-  RegistrationEntry** list = nullptr;
-};
+const fs::path& WithSkeleton(const fs::path& directory) {
+  fs::create_directories(directory);
+  testing::WriteFile(directory / kTemplateSkeletonName, "Text: @PRNAME@ @ExportBAS@\n");
+  return directory;
+}
 
-const LoadedPlugin& Plugin() {
-  static const LoadedPlugin plugin(TempRoot() / "plugin");
+const testing::LoadedPlugin& Plugin() {
+  static const testing::LoadedPlugin plugin("aquinox",
+                                            WithSkeleton(TempRoot() / "plugin") / "aquinox.so");
   return plugin;
 }
 
 const ExportDescriptor* ExportEntry() {
-  if (Plugin().list == nullptr || Plugin().count < 1) return nullptr;
-  return static_cast<const ExportDescriptor*>(Plugin().list[0]->descriptor);
+  if (Plugin().list() == nullptr || Plugin().count() < 1) return nullptr;
+  return static_cast<const ExportDescriptor*>(Plugin().list()[0]->descriptor);
 }
 
 TEST(ExportCommandPlugin, IsEntryOneOfThirtyTwo) {
-  ASSERT_EQ(Plugin().count, 32);
-  const RegistrationEntry& entry = *Plugin().list[0];
+  ASSERT_EQ(Plugin().count(), 32);
+  const RegistrationEntry& entry = *Plugin().list()[0];
   EXPECT_EQ(entry.reserved1 | entry.reserved2 | entry.reserved3, 0);
   EXPECT_STREQ(entry.name, "Run AQUINOX/TRAXO");
   EXPECT_EQ(entry.kind, ExportKind);
@@ -263,7 +231,7 @@ TEST(ExportCommandPlugin, IsEntryOneOfThirtyTwo) {
   EXPECT_NE(d.callback, nullptr);
   EXPECT_EQ(d.reserved1 | d.reserved2, 0);
   EXPECT_STREQ(d.projectType, "AQUINOX");
-  EXPECT_EQ(Plugin().list[1]->kind, ProjectKind);
+  EXPECT_EQ(Plugin().list()[1]->kind, ProjectKind);
 }
 
 TEST(ExportCommandPlugin, CallbackHandsOverFreshBuffers) {
@@ -312,13 +280,11 @@ TEST(ExportCommandPlugin, CallbackHandsOverFreshBuffers) {
   callback(kHost, nullptr);  // no place for a template: nothing happens
 }
 
-// Runs the built host on session.qev in `folder`, its output in log.txt.
-int RunSession(const fs::path& folder, const std::string& options = "") {
-  const fs::path build = QEV_BUILD_DIR;
-  const std::string command =
-      "cd '" + folder.string() + "' && '" + (build / "bin" / "qevhost").string() + "' --plugins '" +
-      (build / "plugins").string() + "' " + options + " session.qev > log.txt 2>&1";
-  return std::system(command.c_str());
+// Runs the built host on session.qev in `folder` with `options` before it.
+testing::HostRun RunSession(const fs::path& folder, const std::string& options = "") {
+  return testing::RunQevhost("--plugins '" + (fs::path(QEV_BUILD_DIR) / "plugins").string() + "' " +
+                                 options + " session.qev",
+                             folder);
 }
 
 // The skeleton the build puts beside aquinox.so, run by the host on an edited project.
@@ -340,7 +306,8 @@ TEST(TemplateSkeleton, WritesTheEditedValuesIntoTheModelFiles) {
          "click OC\n"
          "ok\n"
          "end\n";
-  ASSERT_EQ(RunSession(folder), 0) << ReadFile(folder / "log.txt");
+  const testing::HostRun run = RunSession(folder);
+  ASSERT_EQ(run.status, 0) << run.output;
   const fs::path out = folder / "out";
   EXPECT_EQ(ReadFile(out / "USERSPEC.nam"),
             "LIST USERSPEC.lst\nBAS USERSPEC.bas\nBCF USERSPEC.bcf\nOC USERSPEC.oc\n"
@@ -351,7 +318,7 @@ TEST(TemplateSkeleton, WritesTheEditedValuesIntoTheModelFiles) {
   EXPECT_EQ(ReadFile(out / "USERSPEC.rch").substr(0, 15), "1 0 0\nPERIOD 1\n");
   // Output control was not ticked, and the files-only choice starts nothing.
   EXPECT_FALSE(fs::exists(out / "USERSPEC.oc"));
-  EXPECT_EQ(ReadFile(folder / "log.txt").find("not started"), std::string::npos);
+  EXPECT_EQ(run.output.find("not started"), std::string::npos);
 }
 
 // A root name with a blank reaches the model as one argument.
@@ -372,10 +339,9 @@ TEST(TemplateSkeleton, AFileNameWithABlankIsOneArgumentOfTheModel) {
                                            "export out\n"
                                            "ok\n"
                                            "end\n";
-  ASSERT_EQ(RunSession(folder, "--run-models --settings settings"), 0)
-      << ReadFile(folder / "log.txt");
-  EXPECT_EQ(ReadFile(folder / "out" / "arguments.txt"), "1\nmy model.nam\n")
-      << ReadFile(folder / "log.txt");
+  const testing::HostRun run = RunSession(folder, "--run-models --settings settings");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(ReadFile(folder / "out" / "arguments.txt"), "1\nmy model.nam\n") << run.output;
   EXPECT_TRUE(fs::exists(folder / "out" / "my model.bas"));
 }
 
