@@ -1,5 +1,6 @@
 #include "host/template/template_runner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -17,15 +18,35 @@ namespace {
 namespace msg = template_messages;
 namespace fs = std::filesystem;
 
+// A Grid: row is evaluated in runs of at most this many blocks, so that a
+// very wide grid needs no row-sized buffers per formula node.
+constexpr int32_t kGridRun = 4096;
+// A very long Grid: line goes to the file in parts of about this size.
+constexpr std::size_t kGridFlush = std::size_t{1} << 16;
+
 // An error message for the directive at hand, or nothing.
 using Failure = std::optional<std::string>;
 
-// Cells:, Count: and Uniform: ask a prepared expression one block at a time.
-bool Prepared(const GridExpression& expression) {
-  return static_cast<bool>(expression.valueAt);
-}
+// The value of a prepared expression at one block.
 Value ValueAt(const GridExpression& expression, const Block& block) {
-  return expression.valueAt(block);
+  RowValues one;
+  expression.rowValues(block.row, block.column, 1, one);
+  return one.ValueAt(0);
+}
+
+// Calls visit(block, values, k) for every block, rows outer, the values
+// evaluated a run of a row at a time, until visit returns false.
+template <typename Visit>
+void ForEachValue(const GridExpression& expression, int32_t rows, int32_t columns, Visit visit) {
+  RowValues values;
+  for (int32_t row = 1; row <= rows; ++row) {
+    for (int32_t first = 1; first <= columns; first += kGridRun) {
+      const int32_t count = std::min(kGridRun, columns - first + 1);
+      expression.rowValues(row, first, count, values);
+      for (std::size_t k = 0; k < values.size(); ++k)
+        if (!visit(Block{row, first + static_cast<int32_t>(k)}, values, k)) return;
+    }
+  }
 }
 
 struct LoopFrame {
@@ -207,6 +228,11 @@ class TemplateRun {
   Failure WriteLine(std::string_view directive, std::string text) {
     if (Failure failure = NeedFile(directive)) return failure;
     text.push_back('\n');
+    return WriteRaw(text);
+  }
+
+  // Text that already ends its line, into the open file.
+  Failure WriteRaw(std::string_view text) {
     if (file_->file.Write(text)) return std::nullopt;
     std::string why;
     file_->file.Commit(&why);
@@ -242,19 +268,28 @@ class TemplateRun {
     if (expression.empty()) return msg::kEmptyExpression;
     const int32_t rows = settings_.rows, columns = settings_.columns;
     if (rows <= 0 || columns <= 0) return msg::kGridEmpty;
-    const int64_t blocks = int64_t{rows} * columns;
-    if (steps_ + blocks > settings_.maxSteps) return msg::StepLimit(settings_.maxSteps);
-    steps_ += blocks;
+    if (steps_ + rows > settings_.maxSteps) return msg::StepLimit(settings_.maxSteps);
+    steps_ += rows;
     GridExpression prepared = evaluators_.grid(expression);
-    if (!prepared.valueAt) return msg::ExpressionFailed(expression, prepared.error);
+    if (!prepared.rowValues) return msg::ExpressionFailed(expression, prepared.error);
     std::string line;
+    RowValues values;
     for (int32_t row = 1; row <= rows; ++row) {
       line.clear();
-      for (int32_t column = 1; column <= columns; ++column) {
-        if (column > 1) line.push_back(' ');
-        line += TemplateValueText(prepared.valueAt(Block{row, column}));
+      for (int32_t first = 1; first <= columns; first += kGridRun) {
+        const int32_t count = std::min(kGridRun, columns - first + 1);
+        prepared.rowValues(row, first, count, values);
+        for (std::size_t k = 0; k < values.size(); ++k) {
+          if (first > 1 || k > 0) line.push_back(' ');
+          values.AppendText(line, k);
+        }
+        if (line.size() >= kGridFlush) {
+          if (Failure failure = WriteRaw(line)) return failure;
+          line.clear();
+        }
       }
-      if (Failure failure = WriteLine("Grid:", line)) return failure;
+      line.push_back('\n');
+      if (Failure failure = WriteRaw(line)) return failure;
     }
     return std::nullopt;
   }
@@ -272,7 +307,7 @@ class TemplateRun {
   Failure Prepare(std::string_view expression, GridExpression* prepared) const {
     if (expression.empty()) return msg::kEmptyExpression;
     *prepared = evaluators_.grid(expression);
-    if (!Prepared(*prepared)) return msg::ExpressionFailed(expression, prepared->error);
+    if (!prepared->rowValues) return msg::ExpressionFailed(expression, prepared->error);
     return std::nullopt;
   }
 
@@ -283,18 +318,20 @@ class TemplateRun {
     if (Failure failure = ClaimBlocks(directive)) return failure;
     GridExpression prepared;
     if (Failure failure = Prepare(condition, &prepared)) return failure;
-    for (int32_t row = 1; row <= settings_.rows; ++row) {
-      for (int32_t column = 1; column <= settings_.columns; ++column) {
-        const Block block{row, column};
-        const Value value = ValueAt(prepared, block);
-        if (value.kind() == Value::Kind::NA) continue;
-        const std::optional<bool> truth = Truth(value);
-        if (!truth) return msg::NotBlockCondition(condition, TemplateValueText(value), row, column);
-        if (!*truth) continue;
-        if (Failure failure = visit(block)) return failure;
-      }
-    }
-    return std::nullopt;
+    Failure failure;
+    ForEachValue(prepared, settings_.rows, settings_.columns,
+                 [&](const Block& block, const RowValues& values, std::size_t k) {
+                   const Scalar value = values.cells()[k];
+                   if (value.kind == Value::Kind::NA) return true;
+                   if (!value.isNumber()) {
+                     failure = msg::NotBlockCondition(condition, values.TextAt(k), block.row,
+                                                      block.column);
+                   } else if (value.number() != 0.0) {
+                     failure = visit(block);
+                   }
+                   return !failure;
+                 });
+    return failure;
   }
 
   // Cells: CONDITION; EXPR; ... -- one line per block where CONDITION holds.
@@ -343,18 +380,16 @@ class TemplateRun {
     if (Failure failure = ClaimBlocks("Uniform:")) return failure;
     GridExpression prepared;
     if (Failure failure = Prepare(TrimBlanks(text.substr(equals + 1)), &prepared)) return failure;
-    std::optional<Value> same;
-    for (int32_t row = 1; row <= settings_.rows && (!same || !same->isNA()); ++row) {
-      for (int32_t column = 1; column <= settings_.columns; ++column) {
-        Value value = ValueAt(prepared, Block{row, column});
-        if (!value.isNumber() || (same && !(value.number() == same->number()))) {
-          same = Value::NA();
-          break;
-        }
-        if (!same) same = std::move(value);
-      }
-    }
-    variables_.insert_or_assign(std::string(name), same.value_or(Value::NA()));
+    std::optional<Scalar> same;
+    bool uniform = true;
+    ForEachValue(prepared, settings_.rows, settings_.columns,
+                 [&](const Block&, const RowValues& values, std::size_t k) {
+                   const Scalar value = values.cells()[k];
+                   uniform = value.isNumber() && (!same || value.number() == same->number());
+                   if (!same) same = value;
+                   return uniform;
+                 });
+    variables_.insert_or_assign(std::string(name), uniform && same ? ToValue(*same) : Value::NA());
     return std::nullopt;
   }
 

@@ -39,8 +39,8 @@ namespace qevhost {
 
 // A loop's range is refused before it starts when it is longer than this.
 inline constexpr int64_t kMaxLoopIterations = 1000000;
-// Every directive run, every block Grid: writes and every row Cells:,
-// Count: and Uniform: go through is a step; a run
+// Every directive run and every grid row a Grid: writes or a Cells:,
+// Count: or Uniform: goes through is a step; a run
 // stops rather than exceed this.
 inline constexpr int64_t kMaxTemplateSteps = 100000000;
 
