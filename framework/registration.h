@@ -139,4 +139,8 @@ static_assert(offsetof(ProjectTypeDescriptor, openProject) == 28);
 #endif
 
 // Marks the one symbol a plug-in exports.
+#if defined(_WIN32)
+#define QEV_EXPORT extern "C" __declspec(dllexport)
+#else
 #define QEV_EXPORT extern "C" __attribute__((visibility("default")))
+#endif

@@ -1,12 +1,13 @@
 #include "host/core/project_file.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/system/file_replace.h"
+#include "platform/system/process_info.h"
 
 namespace qevhost {
 namespace {
@@ -127,7 +128,7 @@ std::optional<ProjectFile> ReadProjectFile(const std::string& text, std::string&
 }
 
 std::string SaveFileAtomically(const std::string& path, const std::string& text) {
-  const std::string temporary = path + ".saving-" + std::to_string(getpid());
+  const std::string temporary = path + ".saving-" + std::to_string(qev::CurrentProcessId());
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot write " + path;
@@ -138,7 +139,7 @@ std::string SaveFileAtomically(const std::string& path, const std::string& text)
       return "cannot write " + path + " (disk full?)";
     }
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (std::string ignored; !qev::ReplaceFileWith(temporary, path, &ignored)) {
     std::remove(temporary.c_str());
     return "cannot replace " + path;
   }

@@ -1,4 +1,5 @@
 // QEVCB_Service: the host's services by ordinal, as plug-ins bind them.
+#include "framework/registration.h"
 #include "host/services/services.h"
 
 namespace qevhost::services {
@@ -43,7 +44,7 @@ const Service kServices[] = {
 }  // namespace
 }  // namespace qevhost::services
 
-extern "C" __attribute__((visibility("default"))) void* QEVCB_Service(int32_t ordinal) {
+QEV_EXPORT void* QEVCB_Service(int32_t ordinal) {
   for (const auto& s : qevhost::services::kServices)
     if (s.ordinal == ordinal) return s.function;
   return nullptr;
