@@ -8,9 +8,9 @@
 
 #include "framework/host_services.h"
 #include "host/core/host_state.h"
-#include "project/editing_procedure.h"
-#include "project/layer_set.h"
-#include "project/record.h"
+#include "project/editing/editing_procedure.h"
+#include "project/layers/layer_set.h"
+#include "contract/project_record.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "project/project_text.h"
+#include "project/record/project_text.h"
 
 namespace {
 

@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include "platform/system/printf_format.h"
-
 namespace qev {
 
 enum class LayerType { Domain, Grid, Information, Data, Maps };
@@ -51,8 +49,8 @@ struct ChartRect {
 };
 
 // printf into a growing text; no fixed buffer, whatever the lengths.
-void AppendFormat(std::string& text, const char* format, ...) QEV_PRINTF_FORMAT(2, 3);
-std::string Format(const char* format, ...) QEV_PRINTF_FORMAT(1, 2);
+void AppendFormat(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // "Layer:", "{" and the attribute lines (for a grid layer with its lock,
 // domain and density lines); the block stays open.

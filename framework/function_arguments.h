@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "framework/registration.h"
+#include "contract/registration.h"
 
 namespace qev {
 

@@ -3,34 +3,14 @@
 // returns 0 and writes nothing.
 #pragma once
 
-#include "framework/host_service_table.h"
+#include "contract/services.h"
 
 namespace qev {
 
 struct HostServiceTable {
-  GetProjectDataService GetProjectData;
-  YieldToHostService YieldToHost;
-  AllocateHostMemoryService AllocateHostMemory;
-  FreeHostMemoryService FreeHostMemory;
-  ChooseFileService ChooseFile;
-  FindLayerService FindLayer;
-  CreateLayerService CreateLayer;
-  ClearLayerService ClearLayer;
-  AddMapsObjectService AddMapsObject;
-  DeleteLayerService DeleteLayer;
-  RenameLayerService RenameLayer;
-  FindParameterService FindParameter;
-  RenameParameterService RenameParameter;
-  SetParameterFormulaService SetParameterFormula;
-  AddParameterService AddParameter;
-  DeleteParameterService DeleteParameter;
-  SetMeshDataService SetMeshData;
-  SetPointDataService SetPointData;
-  ShowAlertService ShowAlert;
-  AskOkCancelService AskOkCancel;
-  ChooseOneItemService ChooseOneItem;
-  ChooseItemsService ChooseItems;
-  EvaluateExpressionService EvaluateExpression;
+#define QEV_SERVICE_FIELD(ordinal, name, result, parameters) name##Service name;
+  QEV_SERVICE_LIST(QEV_SERVICE_FIELD)
+#undef QEV_SERVICE_FIELD
 };
 
 const HostServiceTable& HostServices();

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "framework/registration.h"
+#include "contract/registration.h"
 
 namespace qev {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "project/project_text.h"
+#include "project/record/project_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   qev::ProjectRecord record(qev::BuiltInDefaultsOnly{});

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "project/project_text.h"
-#include "project/value_file.h"
+#include "project/record/project_text.h"
+#include "project/record/value_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   qev::ProjectRecord record(qev::BuiltInDefaultsOnly{});

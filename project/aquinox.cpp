@@ -3,10 +3,10 @@
 // while the library is loaded.
 #include <cstdint>
 
-#include "framework/registration.h"
+#include "contract/registration.h"
 #include "framework/registration_list.h"
-#include "project/export_command.h"
-#include "project/expression_functions.h"
+#include "project/export/export_command.h"
+#include "project/functions/expression_functions.h"
 #include "project/lifecycle.h"
 
 namespace qev {

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/registration.h"
-#include "project/layer_set.h"
-#include "project/record.h"
+#include "contract/registration.h"
+#include "project/layers/layer_set.h"
+#include "contract/project_record.h"
 
 namespace qev {
 namespace {

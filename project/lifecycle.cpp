@@ -6,10 +6,10 @@
 #include <new>
 #include <string>
 
-#include "project/edit_callback.h"
-#include "project/layer_set.h"
-#include "project/project_text.h"
-#include "project/record.h"
+#include "project/editing/edit_callback.h"
+#include "project/layers/layer_set.h"
+#include "project/record/project_text.h"
+#include "contract/project_record.h"
 
 namespace qev {
 namespace {

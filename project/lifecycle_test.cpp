@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "project/layer_set.h"
-#include "project/project_text.h"
-#include "project/record.h"
+#include "project/layers/layer_set.h"
+#include "project/record/project_text.h"
+#include "contract/project_record.h"
 
 namespace qev {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/function_arguments.h"
-#include "framework/registration.h"
+#include "contract/registration.h"
 #include "framework/registration_list.h"
 #include "platform/system/load_hook.h"
 #include "vecstore/array_store.h"

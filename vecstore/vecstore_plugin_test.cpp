@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/registration.h"
+#include "contract/registration.h"
 #include "platform/system/dynamic_library.h"
 #include "platform/system/process_info.h"
 

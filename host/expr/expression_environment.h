@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "framework/registration.h"
+#include "contract/registration.h"
 #include "host/expr/grid.h"
 #include "host/expr/value.h"
 

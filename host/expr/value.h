@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "framework/registration.h"
+#include "contract/registration.h"
 
 namespace qevhost {
 

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "framework/registration.h"
+#include "contract/registration.h"
 
 namespace qevhost {
 

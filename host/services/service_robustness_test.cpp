@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/host_service_table.h"
+#include "contract/services.h"
 #include "host/core/host_state.h"
 #include "host/model/layer_dump.h"
 

@@ -2,7 +2,7 @@
 // one menu command. GetQEVFunctions is the library's one export.
 #include "framework/registration_list.h"
 #include "postproc/pipeline/command_registration.h"
-#include "postproc/pipeline/concview_source.h"
+#include "postproc/concview/concview_source.h"
 
 namespace qev::postproc {
 namespace {

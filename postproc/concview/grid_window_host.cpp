@@ -1,6 +1,6 @@
 #include "framework/host_services.h"
-#include "framework/registration.h"
-#include "postproc/concview/grid_window.h"
+#include "contract/registration.h"
+#include "postproc/concview/grid_window_host.h"
 
 namespace qev::concview {
 namespace {

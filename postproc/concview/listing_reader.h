@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <span>
 
-#include "postproc/concview/grid_window.h"
+#include "postproc/core/grid_window.h"
 #include "postproc/core/data_set_catalogue.h"
 
 namespace qev::concview {
+
+using postproc::GridWindow;
+using postproc::MakeGridWindow;
 
 enum ListingKind : int32_t {
   Concentration = 0,

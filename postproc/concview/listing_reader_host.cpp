@@ -1,5 +1,6 @@
 // The reader's operations that ask the host: the grid window and the alert.
 #include "framework/host_services.h"
+#include "postproc/concview/grid_window_host.h"
 #include "postproc/concview/listing_reader.h"
 
 namespace qev::concview {

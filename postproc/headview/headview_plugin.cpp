@@ -2,7 +2,7 @@
 // menu command. GetQEVFunctions is the library's one export.
 #include "framework/registration_list.h"
 #include "postproc/pipeline/command_registration.h"
-#include "postproc/pipeline/headview_source.h"
+#include "postproc/headview/headview_source.h"
 
 namespace qev::postproc {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "framework/registration.h"
+#include "contract/registration.h"
 #include "postproc/pipeline/post_processing.h"
 
 namespace qev::postproc {

@@ -7,11 +7,10 @@
 #include <optional>
 #include <span>
 
-#include "postproc/concview/grid_window.h"
+#include "postproc/core/grid_window.h"
 
 namespace qev::postproc {
 
-using concview::GridWindow;
 
 class ListingSource {
  public:

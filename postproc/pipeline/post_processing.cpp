@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "framework/host_services.h"
-#include "framework/registration.h"
+#include "contract/registration.h"
 #include "postproc/pipeline/chart_text.h"
 #include "postproc/pipeline/node_mesh.h"
 #include "postproc/pipeline/post_processing_texts.h"
 #include "postproc/pipeline/window_frame.h"
-#include "project/record.h"
+#include "contract/project_record.h"
 
 namespace qev::postproc {
 namespace {

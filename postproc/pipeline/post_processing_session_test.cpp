@@ -11,7 +11,7 @@
 #include "host/core/host_state.h"
 #include "host/session/qevhost_runner.h"
 #include "host/session/session.h"
-#include "project/record.h"
+#include "contract/project_record.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "framework/host_services.h"
-#include "framework/registration.h"
+#include "contract/registration.h"
 #include "postproc/pipeline/post_processing_texts.h"
 
 namespace qev::postproc {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "project/record.h"
+#include "contract/project_record.h"
 
 namespace qev {
 

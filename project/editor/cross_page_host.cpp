@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "framework/host_service_table.h"
-#include "framework/registration.h"
+#include "contract/services.h"
+#include "contract/registration.h"
 
 namespace qev::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "project/editor/traxo_output_page.h"
 #include "project/editor/traxo_particles_page.h"
 #include "project/editor/traxo_subgrid_page.h"
-#include "project/record.h"
+#include "contract/project_record.h"
 
 namespace qev::testing {
 

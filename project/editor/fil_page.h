@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/toolkit/property_page.h"
-#include "project/record.h"
+#include "contract/project_record.h"
 
 namespace qev {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "project/editor/property_page_with_list.h"
-#include "project/record.h"
+#include "contract/project_record.h"
 
 namespace qev {
 

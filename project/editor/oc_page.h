@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/toolkit/property_page.h"
-#include "project/record.h"
+#include "contract/project_record.h"
 
 namespace qev {
 

@@ -9,7 +9,7 @@
 
 #include "platform/toolkit/test_input.h"
 #include "project/editor/tabbed_dialog.h"
-#include "project/record.h"
+#include "contract/project_record.h"
 
 namespace qev::testing {
 

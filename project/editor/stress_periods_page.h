@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "project/editor/property_page_with_list.h"
-#include "project/record.h"
+#include "contract/project_record.h"
 
 namespace qev {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/host_services.h"
-#include "framework/registration.h"
+#include "contract/registration.h"
 #include "project/editor/cell_text.h"
 #include "project/editor/field_enabling.h"
 #include "project/editor/labelled_field.h"

@@ -1,0 +1,81 @@
+#include "project/export/export_command.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "framework/host_services.h"
+#include "platform/system/module_path.h"
+#include "project/editing/editing_procedure.h"
+#include "project/lifecycle.h"
+#include "project/export/template_skeleton.h"
+
+namespace qev {
+namespace {
+
+// Any object of this library locates its module, never the host program's.
+const char kInsideThisLibrary = 0;
+
+RegistrationEntry exportEntry;
+ExportDescriptor exportDescriptor;
+
+char* HandOverTemplate(const std::string& text) {
+  auto* buffer = static_cast<char*>(std::malloc(text.size() + 1));
+  if (buffer == nullptr) throw std::bad_alloc();
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return buffer;
+}
+
+int32_t HostCount(int32_t host, const char* expression) {
+  int32_t count = 0;
+  if (HostServices().EvaluateExpression(host, 0, IntegerValue, expression, &count) == 0) return 0;
+  return count;
+}
+
+}  // namespace
+
+void AppendExportCommand(RegistrationList& list) {
+  exportDescriptor = {0, kExportCommandName, 8, 33, &ExportCallback, 0, 0, kProjectTypeName};
+  FillEntry(exportEntry, kExportCommandName, ExportKind, &exportDescriptor);
+  list.Append(&exportEntry);
+}
+
+GridSize HostGridSize(int32_t host) {
+  GridSize size;
+  size.rows = HostCount(host, "NumRows()");
+  size.columns = HostCount(host, "NumColumns()");
+  return size;
+}
+
+std::string ExportTemplate(int32_t host, ProjectRecord& record, const std::string& directory,
+                           EditingProcedure editParameters) {
+  int32_t runChoice = kRunModelChoice;
+  {
+    RunDialog dialog(host, record, editParameters);
+    if (dialog.DoModal() != qevtk::IdOk) return kNoExportTemplate;
+    dialog.StoreChoices();
+    runChoice = dialog.RunChoice();
+  }
+  std::string text = ReadTemplateSkeleton(directory);
+  ReplaceMarkers(text, record, {runChoice, [host] { return HostGridSize(host); }});
+  WriteLastTemplate(directory, text);
+  return text;
+}
+
+void ExportCallback(int32_t host, char** templateOut) {
+  if (templateOut == nullptr) return;
+  try {
+    void* project = nullptr;
+    HostServices().GetProjectData(host, &project);
+    if (project == nullptr) {
+      *templateOut = HandOverTemplate(kNoExportTemplate);
+      return;
+    }
+    *templateOut = HandOverTemplate(ExportTemplate(host, *static_cast<ProjectRecord*>(project),
+                                                   ModuleDirectory(&kInsideThisLibrary),
+                                                   &RunEditingProcedure));
+  } catch (...) {
+  }
+}
+
+}  // namespace qev

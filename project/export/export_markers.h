@@ -1,0 +1,65 @@
+// The @MARKER@ placeholders of the template skeleton and how each gets its
+// value from the record. Markers are replaced in table order, one at a time,
+// so a value that holds a later marker is replaced in its turn and a value
+// that holds its own marker is inserted once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "contract/project_record.h"
+
+namespace qev {
+
+// How a marker's value differs from the record field it names.
+enum class MarkerRule : int32_t {
+  Field,              // the field as it stands
+  RunAquinox,         // 1 for "run the model", 0 for files only
+  SolverNumber,       // the models' solver numbers: SOR 1, SIP 2, PCG 3, DE4 4
+  TransportNumber,    // 0 none, 1 explicit, 2 implicit
+  LastSubgridUnit,    // -1 stands for the last unit
+  LastSubgridRow,     // -1, or a row past the grid, stands for the last row
+  LastSubgridColumn,  // the same for columns
+};
+
+using RecordField = std::variant<std::monostate, int32_t ProjectRecord::*, double ProjectRecord::*,
+                                 std::string ProjectRecord::*>;
+
+struct ExportMarker {
+  const char* marker;
+  RecordField field;
+  MarkerRule rule = MarkerRule::Field;
+};
+
+inline constexpr std::size_t kExportMarkerCount = 132;
+extern const std::array<ExportMarker, kExportMarkerCount> kExportMarkers;
+
+// The grid's size as the host reports it; 0 where it could not tell.
+struct GridSize {
+  int32_t rows = 0;
+  int32_t columns = 0;
+};
+
+// What the markers need beyond the record. `countGrid` is asked once, just
+// before the first transport subgrid marker.
+struct MarkerInputs {
+  int32_t runChoice = 0;  // 0 run the model, 1 files only
+  std::function<GridSize()> countGrid;
+};
+
+// The text a marker is replaced by: integers "%ld", reals "%lg", texts as they are.
+std::string MarkerValue(const ExportMarker& marker, const ProjectRecord& record, int32_t runChoice,
+                        GridSize grid);
+
+// Replaces every occurrence of `marker` in `text`; the search goes on after
+// each inserted value.
+void ReplaceEveryOccurrence(std::string& text, std::string_view marker, std::string_view value);
+
+// Replaces all markers of the table, in its order.
+void ReplaceMarkers(std::string& text, const ProjectRecord& record, const MarkerInputs& inputs);
+
+}  // namespace qev
