@@ -42,7 +42,8 @@ function(qev_test target)
   endif()
   qev_warnings(${target})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock)
+  # qev_system: the tests start programs and load plug-ins through it.
+  target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock qev_system)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QEV_TEST_DIR})
   if(NOT WIN32)
     set_target_properties(${target} PROPERTIES

@@ -27,7 +27,7 @@ class PostProcessingSession : public ::testing::Test {
     std::ostringstream out;
     qevhost::Session session(out, HostState::Instance());
     for (const char* name : {"aquinox", "headview", "concview"})
-      session.RunLine("load " + (dir / (std::string(name) + ".so")).string(), 0);
+      session.RunLine("load " + (dir / (std::string(name) + qev::kLibrarySuffix)).string(), 0);
     ASSERT_FALSE(session.failed()) << out.str();
   }
 
