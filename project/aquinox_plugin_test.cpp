@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "contract/registration.h"
-#include "project/layers/layer_set.h"
 #include "contract/project_record.h"
+#include "contract/registration.h"
 #include "platform/system/dynamic_library.h"
 #include "platform/system/process_info.h"
+#include "project/layers/layer_set.h"
 
 namespace qev {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "framework/function_arguments.h"
 #include "contract/registration.h"
+#include "framework/function_arguments.h"
 #include "framework/registration_list.h"
 #include "platform/system/load_hook.h"
 #include "vecstore/array_store.h"

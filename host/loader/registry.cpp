@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 std::string PluginName(const fs::path& path) {
   std::string name = path.filename().string();
   const std::string_view suffix = qev::kLibrarySuffix;
-  if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(),
-                                                  suffix.data(), suffix.size()) == 0)
+  if (name.size() > suffix.size() &&
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix.data(), suffix.size()) == 0)
     name.resize(name.size() - suffix.size());
   return name;
 }
@@ -35,8 +35,7 @@ std::string PluginRegistry::Load(const std::string& path) {
   void* handle = qev::OpenLibrary(file.string(), &loadError);
   if (handle == nullptr)
     return "cannot load " + path + ": not a loadable library (" + loadError + ")";
-  auto get =
-      reinterpret_cast<GetQEVFunctionsProc>(qev::LibrarySymbol(handle, "GetQEVFunctions"));
+  auto get = reinterpret_cast<GetQEVFunctionsProc>(qev::LibrarySymbol(handle, "GetQEVFunctions"));
   if (get == nullptr) {
     qev::CloseLibrary(handle);
     return "cannot load " + path + ": no GetQEVFunctions";

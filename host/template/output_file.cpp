@@ -86,8 +86,9 @@ std::optional<OutputFile> OutputFile::Create(const fs::path& target, std::string
   const std::string stem = target.filename().string().substr(0, kTemporaryStemLength);
   static unsigned serial = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path temporary = target.parent_path() / ("." + stem + "." + std::to_string(qev::CurrentProcessId()) +
-                                                       "-" + std::to_string(++serial) + ".tmp");
+    const fs::path temporary =
+        target.parent_path() / ("." + stem + "." + std::to_string(qev::CurrentProcessId()) + "-" +
+                                std::to_string(++serial) + ".tmp");
     const int fd = open(temporary.string().c_str(), kCreateFlags, 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;
@@ -137,7 +138,8 @@ bool OutputFile::Commit(std::string* error) {
   if (!closed && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
   stream_ = nullptr;
   std::string replaceError;
-  if (writeError_ == 0 && !qev::ReplaceFileWith(temporary_.string(), target_.string(), &replaceError))
+  if (writeError_ == 0 &&
+      !qev::ReplaceFileWith(temporary_.string(), target_.string(), &replaceError))
     writeError_ = EIO;
   if (writeError_ != 0) {
     *error = replaceError.empty() ? ErrnoText(writeError_) : replaceError;

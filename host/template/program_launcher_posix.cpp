@@ -1,5 +1,3 @@
-#include "host/template/program_launcher.h"
-
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+
+#include "host/template/program_launcher.h"
 
 namespace qevhost {
 namespace {

@@ -35,8 +35,8 @@ ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::
   PROCESS_INFORMATION process{};
   std::fflush(nullptr);  // so the program's output follows ours in order
   // No search of the PATH and no shell: the program named is the one run.
-  const BOOL created = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                      nullptr, folder.c_str(), &startup, &process);
+  const BOOL created = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                      0, nullptr, folder.c_str(), &startup, &process);
   const DWORD createError = GetLastError();
   CloseHandle(nullInput);
   if (!created) return out.error = "cannot start it: " + qev::SystemErrorText(createError), out;

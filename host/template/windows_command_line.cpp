@@ -22,7 +22,8 @@ std::string QuoteWindowsArgument(const std::string& argument) {
   return quoted;
 }
 
-std::string WindowsCommandLine(const std::string& program, const std::vector<std::string>& arguments) {
+std::string WindowsCommandLine(const std::string& program,
+                               const std::vector<std::string>& arguments) {
   std::string line = QuoteWindowsArgument(program);
   for (const std::string& argument : arguments) line += ' ' + QuoteWindowsArgument(argument);
   return line;

@@ -13,6 +13,7 @@ namespace qevhost {
 std::string QuoteWindowsArgument(const std::string& argument);
 
 // The program and its arguments, each quoted, separated by one blank.
-std::string WindowsCommandLine(const std::string& program, const std::vector<std::string>& arguments);
+std::string WindowsCommandLine(const std::string& program,
+                               const std::vector<std::string>& arguments);
 
 }  // namespace qevhost

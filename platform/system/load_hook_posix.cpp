@@ -1,5 +1,4 @@
 #include "platform/system/load_hook.h"
-
 #include "platform/system/module_path.h"
 
 namespace qev {

@@ -63,8 +63,8 @@ TEST(ModuleFileName, NamesTheLibraryHoldingAnAddress) {
 #if defined(_WIN32)
 TEST(ShortPathName, GivesTheShortFormOfLongNamesEndingInABackslashWhenCut) {
   namespace fs = std::filesystem;
-  const fs::path dir =
-      fs::temp_directory_path() / ("A folder with a long name " + std::to_string(CurrentProcessId()));
+  const fs::path dir = fs::temp_directory_path() /
+                       ("A folder with a long name " + std::to_string(CurrentProcessId()));
   fs::create_directories(dir);
   const std::string file = (dir / "some library.dll").string();
   std::ofstream(file) << "x";

@@ -1,7 +1,8 @@
+#include "platform/system/module_path_win32.h"
+
 #include <windows.h>
 
 #include "platform/system/module_path.h"
-#include "platform/system/module_path_win32.h"
 
 namespace qev {
 namespace {

@@ -9,12 +9,14 @@ namespace qev {
 const char kProgramSuffix[] = "";
 
 ShellRun RunShellCommand(const std::string& command, const std::string& folder) {
-  const std::string line = folder.empty() ? command : "cd " + ShellQuoted(folder) + " && " + command;
+  const std::string line =
+      folder.empty() ? command : "cd " + ShellQuoted(folder) + " && " + command;
   ShellRun run;
   FILE* pipe = popen(line.c_str(), "r");
   if (pipe == nullptr) return run;
   char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    run.output.append(buffer, n);
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;

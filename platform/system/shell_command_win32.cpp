@@ -8,8 +8,7 @@ namespace qev {
 const char kProgramSuffix[] = ".exe";
 
 ShellRun RunShellCommand(const std::string& command, const std::string& folder) {
-  std::string line =
-      folder.empty() ? command : "cd /d " + ShellQuoted(folder) + " && " + command;
+  std::string line = folder.empty() ? command : "cd /d " + ShellQuoted(folder) + " && " + command;
   // cmd /c drops the first and the last quote of a line that starts with
   // one: a pair around the whole line keeps the command's own quotes.
   line = "\"" + line + "\"";
@@ -19,7 +18,8 @@ ShellRun RunShellCommand(const std::string& command, const std::string& folder) 
   FILE* pipe = _popen(line.c_str(), "r");
   if (pipe == nullptr) return run;
   char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    run.output.append(buffer, n);
   run.status = _pclose(pipe);
   return run;
 }

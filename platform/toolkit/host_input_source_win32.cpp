@@ -2,10 +2,9 @@
 // QEVCB.dll offers the source its own toolkit holds under a name the real
 // host's library lacks; it is looked up at run time, so the plug-in's import
 // table stays the real host's, and without it the dialogs run as there.
-#include "platform/toolkit/host_input_source.h"
-
 #include <windows.h>
 
+#include "platform/toolkit/host_input_source.h"
 #include "platform/toolkit/input_source.h"
 
 namespace qevtk {

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "contract/project_record.h"
 #include "host/core/host_state.h"
 #include "host/session/qevhost_runner.h"
 #include "host/session/session.h"
-#include "contract/project_record.h"
 
 namespace {
 
