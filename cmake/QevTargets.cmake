@@ -1,7 +1,7 @@
 # Shared target helpers: warnings, plug-in layout and tests.
 
 function(qev_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Werror)
 endfunction()
 
 # A host plug-in: MODULE, no "lib" prefix, in plugins/, only GetQEVFunctions
@@ -31,9 +31,19 @@ function(qev_library target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# A GoogleTest executable in tests/, registered with CTest under its name.
-# The Windows build runs under Wine only the tests named in QEV_WINE_TESTS
-# (label win32); the others stay platform logic the Linux builds test.
+# A plug-in fixture for tests: a MODULE in tests/FOLDER, built with the warnings.
+function(qev_test_plugin target folder)
+  add_library(${target} MODULE ${ARGN})
+  qev_warnings(${target})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  set_target_properties(${target} PROPERTIES PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${QEV_TEST_DIR}/${folder})
+endfunction()
+
+# A GoogleTest executable in tests/; CTest lists each of its cases. The
+# Windows build runs under Wine only the tests named in QEV_WINE_TESTS (label
+# win32), one process per program, since every start of one costs there; the
+# others stay platform logic the Linux builds test.
 function(qev_test target)
   if(WIN32 AND NOT target IN_LIST QEV_WINE_TESTS)
     add_executable(${target} EXCLUDE_FROM_ALL ${ARGN})
@@ -54,12 +64,13 @@ function(qev_test target)
   target_compile_definitions(${target} PRIVATE
     QEV_BUILD_DIR="${CMAKE_BINARY_DIR}"
     QEV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  if(WIN32 AND NOT target IN_LIST QEV_WINE_TESTS)
+  if(WIN32)
+    if(target IN_LIST QEV_WINE_TESTS)
+      add_test(NAME ${target} COMMAND ${target})
+      set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} LABELS win32)
+    endif()
     return()
   endif()
-  add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  if(WIN32)
-    set_tests_properties(${target} PROPERTIES LABELS win32)
-  endif()
+  gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60)
 endfunction()

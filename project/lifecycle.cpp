@@ -7,20 +7,13 @@
 #include <string>
 
 #include "project/editing/edit_callback.h"
+#include "framework/hand_over.h"
 #include "project/layers/layer_set.h"
 #include "project/record/project_text.h"
 #include "contract/project_record.h"
 
 namespace qev {
 namespace {
-
-// A copy of `text` in the plug-in's own allocator, for the host to free.
-char* HandOver(const std::string& text) {
-  auto* buffer = static_cast<char*>(std::malloc(text.size() + 1));
-  if (buffer == nullptr) throw std::bad_alloc();
-  std::memcpy(buffer, text.c_str(), text.size() + 1);
-  return buffer;
-}
 
 RegistrationEntry projectTypeEntry;
 ProjectTypeDescriptor projectTypeDescriptor;

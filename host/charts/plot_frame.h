@@ -48,7 +48,6 @@ class DataToPixel {
   Px operator()(double x, double y) const;
   // Pixels per data unit along x and along y.
   double scaleX() const { return scaleX_; }
-  double scaleY() const { return scaleY_; }
   const Box& data() const { return data_; }
   // Where the data box lands.
   const PixelRect& drawn() const { return drawn_; }

@@ -24,12 +24,17 @@ std::string LayerLabel(int32_t layer) {
 }
 
 std::string ParameterLabel(int32_t layer, int32_t parameter) {
-  if (parameter == PlaceBeforeAll) return "before all";
-  if (parameter == PlaceAfterAll) return "after all";
   if (parameter == 0) return "param 0";
   if (const HostLayer* l = Model().Layer(layer))
     if (const Parameter* p = l->ParameterOf(parameter)) return "param \"" + p->name + "\"";
   return "param #" + std::to_string(parameter) + " (none)";
+}
+
+// Where AddParameter puts the new parameters: a position value or an anchor.
+std::string PlacementLabel(int32_t layer, int32_t placeBy) {
+  if (placeBy == PlaceBeforeAll) return "before all";
+  if (placeBy == PlaceAfterAll) return "after all";
+  return "after " + ParameterLabel(layer, placeBy);
 }
 
 // The names of the layers (or parameters) a text describes, for the trace.
@@ -132,8 +137,8 @@ void SetParameterFormula(int32_t host, int32_t layer, int32_t parameter, const c
 void AddParameter(int32_t host, int32_t layer, const char* text, int32_t placeBy) {
   if (!Usable(host, "AddParameter", text)) return;
   const std::string call = "AddParameter(" + LayerLabel(layer) + ", " +
-                           (TheTrace().enabled() ? Described(text, false) : "") + ", after " +
-                           ParameterLabel(layer, placeBy) + ")";
+                           (TheTrace().enabled() ? Described(text, false) : "") + ", " +
+                           PlacementLabel(layer, placeBy) + ")";
   Report(call, Model().AddParameters(layer, text, placeBy));
 }
 

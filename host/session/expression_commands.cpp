@@ -107,6 +107,7 @@ void GridValues(Session& s, const std::vector<std::string>& args, const CommandB
 }
 
 void Check(Session& s, const std::vector<std::string>&, const CommandBlock&) {
+  if (s.host().project().type == nullptr) return s.Fail("no project is open: nothing to check");
   HostEnvironment environment(s.host());
   int problems = 0;
   const LayerModel& layers = s.host().layers();

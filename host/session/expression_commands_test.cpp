@@ -63,7 +63,9 @@ TEST(ExpressionCommands, ErrorsNameTheColumnAndChangeNothing) {
       "eval real \"Elevation Top Unit7 * 2\"\n"
       "eval sideways \"1\"\n"
       "grid 0 5\n"
-      "grid-values \"Nothing\"\n");
+      "grid-values \"Nothing\"\n"
+      "close\n"
+      "check\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("error: line 2: eval: column 12: unexpected end"), std::string::npos)
       << run.output;
@@ -73,6 +75,10 @@ TEST(ExpressionCommands, ErrorsNameTheColumnAndChangeNothing) {
   EXPECT_NE(run.output.find("error: line 5: "), std::string::npos);
   EXPECT_NE(run.output.find("error: line 6: the grid layer has no parameter \"Nothing\""),
             std::string::npos);
+  EXPECT_NE(run.output.find("error: line 8: no project is open: nothing to check"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("check: ok"), std::string::npos);
 }
 
 TEST(ExpressionCommands, AfterTheFirstEditEveryGridFormulaResolves) {

@@ -45,7 +45,6 @@ class Session {
   std::ostream& out() { return out_; }
   HostState& host() { return host_; }
   bool failed() const { return failed_; }
-  bool interactive() const { return interactive_; }
   int line() const { return line_; }
 
   // Prints "error: line N: MESSAGE" and marks the session failed.

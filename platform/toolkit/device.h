@@ -17,7 +17,6 @@ struct Rect {
   int right = 0;
   int bottom = 0;
   int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
   bool operator==(const Rect&) const = default;
 };
 

@@ -53,9 +53,8 @@ struct QEVTK_API ControlTemplate {
   }
   ControlTemplate& StartsGroup() { return startsGroup = true, *this; }
   ControlTemplate& Disabled() { return disabled = true, *this; }
-  ControlTemplate& Hidden() { return hidden = true, *this; }
   ControlTemplate& AlwaysShowSelection() { return alwaysShowSelection = true, *this; }
-  ControlTemplate& LabelledBy(int id) { return labelId = id, *this; }
+  ControlTemplate& LabelledBy(int labelControl) { return labelId = labelControl, *this; }
   ControlTemplate& Named(std::string scriptName) { return name = std::move(scriptName), *this; }
 };
 

@@ -124,11 +124,12 @@ bool ListingStream::ExtractNumber(double& value) {
     failed_ = true;
     return false;
   }
-  if (end_ - pos_ < kMaxNumberLength) EnsureAvailable(kMaxNumberLength);
+  // One byte beyond the cap, so that a number the cap cuts is known to end
+  // the file or not.
+  if (end_ - pos_ <= kMaxNumberLength) EnsureAvailable(kMaxNumberLength + 1);
   const NumberScan scan = ScanNumber(pos_, end_, value, end_ + kPadding);
-  // The number ran into the end of the file rather than into a character
-  // that cannot continue it (or into the length cap).
-  if (scan.end == end_ && fileEnd_ && scan.end - pos_ < kMaxNumberLength) atEnd_ = true;
+  // The number ends where the file ends, cut by the length cap or not.
+  if (scan.end == end_ && fileEnd_) atEnd_ = true;
   pos_ = scan.end;
   if (scan.status != NumberStatus::Converted) {
     failed_ = true;

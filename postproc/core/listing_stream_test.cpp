@@ -67,7 +67,7 @@ class ReferenceStream {
            std::regex_match(token + text_[pos_], prefix)) {
       token += text_[pos_++];
     }
-    if (token.size() < 27 && pos_ == text_.size()) atEnd_ = true;
+    if (pos_ == text_.size()) atEnd_ = true;
     if (!std::regex_match(token, whole)) {
       failed_ = true;
       return false;
@@ -133,6 +133,7 @@ TEST(ListingStream, NumbersMatchTheReferenceOnTrickyInputs) {
       "1E+ 2",
       "1.5D+02 3",
       "123456789012345678901234567890 7",
+      "7 0.1234567890123456789012345",
       "inf 1",
       "nan",
       "0x1A",

@@ -49,16 +49,22 @@ TEST(HeadListingReader, ListsDataSetsInFileOrderWithTheirNamesAndCounts) {
 }
 
 TEST(HeadListingReader, ADataSetEndingTheFileWithoutALineEndIsNotCounted) {
-  std::string cut = kTwoDataSets;
-  cut.pop_back();
-  TempListing file(cut);
-  ListingReader reader;
-  reader.ListDataSets(file.path());
-  EXPECT_EQ(reader.Count(), 1);
-  // The values are there all the same.
-  std::vector<double> values(4);
-  EXPECT_EQ(reader.ReadDataSet(file.path(), 1, values), 4);
-  EXPECT_EQ(values, (std::vector<double>{5, 6, 7, 8}));
+  // The last value ends the file, whether it is short or as long as the
+  // 27-character cap.
+  const std::string lastValues[] = {" 0.8000000E+01", " 0.8" + std::string(22, '0') + "E1"};
+  const std::string kept = kTwoDataSets.substr(0, kTwoDataSets.size() - 15);
+  for (const std::string& last : lastValues) {
+    SCOPED_TRACE(last);
+    const std::string text = kept + last;
+    TempListing file(text);
+    ListingReader reader;
+    reader.ListDataSets(file.path());
+    EXPECT_EQ(reader.Count(), 1);
+    // The values are there all the same.
+    std::vector<double> values(4);
+    EXPECT_EQ(reader.ReadDataSet(file.path(), 1, values), 4);
+    EXPECT_EQ(values, (std::vector<double>{5, 6, 7, 8}));
+  }
 }
 
 TEST(HeadListingReader, TheLastCatalogueIndexGetsOnlyItsOwnValues) {

@@ -115,6 +115,13 @@ int32_t EnsureProjectLayer(const HostLayerCalls& calls, const char* name, bool o
 void CreateUnitObjects(const HostLayerCalls& calls, int32_t grid, ProjectRecord& R,
                        const ProjectRecord& O) {
   const int units = std::min(R.NLAY, MaxTableEntries);
+  // Without the grid every unit's grid parameters would go nowhere; kept
+  // units without their objects are made once the grid is there.
+  if (grid == 0 && units > 0) {
+    calls.ShowAlert(kNoGridLayerAlert);
+    for (int p = 0; p < units; ++p) R.GeologicUnits[p].EditState = Kept;
+    return;
+  }
   for (int p = 0; p < units; ++p) {
     GeologicUnit& unit = R.GeologicUnits[p];
     if (unit.EditState == Inserted || (unit.EditState == Kept && NeverMade(calls, grid, p + 1)))

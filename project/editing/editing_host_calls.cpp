@@ -12,6 +12,10 @@ int32_t HostLayerCalls::FindParameter(int32_t layer, const std::string& name) co
   return HostServices().FindParameter(host_, layer, name.c_str());
 }
 
+void HostLayerCalls::ShowAlert(const char* message) const {
+  HostServices().ShowAlert(host_, message);
+}
+
 int32_t HostLayerCalls::CreateLayer(const std::string& text, int32_t placeBy) const {
   return HostServices().CreateLayer(host_, text.c_str(), placeBy);
 }

@@ -24,6 +24,7 @@ class HostLayerCalls {
   void DeleteParameter(int32_t layer, int32_t parameter) const;
   void RenameParameter(int32_t layer, int32_t parameter, const std::string& name) const;
   void SetParameterFormula(int32_t layer, int32_t parameter, const std::string& formula) const;
+  void ShowAlert(const char* message) const;
 
   int32_t FindGridLayer() const { return FindLayer(kGridLayerName); }
   void DeleteLayerNamed(const std::string& name) const { DeleteLayer(FindLayer(name)); }

@@ -4,6 +4,11 @@
 
 namespace qev {
 
+// Said when an edit finds no grid layer to give the units' grid parameters to.
+inline constexpr char kNoGridLayerAlert[] =
+    "The project has no layer \"AQUINOX FD Grid\": the layers and grid parameters of its "
+    "geologic units are made at the first edit that finds it.";
+
 inline constexpr char kGridLayerName[] = "AQUINOX FD Grid";
 // Unit 1's layers are created after the project's maps layer.
 inline constexpr char kFirstUnitAnchorLayer[] = "Map Unit1";

@@ -88,7 +88,7 @@ TEST_F(EditingProcedureTest, InsertingAboveUnitOneMovesUnitTwoFirstThenCreatesTh
   EXPECT_THAT(changes[58], HasSubstr("\"Wetting Threshold Unit1\", after layer \"Map Unit1\")"));
   EXPECT_THAT(changes[59],
               StartsWith(std::string("AddParameter(") + kGridCall + "params \"IBOUND Unit1\", "));
-  EXPECT_THAT(changes[59], HasSubstr("\"Wetting Unit1\", after after all)"));
+  EXPECT_THAT(changes[59], HasSubstr("\"Wetting Unit1\", after all)"));
   EXPECT_EQ(R.NLAY, 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(R.GeologicUnits[i].EditState, Kept);
 }
@@ -310,6 +310,26 @@ TEST_F(EditingProcedureTest, UnitsReadBackBeforeTheirFirstEditGetTheirObjectsOnI
   const ProjectRecord again = R;
   ApplyAcceptedEdit(kHost, R, again);
   EXPECT_THAT(host.Changes(), IsEmpty()) << "a second edit finds them there";
+}
+
+TEST_F(EditingProcedureTest, WithoutTheGridLayerNoUnitObjectsAreMadeAndTheUserIsTold) {
+  ProjectRecord R = Defaults();
+  for (int i = 0; i < R.NLAY; ++i) R.GeologicUnits[i].EditState = Kept;  // as an open-text record
+  std::vector<std::string> alerts;
+  qevhost::HostState::Instance().SetOutput([&](const std::string& line) { alerts.push_back(line); });
+  const ProjectRecord O = R;
+  ApplyAcceptedEdit(kHost, R, O);
+  qevhost::HostState::Instance().SetOutput(nullptr);
+
+  EXPECT_FALSE(EditingHost::HasLayer("Elevation Top Unit1"));
+  EXPECT_EQ(EditingHost::Model().LayerCount(), 0u);
+  EXPECT_THAT(alerts, ElementsAre(HasSubstr("no layer \"AQUINOX FD Grid\"")));
+  for (int i = 0; i < R.NLAY; ++i) EXPECT_EQ(R.GeologicUnits[i].EditState, Kept);
+
+  host.NewProject(R);
+  const ProjectRecord again = R;
+  ApplyAcceptedEdit(kHost, R, again);
+  EXPECT_TRUE(EditingHost::HasLayer("Elevation Top Unit1")) << "made once the grid is there";
 }
 
 }  // namespace

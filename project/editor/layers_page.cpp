@@ -105,7 +105,8 @@ CLayersPage::CLayersPage() : CPropertyPageWithList(kCaption) {
 }
 
 void CLayersPage::LoadFromRecord(const ProjectRecord& record) {
-  unitCount = entryCount = record.NLAY;
+  // A stored count outside the table would make the count and the list disagree.
+  unitCount = entryCount = TableRows(record.NLAY);
   std::copy_n(record.GeologicUnits.begin(), TableRows(entryCount), units.begin());
 }
 

@@ -261,5 +261,22 @@ TEST(CLayersPage, ACountBeyondTheTableStaysInsideIt) {
   EXPECT_EQ(Stored(page).GeologicUnits[99].EditState, Deleted);
 }
 
+TEST(CLayersPage, ANegativeStoredCountStartsFromNoUnits) {
+  ProjectRecord record = testing::DefaultRecord();
+  record.NLAY = -3;
+  CLayersPage page;
+  page.LoadFromRecord(record);
+  EXPECT_EQ(page.unitCount, 0);
+  qevtk::testing::TestInput input;
+  input.Set("NAME", "Sand").Row(0).Click("Insert").Ok();
+  ASSERT_TRUE(RunSheet({&page}));
+  EXPECT_EQ(page.unitCount, 1);
+  EXPECT_EQ(page.GetColumnInfo().rowCount, 1);
+  const ProjectRecord stored = Stored(page);
+  EXPECT_EQ(stored.NLAY, 1);
+  EXPECT_EQ(stored.GeologicUnits[0].NAME, "Sand");
+  EXPECT_EQ(stored.GeologicUnits[0].EditState, Inserted);
+}
+
 }  // namespace
 }  // namespace qev

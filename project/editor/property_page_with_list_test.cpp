@@ -19,8 +19,8 @@ enum { kList = 2000, kName, kInsert, kModify, kDelete };
 // A list page over a table of names, with a right-aligned and a centred column.
 class NamesPage : public CPropertyPageWithList {
  public:
-  NamesPage(std::vector<std::string> names, int firstRowNumber, bool alwaysShow)
-      : CPropertyPageWithList("Names"), names(std::move(names)), first(firstRowNumber) {
+  NamesPage(std::vector<std::string> rows, int firstRowNumber, bool alwaysShow)
+      : CPropertyPageWithList("Names"), names(std::move(rows)), first(firstRowNumber) {
     auto& list = Template().List(kList, "", "");
     if (alwaysShow) list.AlwaysShowSelection();
     Template().Edit(kName, "NAME", "Name:");

@@ -257,8 +257,8 @@ void CTRAXO_3::ReadSubgrid() {
 ListColumnInfo CTRAXO_3::GetColumnInfo() {
   const std::int32_t last =
       lastUnit_ >= 0 && lastUnit_ <= geologyUnits_ ? lastUnit_ : geologyUnits_;
-  const long long units = static_cast<long long>(last) - firstUnit_ + 1;
-  TRX_NSLAY = static_cast<std::int32_t>(std::min<long long>(units, geologyUnits_));
+  const long long shown = static_cast<long long>(last) - firstUnit_ + 1;
+  TRX_NSLAY = static_cast<std::int32_t>(std::min<long long>(shown, geologyUnits_));
   ListColumnInfo info = kColumns;
   info.FirstRowNumber = firstUnit_;
   info.rowCount = AboveRow + BelowRow + TableRows(TRX_NSLAY);

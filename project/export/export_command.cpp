@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "framework/hand_over.h"
 #include "framework/host_services.h"
 #include "platform/system/module_path.h"
 #include "project/editing/editing_procedure.h"
@@ -18,13 +19,6 @@ const char kInsideThisLibrary = 0;
 
 RegistrationEntry exportEntry;
 ExportDescriptor exportDescriptor;
-
-char* HandOverTemplate(const std::string& text) {
-  auto* buffer = static_cast<char*>(std::malloc(text.size() + 1));
-  if (buffer == nullptr) throw std::bad_alloc();
-  std::memcpy(buffer, text.c_str(), text.size() + 1);
-  return buffer;
-}
 
 int32_t HostCount(int32_t host, const char* expression) {
   int32_t count = 0;
@@ -68,10 +62,10 @@ void ExportCallback(int32_t host, char** templateOut) {
     void* project = nullptr;
     HostServices().GetProjectData(host, &project);
     if (project == nullptr) {
-      *templateOut = HandOverTemplate(kNoExportTemplate);
+      *templateOut = HandOver(kNoExportTemplate);
       return;
     }
-    *templateOut = HandOverTemplate(ExportTemplate(host, *static_cast<ProjectRecord*>(project),
+    *templateOut = HandOver(ExportTemplate(host, *static_cast<ProjectRecord*>(project),
                                                    ModuleDirectory(&kInsideThisLibrary),
                                                    &RunEditingProcedure));
   } catch (...) {
