@@ -42,6 +42,12 @@ class HostState {
   LayerModel& layers() { return layers_; }
   Grid& grid() { return grid_; }
 
+  // Whether the open project differs from what was last saved, opened or
+  // made new: every change the services or the session make marks it.
+  bool projectChanged() const { return changed_ && project_.type != nullptr; }
+  void MarkProjectChanged() { changed_ = true; }
+  void MarkProjectUnchanged() { changed_ = false; }
+
   DialogAnswers& answers() { return answers_; }
   HostSettings& settings() { return settings_; }
   // The template the last export composed, for the session's `template`.
@@ -66,6 +72,7 @@ class HostState {
   DialogAnswers answers_;
   HostSettings settings_;
   std::string lastTemplate_;
+  bool changed_ = false;
   std::function<void(const std::string&)> output_;
 };
 

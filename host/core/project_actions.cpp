@@ -24,13 +24,13 @@ void Install(HostState& host, const ProjectTypeInfo* type, void* data, LayerMode
   host.layers() = std::move(layers);
   host.grid() = std::move(grid);
   host.project() = ProjectSlot{type, data};
+  host.MarkProjectUnchanged();
 }
 
 }  // namespace
 
 std::string NewProject(HostState& host, const std::string& typeName,
                        std::vector<std::string>* created) {
-  if (host.project().type != nullptr) return "a project is open; close it first";
   const ProjectTypeInfo* type = host.plugins().FindProjectType(typeName);
   if (type == nullptr) return "no project type \"" + typeName + "\" is registered";
   void* data = nullptr;
@@ -40,11 +40,10 @@ std::string NewProject(HostState& host, const std::string& typeName,
     return "the new-project callback of \"" + typeName + "\" failed";
   }
   const std::string layers = Adopt(text);
-  host.project() = ProjectSlot{type, data};
-  host.layers().Clear();
-  host.grid() = Grid();
+  Install(host, type, data, LayerModel(), Grid());
   const std::size_t before = host.layers().LayerCount();
   const Outcome made = host.layers().CreateLayers(layers, 0);
+  host.MarkProjectUnchanged();
   if (!made.ok()) return "the project is open, but its layers were refused: " + made.reason;
   if (created != nullptr)
     for (std::size_t i = before; i < host.layers().LayerCount(); ++i)
@@ -59,6 +58,7 @@ std::string CloseProject(HostState& host) {
   p = ProjectSlot{};
   host.layers().Clear();
   host.grid() = Grid();
+  host.MarkProjectUnchanged();
   return {};
 }
 
@@ -83,7 +83,20 @@ std::string SaveProject(HostState& host, const std::string& path) {
   f.extension = *extension;
   f.layers = WriteStackText(host.layers());
   f.contents = WriteContents(host.layers());
-  return SaveFileAtomically(path, WriteProjectFile(f));
+  std::string failure = SaveFileAtomically(path, WriteProjectFile(f));
+  if (failure.empty()) host.MarkProjectUnchanged();
+  return failure;
+}
+
+std::string ProjectSnapshot(HostState& host) {
+  std::string reason;
+  std::optional<std::string> extension;
+  try {
+    extension = ExtensionText(host, reason);
+  } catch (...) {
+    reason = "the save callback threw";  // the command that runs next reports the plug-in
+  }
+  return extension.value_or(reason) + '\f' + WriteStackText(host.layers());
 }
 
 std::string OpenProject(HostState& host, const std::string& path) {

@@ -7,6 +7,7 @@
 #include "host/core/host_settings.h"
 #include "host/core/host_state.h"
 #include "host/session/session.h"
+#include "host/ui/line_reader.h"
 #include "platform/system/process_info.h"
 
 namespace {
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
   }
   if (script.empty()) {
     if (qev::InputIsInteractive()) std::cout << "qevhost: type help for the commands\n";
-    ok = session.RunPrompt(std::cin) && ok;
+    const auto reader = qevhost::MakePromptLineReader(std::cin, std::cout);
+    ok = session.RunPrompt(*reader) && ok;
   } else if (script == "-") {
     ok = session.RunScript(std::cin) && ok;
   } else {

@@ -55,7 +55,11 @@ class QEVTK_API Form {
   void Paint();
 
  private:
+  // The control of that name; else the one control whose caption or label
+  // it is (case and blanks aside); else an error naming the nearest names.
   std::string Resolve(const std::string& name, Control*& found) const;
+  Control* ByCaption(const std::string& typed) const;
+  std::string NearestNames(const std::string& typed) const;
   std::string TypeText(Control& edit, const std::string& text);
   std::string ChooseItem(Control& dropDown, const Action& action);
   std::string ClickControl(Control& control);
