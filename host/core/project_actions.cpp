@@ -7,6 +7,7 @@
 #include "host/core/project_file.h"
 #include "host/model/description_writer.h"
 #include "host/model/layer_contents.h"
+#include "host/model/object_text.h"
 
 namespace qevhost {
 namespace {
@@ -23,6 +24,7 @@ void Install(HostState& host, const ProjectTypeInfo* type, void* data, LayerMode
   if (host.project().type != nullptr) CloseProject(host);
   host.layers() = std::move(layers);
   host.grid() = std::move(grid);
+  host.objectIndexes().Clear();
   host.project() = ProjectSlot{type, data};
   host.MarkProjectUnchanged();
 }
@@ -57,6 +59,7 @@ std::string CloseProject(HostState& host) {
   p.type->closeProject(TheHostHandle, p.data);
   p = ProjectSlot{};
   host.layers().Clear();
+  host.objectIndexes().Clear();
   host.grid() = Grid();
   host.MarkProjectUnchanged();
   return {};
@@ -83,6 +86,7 @@ std::string SaveProject(HostState& host, const std::string& path) {
   f.extension = *extension;
   f.layers = WriteStackText(host.layers());
   f.contents = WriteContents(host.layers());
+  f.objects = WriteObjects(host.layers());
   std::string failure = SaveFileAtomically(path, WriteProjectFile(f));
   if (failure.empty()) host.MarkProjectUnchanged();
   return failure;
@@ -96,7 +100,8 @@ std::string ProjectSnapshot(HostState& host) {
   } catch (...) {
     reason = "the save callback threw";  // the command that runs next reports the plug-in
   }
-  return extension.value_or(reason) + '\f' + WriteStackText(host.layers());
+  return extension.value_or(reason) + '\f' + WriteStackText(host.layers()) + '\f' +
+         WriteObjects(host.layers());
 }
 
 std::string OpenProject(HostState& host, const std::string& path) {
@@ -118,6 +123,10 @@ std::string OpenProject(HostState& host, const std::string& path) {
   if (!contents.ok()) return path + ": damaged contents: " + contents.error->Describe();
   if (const std::string failed = RestoreContents(layers, contents.value); !failed.empty())
     return path + ": damaged contents: " + failed;
+  const auto objects = ReadObjects(f->objects);
+  if (!objects.ok()) return path + ": damaged objects: " + objects.error->Describe();
+  if (const std::string failed = RestoreObjects(layers, objects.value); !failed.empty())
+    return path + ": damaged objects: " + failed;
   Grid grid;
   if (!f->columns.empty() && !grid.SetColumnPositions(f->columns, &reason))
     return path + ": damaged grid: " + reason;

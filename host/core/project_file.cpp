@@ -73,6 +73,9 @@ class Reader {
     }
     return (in >> std::ws).eof();
   }
+  bool Starts(const std::string& prefix) const {
+    return text_.compare(pos_, prefix.size(), prefix) == 0;
+  }
   bool Section(const std::string& key, std::string& out) {
     std::string rest;
     if (!Key(key, rest)) return false;
@@ -102,6 +105,7 @@ std::string WriteProjectFile(const ProjectFile& f) {
   WriteSection(out, "extension", f.extension);
   WriteSection(out, "layers", f.layers);
   WriteSection(out, "contents", f.contents);
+  WriteSection(out, "objects", f.objects);
   out += "end\n";
   return out;
 }
@@ -123,6 +127,8 @@ std::optional<ProjectFile> ReadProjectFile(const std::string& text, std::string&
   if (!r.Section("extension", f.extension)) return reason = "damaged extension text", std::nullopt;
   if (!r.Section("layers", f.layers)) return reason = "damaged layer section", std::nullopt;
   if (!r.Section("contents", f.contents)) return reason = "damaged contents section", std::nullopt;
+  if (r.Starts("objects ") && !r.Section("objects", f.objects))
+    return reason = "damaged objects section", std::nullopt;
   if (!r.Line(line) || line != "end") return reason = "the file ends early", std::nullopt;
   return f;
 }

@@ -29,6 +29,7 @@ Session::Session(std::ostream& out, HostState& host) : out_(out), host_(host) {
   AddPluginCommands(commands_);
   AddProjectCommands(commands_);
   AddExpressionCommands(commands_);
+  AddSiteCommands(commands_);
   AddEditCommands(commands_);
   AddResultCommands(commands_);
   AddExportCommands(commands_);

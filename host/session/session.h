@@ -92,5 +92,6 @@ void AddExpressionCommands(std::vector<Command>& commands);
 void AddEditCommands(std::vector<Command>& commands);
 void AddResultCommands(std::vector<Command>& commands);
 void AddExportCommands(std::vector<Command>& commands);
+void AddSiteCommands(std::vector<Command>& commands);
 
 }  // namespace qevhost
