@@ -43,16 +43,20 @@ std::optional<FunctionTarget> HostEnvironment::FindFunction(std::string_view nam
 HostEnvironment::HostEnvironment(HostState& state)
     : state_(state), site_(state.objectIndexes(), state.layers(), state.grid()) {}
 
+int32_t HostEnvironment::ParameterOf(NameRef name) const {
+  const HostLayer* layer = state_.layers().Layer(name.layer);
+  if (layer == nullptr || name.parameter != 0) return layer ? name.parameter : 0;
+  // A layer alone stands for its self-named parameter, else its first.
+  const int32_t handle = layer->ParameterHandle(layer->name());
+  if (handle == 0 && !layer->parameterHandles().empty()) return layer->parameterHandles()[0];
+  return handle;
+}
+
 const Parameter* HostEnvironment::Resolve(NameRef name, const HostLayer*& layer,
                                           int32_t& handle) const {
   layer = state_.layers().Layer(name.layer);
   if (layer == nullptr) return nullptr;
-  handle = name.parameter;
-  if (handle == 0) {
-    // A layer alone stands for its self-named parameter, else its first.
-    handle = layer->ParameterHandle(layer->name());
-    if (handle == 0 && !layer->parameterHandles().empty()) handle = layer->parameterHandles()[0];
-  }
+  handle = ParameterOf(name);
   return layer->ParameterOf(handle);
 }
 

@@ -35,6 +35,10 @@ class HostEnvironment : public ExpressionEnvironment {
   const Grid& grid() const override;
   void FreeHostText(char* text) override;
 
+  // The parameter a name reads: its own, or for a layer alone the
+  // parameter named like the layer (or its first one); 0 when none.
+  int32_t ParameterOf(NameRef name) const;
+
  private:
   // The parameter a name stands for: its own, or a layer's self-named or first.
   const Parameter* Resolve(NameRef name, const HostLayer*& layer, int32_t& handle) const;

@@ -136,4 +136,13 @@ Value CompiledExpression::EvaluatePlugin(const Node& node, ExpressionEnvironment
   return CallPluginFunction(function, arguments, environment);
 }
 
+std::vector<NameRef> CompiledExpression::ValueNames() const {
+  std::vector<NameRef> names;
+  for (const Node& node : nodes_)
+    if (node.kind == NodeKind::Name ||
+        (node.kind == NodeKind::Builtin && static_cast<Builtin>(node.op) == Builtin::Interpolate))
+      names.push_back(node.name);
+  return names;
+}
+
 }  // namespace qevhost

@@ -21,6 +21,10 @@ class CompiledExpression {
   // Row(), Column(), BlockIsActive() and CountObjectsInBlock() are $N/A then.
   Value Evaluate(ExpressionEnvironment& environment, const Block* block) const;
 
+  // The names whose values an evaluation may ask the environment for, in
+  // node order: how `check` finds formulas that reach one another.
+  std::vector<NameRef> ValueNames() const;
+
  private:
   friend class ExpressionParser;
 

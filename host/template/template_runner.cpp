@@ -1,7 +1,10 @@
 #include "host/template/template_runner.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <exception>
+#include <set>
 
 #include "host/expr/operators.h"
 #include "host/template/output_file.h"
@@ -111,11 +114,42 @@ class TemplateRun {
     return std::nullopt;
   }
 
+  // The export folder, canonical and held open, found at the first need.
   Failure Folder() {
     if (folder_) return std::nullopt;
     std::string error;
     folder_ = CanonicalFolder(settings_.exportFolder, &error);
     if (!folder_) return error;
+    int code = 0;
+    folderHandle_ = FolderHandle::Open(*folder_, &code);
+    if (!folderHandle_) {
+      folder_.reset();
+      return msg::FolderUnusable(settings_.exportFolder.string(), std::strerror(code));
+    }
+    return std::nullopt;
+  }
+
+  // The temporary for `target` in its folder, opened beneath the export
+  // folder's handle with no link followed; a link swapped in on the way
+  // since the name was checked refuses the file.
+  Failure CreateOutput(std::string_view name, const fs::path& target,
+                       std::optional<OutputFile>* file) {
+    const fs::path relative = target.lexically_relative(*folder_);
+    int code = 0;
+    std::optional<FolderHandle> parent = folderHandle_->Subfolder(relative.parent_path(), &code);
+    if (!parent) {
+      if (code != ELOOP && code != EXDEV) return msg::CannotCreate(name, std::strerror(code));
+      const std::string refusal = msg::FileRefused(name, msg::kLinkOnTheWay);
+      Alert(refusal);
+      return refusal;
+    }
+    if (cleanedFolders_.insert(relative.parent_path().string()).second)
+      RemoveStaleTemporaries(*parent);
+    std::string why;
+    std::optional<OutputFile> created =
+        OutputFile::Create(std::move(*parent), relative.filename().string(), &why);
+    if (!created) return msg::CannotCreate(name, why);
+    file->emplace(std::move(*created));
     return std::nullopt;
   }
 
@@ -130,9 +164,8 @@ class TemplateRun {
     }
     if (const auto earlier = writtenAt_.find(target.path.string()); earlier != writtenAt_.end())
       return msg::AlreadyWritten(name, earlier->second);
-    std::string why;
-    std::optional<OutputFile> file = OutputFile::Create(target.path, &why);
-    if (!file) return msg::CannotCreate(name, why);
+    std::optional<OutputFile> file;
+    if (Failure failure = CreateOutput(name, target.path, &file)) return failure;
     writtenAt_[target.path.string()] = line;
     file_.emplace(OpenFile{std::move(*file), std::string(name), line});
     path_ = target.path;
@@ -317,6 +350,8 @@ class TemplateRun {
   TemplateVariables variables_;
   std::vector<LoopFrame> loops_;
   std::optional<fs::path> folder_;  // canonical, found at the first need
+  std::optional<FolderHandle> folderHandle_;
+  std::set<std::string> cleanedFolders_;  // relative folders rid of stale temporaries
   std::optional<OpenFile> file_;
   fs::path path_;  // where file_ goes
   std::map<std::string, int32_t> writtenAt_;

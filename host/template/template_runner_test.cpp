@@ -6,10 +6,12 @@
 #include <cstring>
 
 #include "host/expr/fake_expression_environment.h"
-#include "host/template/temporary_folder.h"
+#include "testing/temporary_folder.h"
 
 namespace qevhost {
 namespace {
+
+using qev::testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;

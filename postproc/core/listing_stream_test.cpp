@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "postproc/test_support/temp_listing.h"
+#include "testing/temporary_folder.h"
 
 namespace qev {
 namespace {
 
-using testing::TempListing;
+using testing::TemporaryFile;
 
 // The same stream, written in the plainest way over the whole text: the
 // number grammar as regular expressions, conversion by strtod.
@@ -93,7 +93,7 @@ class ReferenceStream {
 void ExpectSameAsReference(const std::string& text, const std::string& ops,
                            std::size_t bufferSize) {
   SCOPED_TRACE("buffer " + std::to_string(bufferSize) + ", ops " + ops);
-  TempListing file(text);
+  TemporaryFile file(text);
   ListingStream stream(bufferSize);
   ASSERT_TRUE(stream.Open(file.path()));
   ReferenceStream reference(text);
@@ -239,7 +239,7 @@ TEST(ListingStream, MatchesTheReferenceOnRandomMixtures) {
 }
 
 TEST(ListingStream, ExtractValuesStoresWithinTheTargetAndStopsAtAFailure) {
-  TempListing file("1 2 3 4 5 6 x 8");
+  TemporaryFile file("1 2 3 4 5 6 x 8");
   ListingStream stream(64);
   ASSERT_TRUE(stream.Open(file.path()));
   double target[3] = {9, 9, 9};
