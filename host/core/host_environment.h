@@ -29,6 +29,11 @@ class HostEnvironment : public ExpressionEnvironment {
   // (or its first one). At a block, an information or domain layer with
   // objects gives what its objects say there (SiteValues).
   Value ValueOf(NameRef name, const Block* block) override;
+  // One lookup for the whole row: a Layer parameter's value is read once
+  // (its objects' values block by block where the layer has objects), a
+  // Block parameter's formula is evaluated over the row.
+  void RowValuesOf(NameRef name, int32_t row, std::span<const int32_t> columns,
+                   RowValues& out) override;
   Value InterpolatedValueOf(NameRef name, const Block& block) override;
   int32_t CountObjectsInBlock(NameRef name, ObjectKindMask kinds, const Block& block) override;
   bool BlockIsActive(const Block& block) override;
@@ -43,6 +48,8 @@ class HostEnvironment : public ExpressionEnvironment {
   // The parameter a name stands for: its own, or a layer's self-named or first.
   const Parameter* Resolve(NameRef name, const HostLayer*& layer, int32_t& handle) const;
   Value FormulaValue(int32_t parameter, const std::string& formula, const Block* block);
+  // The compiled formula of a Block parameter, null when it does not compile.
+  const CompiledExpression* Formula(int32_t parameter, const std::string& formula);
 
   struct CachedFormula {
     std::string text;

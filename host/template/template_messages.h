@@ -77,7 +77,7 @@ inline std::string LoopTooLong(int64_t from, int64_t to, int64_t limit) {
 }
 inline std::string StepLimit(int64_t limit) {
   return "the template would run more than " + std::to_string(limit) +
-         " steps (directives and grid blocks); it stops here";
+         " steps (directives and grid lines); it stops here";
 }
 inline std::string FileRefused(std::string_view name, std::string_view why) {
   return "Output file " + Quoted(name) + " refused: " + std::string(why);

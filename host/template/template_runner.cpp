@@ -1,5 +1,6 @@
 #include "host/template/template_runner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -16,6 +17,12 @@ namespace {
 
 namespace msg = template_messages;
 namespace fs = std::filesystem;
+
+// A Grid: row is evaluated in runs of at most this many blocks, so that a
+// very wide grid needs no row-sized buffers per formula node.
+constexpr int32_t kGridRun = 4096;
+// A very long Grid: line goes to the file in parts of about this size.
+constexpr std::size_t kGridFlush = std::size_t{1} << 16;
 
 // An error message for the directive at hand, or nothing.
 using Failure = std::optional<std::string>;
@@ -193,6 +200,11 @@ class TemplateRun {
   Failure WriteLine(std::string_view directive, std::string text) {
     if (Failure failure = NeedFile(directive)) return failure;
     text.push_back('\n');
+    return WriteRaw(text);
+  }
+
+  // Text that already ends its line, into the open file.
+  Failure WriteRaw(std::string_view text) {
     if (file_->file.Write(text)) return std::nullopt;
     std::string why;
     file_->file.Commit(&why);
@@ -228,19 +240,28 @@ class TemplateRun {
     if (expression.empty()) return msg::kEmptyExpression;
     const int32_t rows = settings_.rows, columns = settings_.columns;
     if (rows <= 0 || columns <= 0) return msg::kGridEmpty;
-    const int64_t blocks = int64_t{rows} * columns;
-    if (steps_ + blocks > settings_.maxSteps) return msg::StepLimit(settings_.maxSteps);
-    steps_ += blocks;
+    if (steps_ + rows > settings_.maxSteps) return msg::StepLimit(settings_.maxSteps);
+    steps_ += rows;
     GridExpression prepared = evaluators_.grid(expression);
-    if (!prepared.valueAt) return msg::ExpressionFailed(expression, prepared.error);
+    if (!prepared.rowValues) return msg::ExpressionFailed(expression, prepared.error);
     std::string line;
+    RowValues values;
     for (int32_t row = 1; row <= rows; ++row) {
       line.clear();
-      for (int32_t column = 1; column <= columns; ++column) {
-        if (column > 1) line.push_back(' ');
-        line += TemplateValueText(prepared.valueAt(Block{row, column}));
+      for (int32_t first = 1; first <= columns; first += kGridRun) {
+        const int32_t count = std::min(kGridRun, columns - first + 1);
+        prepared.rowValues(row, first, count, values);
+        for (std::size_t k = 0; k < values.size(); ++k) {
+          if (first > 1 || k > 0) line.push_back(' ');
+          values.AppendText(line, k);
+        }
+        if (line.size() >= kGridFlush) {
+          if (Failure failure = WriteRaw(line)) return failure;
+          line.clear();
+        }
       }
-      if (Failure failure = WriteLine("Grid:", line)) return failure;
+      line.push_back('\n');
+      if (Failure failure = WriteRaw(line)) return failure;
     }
     return std::nullopt;
   }
