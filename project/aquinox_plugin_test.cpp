@@ -1,6 +1,5 @@
 // Loads the built plug-in the way a host does, from a copy beside a chosen
 // value file, and drives its project type through the registered callbacks.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "contract/project_record.h"
 #include "contract/registration.h"
+#include "platform/system/dynamic_library.h"
 #include "project/layers/layer_set.h"
 #include "testing/file_text.h"
 #include "testing/plugin_loader.h"
@@ -21,6 +21,8 @@ namespace qev {
 namespace {
 
 namespace fs = std::filesystem;
+
+const std::string kPluginFile = std::string("aquinox") + kLibrarySuffix;
 
 // The copies stay mapped until the process ends; their files go with it.
 fs::path TempDir() {
@@ -33,7 +35,7 @@ fs::path TempDir() {
 class LoadedAquinox : public testing::LoadedPlugin {
  public:
   LoadedAquinox(const fs::path& directory, const char* valueFile = nullptr)
-      : LoadedPlugin("aquinox", WithValueFile(directory, valueFile) / "aquinox.so") {}
+      : LoadedPlugin("aquinox", WithValueFile(directory, valueFile) / kPluginFile) {}
 
   const RegistrationEntry* ProjectTypeEntry() const { return FirstOf(ProjectKind); }
   const ProjectTypeDescriptor& ProjectType() const {
@@ -92,9 +94,10 @@ TEST(AquinoxPlugin, RegistersTheProjectType) {
   EXPECT_NE(type.openProject, nullptr);
 
   // A repeated call rebuilds the same list in the same storage.
-  auto get = reinterpret_cast<GetQEVFunctionsProc>(
-      dlsym(dlopen((TempDir() / "plain" / "aquinox.so").c_str(), RTLD_NOW | RTLD_NOLOAD),
-            "GetQEVFunctions"));
+  // Opening the loaded file again only counts one more reference to it.
+  std::string error;
+  auto get = reinterpret_cast<GetQEVFunctionsProc>(LibrarySymbol(
+      OpenLibrary((TempDir() / "plain" / kPluginFile).string(), &error), "GetQEVFunctions"));
   ASSERT_NE(get, nullptr);
   int32_t count = -1;
   RegistrationEntry** list = nullptr;

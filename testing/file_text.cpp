@@ -22,7 +22,7 @@ std::string GoldenText(std::string_view name) {
       std::filesystem::path(QEV_SOURCE_DIR) / "testing" / "data" / name;
   // Read before main by the tables that hold them, so no test could report it.
   if (!std::filesystem::is_regular_file(file)) {
-    std::fprintf(stderr, "no golden text %s\n", file.c_str());
+    std::fprintf(stderr, "no golden text %s\n", file.string().c_str());
     std::abort();
   }
   return ReadFile(file);

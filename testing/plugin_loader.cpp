@@ -1,29 +1,40 @@
 #include "testing/plugin_loader.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
+
+#include "platform/system/dynamic_library.h"
 
 namespace qev::testing {
 
 namespace fs = std::filesystem;
 
+// The stand-in host's service library a plug-in binds: lib/libqevcb.so, or
+// QEVCB.dll beside qevhost.exe on Windows.
+fs::path ServiceLibrary() {
+#if defined(_WIN32)
+  return fs::path(QEV_BUILD_DIR) / "bin" / "QEVCB.dll";
+#else
+  return fs::path(QEV_BUILD_DIR) / "lib" / "libqevcb.so";
+#endif
+}
+
 std::filesystem::path BuiltPlugin(const std::string& plugin) {
-  return fs::path(QEV_BUILD_DIR) / "plugins" / (plugin + ".so");
+  return fs::path(QEV_BUILD_DIR) / "plugins" / (plugin + kLibrarySuffix);
 }
 
 LoadedPlugin::LoadedPlugin(const std::string& plugin, const fs::path& file, bool serviceLibrary)
     : file_(file) {
-  if (serviceLibrary && dlopen((fs::path(QEV_BUILD_DIR) / "lib" / "libqevcb.so").c_str(),
-                               RTLD_NOW | RTLD_GLOBAL) == nullptr)
-    ADD_FAILURE() << dlerror();
+  std::string error;
+  if (serviceLibrary && OpenLibrary(ServiceLibrary().string(), &error) == nullptr)
+    ADD_FAILURE() << error;
   fs::create_directories(file.parent_path());
   fs::copy_file(BuiltPlugin(plugin), file, fs::copy_options::overwrite_existing);
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = OpenLibrary(file.string(), &error);
   if (handle == nullptr) {
-    ADD_FAILURE() << dlerror();
+    ADD_FAILURE() << error;
     return;
   }
-  get_ = reinterpret_cast<GetQEVFunctionsProc>(dlsym(handle, "GetQEVFunctions"));
+  get_ = reinterpret_cast<GetQEVFunctionsProc>(LibrarySymbol(handle, "GetQEVFunctions"));
   if (get_ == nullptr) {
     ADD_FAILURE() << "no GetQEVFunctions in " << file;
     return;

@@ -1,9 +1,9 @@
 #include "testing/qevhost_run.h"
 
-#include <sys/wait.h>
-
 #include <cstdio>
 
+#include "platform/system/dynamic_library.h"
+#include "platform/system/shell_command.h"
 #include "testing/file_text.h"
 #include "testing/plugin_loader.h"
 
@@ -15,31 +15,25 @@ fs::path PluginFolder(const TemporaryFolder& folder, const std::vector<std::stri
   const fs::path dir = folder.path() / "plugins";
   fs::create_directories(dir);
   for (const std::string& name : plugins)
-    fs::copy_file(BuiltPlugin(name), dir / (name + ".so"), fs::copy_options::overwrite_existing);
+    fs::copy_file(BuiltPlugin(name), dir / (name + kLibrarySuffix),
+                  fs::copy_options::overwrite_existing);
   return dir;
 }
 
 HostRun RunQevhost(const std::string& arguments, const fs::path& workingFolder) {
-  std::string command;
-  if (!workingFolder.empty()) command = "cd '" + workingFolder.string() + "' && ";
-  command += "'" + std::string(QEV_BUILD_DIR) + "/bin/qevhost' " + arguments + " 2>&1";
-  HostRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  const ShellRun shell =
+      RunShellCommand(ShellQuoted(std::string(QEV_BUILD_DIR) + "/bin/qevhost" + kProgramSuffix) +
+                          " " + arguments + " 2>&1",
+                      workingFolder.string());
+  return HostRun{shell.output, shell.status};
 }
 
 HostRun RunHost(const fs::path& plugins, const std::string& script, const std::string& extraOptions,
                 bool atPrompt) {
   const fs::path file = plugins.parent_path() / "script.qev";
   WriteFile(file, script);
-  return RunQevhost(extraOptions + " --plugins '" + plugins.string() + "' " +
-                    (atPrompt ? "< '" : "'") + file.string() + "'");
+  return RunQevhost(extraOptions + " --plugins " + ShellQuoted(plugins.string()) +
+                    (atPrompt ? " < " : " ") + ShellQuoted(file.string()));
 }
 
 }  // namespace qev::testing

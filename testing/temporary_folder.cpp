@@ -1,20 +1,34 @@
 #include "testing/temporary_folder.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/system/process_ids.h"
 #include "testing/file_text.h"
 
 namespace qev::testing {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A name no other process uses (it holds this one's number) and no earlier
+// call of this one.
+fs::path FreshName(std::string_view tag) {
+  static int serial = 0;
+  return fs::temp_directory_path() / (std::string(tag) + "-" + std::to_string(CurrentProcessId()) +
+                                      "-" + std::to_string(++serial));
+}
+
+}  // namespace
+
 TemporaryFolder::TemporaryFolder(std::string_view tag) {
-  std::string pattern = (fs::temp_directory_path() / (std::string(tag) + "-XXXXXX")).string();
-  if (mkdtemp(pattern.data()) != nullptr) path_ = fs::canonical(pattern);
+  for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+    const fs::path candidate = FreshName(tag);
+    std::error_code code;
+    if (fs::create_directory(candidate, code)) path_ = fs::canonical(candidate, code);
+  }
 }
 
 TemporaryFolder::~TemporaryFolder() {
@@ -32,16 +46,11 @@ std::string TemporaryFolder::Read(const std::string& name) const {
 }
 
 TemporaryFile::TemporaryFile(std::string_view content) {
-  std::string pattern = (fs::temp_directory_path() / "qev-file-XXXXXX").string();
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) return;
-  path_ = pattern;
-  while (!content.empty()) {
-    const ssize_t n = write(fd, content.data(), content.size());
-    if (n <= 0) break;
-    content.remove_prefix(static_cast<std::size_t>(n));
-  }
-  close(fd);
+  const fs::path file = FreshName("qev-file");
+  std::error_code code;
+  if (fs::exists(file, code)) return;
+  WriteFile(file, std::string(content));
+  path_ = file.string();
 }
 
 TemporaryFile::~TemporaryFile() {

@@ -1,11 +1,11 @@
 // Loads the built plug-in the way a host does, under other file names.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "contract/registration.h"
+#include "platform/system/dynamic_library.h"
 #include "testing/plugin_loader.h"
 #include "testing/temporary_folder.h"
 
@@ -13,6 +13,11 @@ namespace qev {
 namespace {
 
 namespace fs = std::filesystem;
+
+// `name` with the system's library ending.
+fs::path Library(const std::string& name) {
+  return fs::path(name + kLibrarySuffix);
+}
 
 // vecstore.so under another file name, without the host's service library,
 // its functions called as the host calls them.
@@ -37,7 +42,7 @@ fs::path TempDir() {
 }
 
 TEST(VecstorePlugin, RegistersFourFunctionsUnderItsFileName) {
-  LoadedCopy copy(TempDir() / "a.b" / "my.vec.so");
+  LoadedCopy copy(TempDir() / "a.b" / Library("my.vec"));
   ASSERT_EQ(copy.count(), 4);
   const char* names[] = {"myInit", "myDispose", "mySet", "myGet"};
   const int16_t counts[] = {1, 0, 2, 1};
@@ -70,8 +75,8 @@ TEST(VecstorePlugin, RegistersFourFunctionsUnderItsFileName) {
 }
 
 TEST(VecstorePlugin, TwoCopiesKeepTwoArrays) {
-  LoadedCopy first(TempDir() / "first.so");
-  LoadedCopy second(TempDir() / "second.so");
+  LoadedCopy first(TempDir() / Library("first"));
+  LoadedCopy second(TempDir() / Library("second"));
   ASSERT_EQ(first.count(), 4);
   ASSERT_EQ(second.count(), 4);
   EXPECT_STREQ(second.entry(0).name, "secondInit");
@@ -97,7 +102,7 @@ TEST(VecstorePlugin, TwoCopiesKeepTwoArrays) {
 }
 
 TEST(VecstorePlugin, ShortArgumentListsReadAsNoCall) {
-  LoadedCopy copy(TempDir() / "short.so");
+  LoadedCopy copy(TempDir() / Library("short"));
   int32_t three = 3;
   void* init[] = {&three};
   copy.Call(0, init, 1);
@@ -107,16 +112,18 @@ TEST(VecstorePlugin, ShortArgumentListsReadAsNoCall) {
 }
 
 TEST(VecstorePlugin, ARepeatedCallRebuildsTheSameList) {
-  LoadedCopy copy(TempDir() / "again.so");
-  auto handle = dlopen((TempDir() / "again.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(handle, nullptr);
-  auto get = reinterpret_cast<GetQEVFunctionsProc>(dlsym(handle, "GetQEVFunctions"));
+  LoadedCopy copy(TempDir() / Library("again"));
+  // Opening the loaded file again only counts one more reference to it.
+  std::string error;
+  void* handle = OpenLibrary((TempDir() / Library("again")).string(), &error);
+  ASSERT_NE(handle, nullptr) << error;
+  auto get = reinterpret_cast<GetQEVFunctionsProc>(LibrarySymbol(handle, "GetQEVFunctions"));
   int32_t count = 0;
   RegistrationEntry** list = nullptr;
   get(&count, &list);
   EXPECT_EQ(count, 4);
   EXPECT_STREQ(list[3]->name, "againGet");
-  dlclose(handle);  // drops only the reference NOLOAD took
+  CloseLibrary(handle);  // drops only the reference taken here
 }
 
 }  // namespace

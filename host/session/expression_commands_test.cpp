@@ -36,7 +36,8 @@ TEST(ExpressionCommands, ProjectFunctionsAndGridQueries) {
   EXPECT_EQ(got[2], "40");
   EXPECT_EQ(got[3], "0");
   EXPECT_EQ(got[4], "500");
-  EXPECT_EQ(got[5].back(), '/') << got[5];
+  // The system's own separator: the Windows build gives the short path form.
+  EXPECT_EQ(got[5].back(), std::filesystem::path::preferred_separator) << got[5];
   EXPECT_NE(got[5].find("plugins"), std::string::npos) << got[5];
 }
 
@@ -111,10 +112,11 @@ std::string ProjectWithFormulas(const std::vector<std::pair<std::string, std::st
   static qev::testing::TemporaryFolder folder("expression_cycles");
   static int serial = 0;
   const std::string path = (folder.path() / (std::to_string(++serial) + ".qevp")).string();
-  std::ofstream(path) << "qevhost project 1\ntype AQUINOX\ncolumns 0\nrows 0\nangle none\n"
-                         "extension 0\n\nlayers "
-                      << layers.size() << "\n"
-                      << layers << "\ncontents 0\n\nend\n";
+  std::ofstream(path, std::ios::binary)
+      << "qevhost project 1\ntype AQUINOX\ncolumns 0\nrows 0\nangle none\n"
+         "extension 0\n\nlayers "
+      << layers.size() << "\n"
+      << layers << "\ncontents 0\n\nend\n";
   return path;
 }
 

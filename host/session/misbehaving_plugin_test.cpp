@@ -1,6 +1,7 @@
 // A plug-in that throws or hands back garbage cannot corrupt the host.
 #include <gtest/gtest.h>
 
+#include "platform/system/dynamic_library.h"
 #include "testing/qevhost_run.h"
 
 namespace {
@@ -9,9 +10,9 @@ TEST(MisbehavingPlugin, TheHostSurvivesAndKeepsItsState) {
   qev::testing::TemporaryFolder folder("misbehaving");
   const auto plugins = folder.path() / "plugins";
   std::filesystem::create_directories(plugins);
-  std::filesystem::copy_file(
-      std::filesystem::path(QEV_BUILD_DIR) / "tests" / "misbehaving" / "misbehaving_project.so",
-      plugins / "misbehaving_project.so");
+  std::filesystem::copy_file(std::filesystem::path(QEV_BUILD_DIR) / "tests" / "misbehaving" /
+                                 (std::string("misbehaving_project") + qev::kLibrarySuffix),
+                             plugins / (std::string("misbehaving_project") + qev::kLibrarySuffix));
   const std::string saved = (folder.path() / "p.qevp").string();
   const auto run = qev::testing::RunHost(plugins,
                                          "new BROKEN\n"

@@ -56,7 +56,10 @@ TEST_F(ProjectCommands, SaveCloseOpenSaveKeepsTheExtensionTextAndLayers) {
 }
 
 TEST_F(ProjectCommands, ADamagedOrMissingFileChangesNothing) {
-  { std::ofstream(File("bad.qevp")) << "qevhost project 1\ntype AQUINOX\ncolumns x\n"; }
+  {
+    std::ofstream(File("bad.qevp"), std::ios::binary)
+        << "qevhost project 1\ntype AQUINOX\ncolumns x\n";
+  }
   const HostRun run =
       Run("new AQUINOX\nopen " + File("bad.qevp") + "\nopen " + File("none.qevp") + "\nlayers\n");
   EXPECT_NE(run.output.find("damaged grid positions (nothing changed)"), std::string::npos)

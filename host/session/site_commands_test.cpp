@@ -24,7 +24,7 @@ HostRun RunScript(const std::string& script) {
 
 std::string File(const std::string& name, const std::string& text) {
   const auto path = Folder().path() / name;
-  std::ofstream(path) << text;
+  std::ofstream(path, std::ios::binary) << text;
   return path.string();
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qevhost {
@@ -40,8 +41,17 @@ class FolderHandle {
   std::vector<std::string> Names() const;
 
  private:
+#if defined(_WIN32)
+  // Windows has no calls relative to a folder: the folder is held open
+  // without leave to delete, so it cannot be renamed or removed meanwhile,
+  // and reached by its path.
+  FolderHandle(std::filesystem::path path, void* pin) : path_(std::move(path)), pin_(pin) {}
+  std::filesystem::path path_;
+  void* pin_ = nullptr;
+#else
   explicit FolderHandle(int descriptor) : descriptor_(descriptor) {}
   int descriptor_ = -1;
+#endif
 };
 
 }  // namespace qevhost

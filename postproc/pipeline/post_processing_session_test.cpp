@@ -11,6 +11,7 @@
 #include "contract/project_record.h"
 #include "host/core/host_state.h"
 #include "host/session/session.h"
+#include "platform/system/dynamic_library.h"
 #include "testing/qevhost_run.h"
 
 namespace {
@@ -27,7 +28,7 @@ class PostProcessingSession : public ::testing::Test {
     std::ostringstream out;
     qevhost::Session session(out, HostState::Instance());
     for (const char* name : {"aquinox", "headview", "concview"})
-      session.RunLine("load " + (dir / (std::string(name) + ".so")).string(), 0);
+      session.RunLine("load " + (dir / (std::string(name) + qev::kLibrarySuffix)).string(), 0);
     ASSERT_FALSE(session.failed()) << out.str();
   }
 
