@@ -97,9 +97,10 @@ class PictureSource : public qevtk::InputSource {
   void ActionFailed(const qevtk::Action&, const std::string& reason) override {
     Fault("action refused: " + reason);
   }
-  void Show(const std::string&) override {}
+  void Show(const std::string& rendering) override { renderings.push_back(rendering); }
 
   std::vector<std::string> messages;
+  std::vector<std::string> renderings;
   std::vector<std::string> toured;
   bool escaped = false;
 
@@ -127,22 +128,46 @@ class PictureSource : public qevtk::InputSource {
     ++step_;
     if (step_ <= static_cast<int>(tabs.size()))
       return Make(qevtk::ActionKind::SelectTab, tabs[step_ - 1]);
-    if (step_ == static_cast<int>(tabs.size()) + 1) {
-      WalkTabOrder();
-      return Make(qevtk::ActionKind::SelectTab, "Misc. Controls");
-    }
-    if (step_ == static_cast<int>(tabs.size()) + 2)
-      return Make(qevtk::ActionKind::SetText, "HNOFLO", "abc");
-    if (step_ == static_cast<int>(tabs.size()) + 3) return Make(qevtk::ActionKind::Ok);
-    if (step_ == static_cast<int>(tabs.size()) + 4) {
-      // The sheet stayed open on the field that failed; Escape closes it.
-      if (!sheet.ContinueModal()) Fault("the sheet closed on a failed field");
-      escaped = true;
-      Key(VK_ESCAPE);
-      if (sheet.ContinueModal()) Fault("Escape did not close the sheet");
-      return Make(qevtk::ActionKind::Show);
+    // After the tour: the keyboard, actions sent to the real controls, a
+    // failed field and Escape.
+    switch (step_ - static_cast<int>(tabs.size())) {
+      case 1:
+        WalkTabOrder();
+        return Make(qevtk::ActionKind::SelectTab, "Stresses/Solvers");
+      case 2:
+        return Make(qevtk::ActionKind::Click, "RCH");
+      case 3:
+        return Make(qevtk::ActionKind::Show);
+      case 4:
+        CheckRechargeOn();
+        return Make(qevtk::ActionKind::SelectTab, "Misc. Controls");
+      case 5:
+        return Make(qevtk::ActionKind::SetText, "HNOFLO", "abc");
+      case 6:
+        return Make(qevtk::ActionKind::Ok);
+      case 7:
+        // The sheet stayed open on the field that failed; Escape closes it.
+        if (!sheet.ContinueModal()) Fault("the sheet closed on a failed field");
+        escaped = true;
+        Key(VK_ESCAPE);
+        if (sheet.ContinueModal()) Fault("Escape did not close the sheet");
+        return Make(qevtk::ActionKind::Show);
+      default:
+        break;
     }
     return std::nullopt;
+  }
+
+  // The click reached the model through the box's own message: the box is
+  // checked and the page has enabled the stress drop-down beside it.
+  void CheckRechargeOn() {
+    const std::string shown = renderings.empty() ? std::string() : renderings.back();
+    if (shown.find("RCH: [x]") == std::string::npos) Fault("the click did not check RCH");
+    const std::size_t nrchop = shown.find("NRCHOP:");
+    if (nrchop == std::string::npos ||
+        shown.substr(nrchop, shown.find('\n', nrchop) - nrchop).find("[disabled]") !=
+            std::string::npos)
+      Fault("the recharge option stayed disabled");
   }
 
   // Every page laid out in the face the system shows: nothing cut or overlapping.

@@ -44,6 +44,7 @@ struct Row {
   RowKind kind = RowKind::Field;
   int label = -1;             // the field's label
   int tag = -1;               // the model's name of the value, right of the field
+  int lead = -1;              // a box standing between the label and the field
   std::vector<int> controls;  // a Text row's texts, which run on as one paragraph
 };
 
@@ -89,11 +90,19 @@ Parsed ParseBlocks(const Controls& cs) {
           blocks.push_back({i, {}, 1});
         continue;
       case ControlKind::Label: {
-        if (i + 1 < n && cs[i + 1].kind == ControlKind::CheckBox) {
-          // A text with a check box after it labels the box: one row.
+        if (i + 1 < n && (cs[i + 1].kind == ControlKind::CheckBox ||
+                          cs[i + 1].kind == ControlKind::RadioButton)) {
+          // A text with a box after it labels the box: one row; when the
+          // text labels a field after the box as well, the box leads the field.
           row.kind = RowKind::Field;
           row.label = i;
-          row.controls.push_back(++i);
+          if (i + 2 < n && IsFieldKind(cs[i + 2].kind) && cs[i + 2].labelId == c.id && c.id != 0) {
+            row.lead = i + 1;
+            row.controls.push_back(i + 2);
+            i += 2;
+          } else {
+            row.controls.push_back(++i);
+          }
           break;
         }
         int j = i + 1;
@@ -232,6 +241,10 @@ int LabelLines(const Controls& cs, const Row& row, int width) {
   return TextLines(cs, cs[row.label].caption, LabelCap(width));
 }
 
+int LeadWidth(const Controls& cs, const Row& row) {
+  return row.lead >= 0 ? cs.Width(cs[row.lead].caption) + kCheckBoxRoom : 0;
+}
+
 int TagCap(int width) {
   return width / 6;
 }
@@ -250,6 +263,7 @@ bool RowFits(const Controls& cs, const Row& row, int width) {
       need +=
           f.kind == ControlKind::CheckBox ? cs.Width(f.caption) + kCheckBoxRoom : kMinFieldWidth;
       if (row.tag >= 0) need += TagWidth(cs, row) + kFieldGap;
+      need += row.lead >= 0 ? LeadWidth(cs, row) + kFieldGap : 0;
       return need <= width;
     }
     case RowKind::Buttons:
@@ -347,6 +361,7 @@ struct ColumnPlan {
   int width = 0;
   int labelWidth = 0;
   int tagWidth = 0;
+  int leadWidth = 0;
 };
 
 ColumnPlan PlanColumn(const Controls& cs, const Block& b, std::size_t first, std::size_t last,
@@ -356,6 +371,7 @@ ColumnPlan PlanColumn(const Controls& cs, const Block& b, std::size_t first, std
     const Row& r = b.rows[i];
     if (r.kind != RowKind::Field) continue;
     if (r.label >= 0) p.labelWidth = std::max(p.labelWidth, cs.Width(cs[r.label].caption));
+    if (r.lead >= 0) p.leadWidth = std::max(p.leadWidth, LeadWidth(cs, r));
     // The tag column fits the short tags; a longer one shortens its own field.
     if (TagWidth(cs, r) <= TagCap(width)) p.tagWidth = std::max(p.tagWidth, TagWidth(cs, r));
   }
@@ -371,7 +387,9 @@ class Placer {
   int Place(const Row& row, const ColumnPlan& p, int y, int listHeight) {
     switch (row.kind) {
       case RowKind::Field: {
-        const int fieldX = p.x + (p.labelWidth > 0 ? p.labelWidth + kFieldGap : 0);
+        const int boxX = p.x + (p.labelWidth > 0 ? p.labelWidth + kFieldGap : 0);
+        const int fieldX = boxX + (p.leadWidth > 0 ? p.leadWidth + kFieldGap : 0);
+        if (row.lead >= 0) Set(row.lead, {boxX, y + 1, p.leadWidth, kCheckHeight});
         const int tagRoom = p.tagWidth > 0 ? p.tagWidth + kFieldGap : 0;
         const int field = row.controls.front();
         const ControlTemplate& f = cs_[field];

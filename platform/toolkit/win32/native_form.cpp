@@ -197,7 +197,8 @@ void NativeForm::Command(Peer& p, int code) {
         form_->ClickControl(c);
       break;
     case EN_CHANGE:
-      if (std::string text = WindowText(p.hwnd); text != c.Text()) {
+      // Text typed by an action counts even when it is what the field held.
+      if (std::string text = WindowText(p.hwnd); typing_ || text != c.Text()) {
         c.SetText(std::move(text));
         form_->SetFocus(&c);
         shown_focus_ = &c;
@@ -257,6 +258,77 @@ void NativeForm::DrawItem(const DRAWITEMSTRUCT& d) {
       SelectObject(d.hDC, reinterpret_cast<HGDIOBJ>(SendMessageA(d.hwndItem, WM_GETFONT, 0, 0)));
   Replay(d.hDC, device.Ops(), d.rcItem.left - bounds.left, d.rcItem.top - bounds.top);
   SelectObject(d.hDC, oldFont);
+}
+
+NativeForm::Peer* NativeForm::Target(const Action& action) {
+  Peer* found = nullptr;
+  for (Peer& p : peers_) {
+    const Control& c = *p.control;
+    const bool named = action.kind == ActionKind::SelectRow
+                           ? c.Kind() == ControlKind::ReportList
+                           : c.Kind() != ControlKind::Label && c.Kind() != ControlKind::GroupBox &&
+                                 c.Name() == action.target;
+    if (!named) continue;
+    if (found) return nullptr;  // the model names the ambiguity
+    found = &p;
+    if (action.kind == ActionKind::SelectRow) break;  // the first list, as the model takes it
+  }
+  if (!found || !found->control->IsEnabled() || !found->control->IsVisible()) return nullptr;
+  return found;
+}
+
+bool NativeForm::Drive(const Action& action) {
+  if (!Current()) return false;
+  Peer* p = Target(action);
+  if (!p) return false;
+  Control& c = *p->control;
+  switch (action.kind) {
+    case ActionKind::Click:
+      if (c.Kind() != ControlKind::Button && c.Kind() != ControlKind::CheckBox &&
+          c.Kind() != ControlKind::RadioButton)
+        return false;
+      SendMessageA(p->hwnd, BM_CLICK, 0, 0);
+      return true;
+    case ActionKind::SetText: {
+      if (c.Kind() != ControlKind::Edit || c.IsReadOnly()) return false;
+      std::string typed;
+      for (char ch : action.text) {
+        if (ch == '\n' && !c.Template().wantReturn) return false;
+        if (c.Template().digitsOnly && (ch < '0' || ch > '9')) return false;
+        if (ch == '\n') typed += '\r';
+        typed += ch;
+      }
+      ::SetFocus(p->hwnd);
+      typing_ = true;
+      SetWindowTextA(p->hwnd, typed.c_str());  // the edit tells its dialog: EN_CHANGE
+      typing_ = false;
+      return true;
+    }
+    case ActionKind::Choose: {
+      if (c.Kind() != ControlKind::DropDown) return false;
+      const int position = action.position >= 0 ? action.position : c.FindItem(action.text);
+      if (position < 0 || position >= static_cast<int>(c.Items().size())) return false;
+      ::SetFocus(p->hwnd);
+      SendMessageA(p->hwnd, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+      // A choice by the user tells the dialog; one by CB_SETCURSEL does not.
+      SendMessageA(hwnd_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(p->hwnd), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(p->hwnd));
+      return true;
+    }
+    case ActionKind::SelectRow: {
+      const auto& list = static_cast<const ReportList&>(c);
+      if (action.position < 0 || action.position >= list.RowCount()) return false;
+      ::SetFocus(p->hwnd);
+      LVITEMA state{};
+      state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+      state.state = LVIS_SELECTED | LVIS_FOCUSED;
+      SendMessageA(p->hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(action.position),
+                   reinterpret_cast<LPARAM>(&state));
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 void NativeForm::Sync() {

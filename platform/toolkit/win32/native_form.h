@@ -33,6 +33,11 @@ class NativeForm {
   // Takes the model's state onto the controls.
   void Sync();
 
+  // Carries out a control action by sending the control its own messages;
+  // false when the action is not one the control would take (the model then
+  // says why).
+  bool Drive(const Action& action);
+
  private:
   struct Peer {
     HWND hwnd = nullptr;
@@ -46,6 +51,7 @@ class NativeForm {
   void Bind();
   Peer* PeerOf(HWND hwnd);
   Peer* PeerOf(const Control* control);
+  Peer* Target(const Action& action);
   void Command(Peer& p, int code);
   void Notify(const NMHDR& hdr);
   void DrawItem(const DRAWITEMSTRUCT& d);
@@ -61,6 +67,7 @@ class NativeForm {
   Control* shown_focus_ = nullptr;
   bool shown_selected_all_ = false;
   bool syncing_ = false;
+  bool typing_ = false;
   int width_dlu_ = 0;
   int height_dlu_ = 0;
 };

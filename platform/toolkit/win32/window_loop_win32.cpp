@@ -38,12 +38,15 @@ class Shown {
   virtual ~Shown() = default;
   virtual HWND Frame() const = 0;
   virtual void Sync() = 0;
+  // The real window of the form the user acts on now.
+  virtual NativeForm* Current() const = 0;
 };
 
 class ShownDialog : public Shown {
  public:
   explicit ShownDialog(Dialog& dialog) : dialog_(dialog) {}
   HWND Frame() const override { return form_ ? form_->Handle() : nullptr; }
+  NativeForm* Current() const override { return form_.get(); }
   void Sync() override {
     if (form_ && !form_->Current()) form_.reset();
     if (!form_ && dialog_.Window()) {
@@ -66,6 +69,10 @@ class ShownSheet : public Shown {
     if (frame_) DestroyWindow(frame_);
   }
   HWND Frame() const override { return frame_; }
+  NativeForm* Current() const override {
+    auto it = pages_.find(sheet_.ActivePage());
+    return it == pages_.end() ? nullptr : it->second.get();
+  }
 
   void Sync() override {
     syncing_ = true;
@@ -271,7 +278,10 @@ void RunWindowLoop(ModalWindow& window, InputSource* source) {
       break;
     }
     RunHooks(HookEvent::Action);
-    window.Perform(*action, *source);
+    // Actions on controls reach them as the user's would, by the controls'
+    // own messages; the rest, and refused ones, go to the model.
+    NativeForm* form = shown->Current();
+    if (!form || !form->Drive(*action)) window.Perform(*action, *source);
   }
   if (owner) {
     EnableWindow(owner, TRUE);
