@@ -57,8 +57,8 @@ inline void WriteResult(void* result, char* text) {
 // The FunctionCallback the host calls for `Body`; nothing thrown reaches the
 // host, and a body that throws leaves the result slot as it was passed.
 template <void (*Body)(const FunctionCall&)>
-void GuardedCallback(int32_t, int32_t, int32_t argumentCount, void** arguments, int32_t host,
-                     void* result) {
+void QEV_CALL GuardedCallback(int32_t, int32_t, int32_t argumentCount, void** arguments,
+                              int32_t host, void* result) {
   try {
     Body(FunctionCall{host, FunctionArguments(argumentCount, arguments), result});
   } catch (...) {

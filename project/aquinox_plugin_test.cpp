@@ -1,8 +1,6 @@
 // Loads the built plug-in the way a host does, from a copy beside a chosen
 // value file, and drives its project type through the registered callbacks.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,48 +9,62 @@
 #include <memory>
 #include <string>
 
-#include "contract/registration.h"
-#include "project/layers/layer_set.h"
 #include "contract/project_record.h"
+#include "contract/registration.h"
+#include "platform/system/dynamic_library.h"
+#include "platform/system/process_info.h"
+#include "project/layers/layer_set.h"
 
 namespace qev {
 namespace {
 
 namespace fs = std::filesystem;
 
+// The built plug-in's file name, and the stand-in host's service library the
+// plug-in binds (Linux: lib/libqevcb.so; Windows: QEVCB.dll beside qevhost).
+const std::string kPluginFile = std::string("aquinox") + kLibrarySuffix;
+#if defined(_WIN32)
+const fs::path kServiceLibrary = fs::path(QEV_BUILD_DIR) / "bin" / "QEVCB.dll";
+#else
+const fs::path kServiceLibrary = fs::path(QEV_BUILD_DIR) / "lib" / "libqevcb.so";
+#endif
+
 fs::path TempDir() {
   static const fs::path dir =
-      fs::temp_directory_path() / ("aquinox_plugin_test_" + std::to_string(getpid()));
+      fs::temp_directory_path() / ("aquinox_plugin_test_" + std::to_string(CurrentProcessId()));
   return dir;
 }
 
-// The copies stay mapped until the process ends; their files can go.
+// The copies stay mapped until the process ends; on Linux their files can
+// go, while Windows keeps a loaded library's file until then.
 class RemoveTempDir : public ::testing::Environment {
  public:
-  void TearDown() override { fs::remove_all(TempDir()); }
+  void TearDown() override {
+    std::error_code stillLoaded;
+    fs::remove_all(TempDir(), stillLoaded);
+  }
 };
 const auto* const removeTempDir = ::testing::AddGlobalTestEnvironment(new RemoveTempDir);
 
 class LoadedAquinox {
  public:
-  // A copy of aquinox.so in `directory`, with AQUINOX.VAL beside it when a
+  // A copy of the built aquinox in `directory`, with AQUINOX.VAL beside it when a
   // value text is given.
   LoadedAquinox(const fs::path& directory, const char* valueFile = nullptr) {
     // The copy finds the host's service library already loaded by soname.
-    if (dlopen((fs::path(QEV_BUILD_DIR) / "lib" / "libqevcb.so").c_str(), RTLD_NOW | RTLD_GLOBAL) ==
-        nullptr)
-      ADD_FAILURE() << dlerror();
+    std::string error;
+    if (OpenLibrary(kServiceLibrary.string(), &error) == nullptr) ADD_FAILURE() << error;
     fs::create_directories(directory);
-    const fs::path file = directory / "aquinox.so";
-    fs::copy_file(fs::path(QEV_BUILD_DIR) / "plugins" / "aquinox.so", file,
+    const fs::path file = directory / kPluginFile;
+    fs::copy_file(fs::path(QEV_BUILD_DIR) / "plugins" / kPluginFile, file,
                   fs::copy_options::overwrite_existing);
     if (valueFile != nullptr) std::ofstream(directory / "AQUINOX.VAL") << valueFile;
-    handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    handle_ = OpenLibrary(file.string(), &error);
     if (handle_ == nullptr) {
-      ADD_FAILURE() << dlerror();
+      ADD_FAILURE() << error;
       return;
     }
-    auto get = reinterpret_cast<GetQEVFunctionsProc>(dlsym(handle_, "GetQEVFunctions"));
+    auto get = reinterpret_cast<GetQEVFunctionsProc>(LibrarySymbol(handle_, "GetQEVFunctions"));
     if (get == nullptr) {
       ADD_FAILURE() << "no GetQEVFunctions";
       return;
@@ -126,9 +138,10 @@ TEST(AquinoxPlugin, RegistersTheProjectType) {
   EXPECT_NE(type.openProject, nullptr);
 
   // A repeated call rebuilds the same list in the same storage.
-  auto get = reinterpret_cast<GetQEVFunctionsProc>(
-      dlsym(dlopen((TempDir() / "plain" / "aquinox.so").c_str(), RTLD_NOW | RTLD_NOLOAD),
-            "GetQEVFunctions"));
+  // Opening the loaded file again only counts one more reference to it.
+  std::string error;
+  auto get = reinterpret_cast<GetQEVFunctionsProc>(LibrarySymbol(
+      OpenLibrary((TempDir() / "plain" / kPluginFile).string(), &error), "GetQEVFunctions"));
   ASSERT_NE(get, nullptr);
   int32_t count = -1;
   RegistrationEntry** list = nullptr;

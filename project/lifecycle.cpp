@@ -33,7 +33,7 @@ void AppendProjectType(RegistrationList& list) {
   list.Append(&projectTypeEntry);
 }
 
-int32_t NewProjectCallback(int32_t, void** projectOut, char** layersOut) {
+int32_t QEV_CALL NewProjectCallback(int32_t, void** projectOut, char** layersOut) {
   if (projectOut == nullptr || layersOut == nullptr) return 0;
   try {
     auto record = std::make_unique<ProjectRecord>();
@@ -46,14 +46,14 @@ int32_t NewProjectCallback(int32_t, void** projectOut, char** layersOut) {
   }
 }
 
-void CloseProjectCallback(int32_t, void* project) {
+void QEV_CALL CloseProjectCallback(int32_t, void* project) {
   try {
     delete static_cast<ProjectRecord*>(project);
   } catch (...) {
   }
 }
 
-void SaveProjectCallback(int32_t, void* project, char** textOut) {
+void QEV_CALL SaveProjectCallback(int32_t, void* project, char** textOut) {
   if (project == nullptr || textOut == nullptr) return;
   try {
     *textOut = HandOver(WriteProjectText(*static_cast<const ProjectRecord*>(project)));
@@ -61,7 +61,7 @@ void SaveProjectCallback(int32_t, void* project, char** textOut) {
   }
 }
 
-void OpenProjectCallback(int32_t, void** projectOut, const char* text) {
+void QEV_CALL OpenProjectCallback(int32_t, void** projectOut, const char* text) {
   // No stored text at all is not a project; an empty one is a default record.
   if (projectOut == nullptr || text == nullptr) return;
   try {

@@ -19,10 +19,10 @@ inline constexpr char kProjectTypeName[] = "AQUINOX";
 void AppendProjectType(RegistrationList& list);
 
 // Constructs the record and its layer text; 1 when both are handed over.
-int32_t NewProjectCallback(int32_t host, void** projectOut, char** layersOut);
+int32_t QEV_CALL NewProjectCallback(int32_t host, void** projectOut, char** layersOut);
 // Destroys the record; null is ignored.
-void CloseProjectCallback(int32_t host, void* project);
-void SaveProjectCallback(int32_t host, void* project, char** textOut);
-void OpenProjectCallback(int32_t host, void** projectOut, const char* text);
+void QEV_CALL CloseProjectCallback(int32_t host, void* project);
+void QEV_CALL SaveProjectCallback(int32_t host, void* project, char** textOut);
+void QEV_CALL OpenProjectCallback(int32_t host, void** projectOut, const char* text);
 
 }  // namespace qev

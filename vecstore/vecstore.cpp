@@ -4,19 +4,15 @@
 #include <cstring>
 #include <string>
 
-#include "framework/function_arguments.h"
 #include "contract/registration.h"
+#include "framework/function_arguments.h"
 #include "framework/registration_list.h"
-#include "platform/system/module_path.h"
+#include "platform/system/load_hook.h"
 #include "vecstore/array_store.h"
 #include "vecstore/module_base_name.h"
 
 namespace qev {
 namespace {
-
-// Recorded when the library is loaded, like the module handle a system
-// loader hands to its load hook.
-const std::string kModuleFile = ModuleFileName(&kModuleFile);
 
 ArrayStore store;
 
@@ -80,7 +76,7 @@ Allocated* allocated = nullptr;
 
 void Register(int32_t* count, RegistrationEntry*** out) {
   RegistrationList builder(count, list, kFunctionCount);
-  const std::string base = ModuleBaseName(kModuleFile);
+  const std::string base = ModuleBaseName(LoadedModuleFileName());
   for (int i = 0; i < kFunctionCount; ++i) {
     const Function& f = kFunctions[i];
     std::snprintf(names[i], kNameCapacity, "%s%s", base.c_str(), f.suffix);
@@ -108,6 +104,6 @@ void Register(int32_t* count, RegistrationEntry*** out) {
 }  // namespace
 }  // namespace qev
 
-QEV_EXPORT void GetQEVFunctions(int32_t* count, RegistrationEntry*** list) {
+QEV_EXPORT void QEV_CALL GetQEVFunctions(int32_t* count, RegistrationEntry*** list) {
   qev::ServeRegistration(count, list, &qev::Register);
 }

@@ -1,5 +1,4 @@
 // Loads the built plug-in the way a host does, under other file names.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +6,8 @@
 #include <string>
 
 #include "contract/registration.h"
+#include "platform/system/dynamic_library.h"
+#include "platform/system/process_info.h"
 
 namespace qev {
 namespace {
@@ -17,11 +18,12 @@ class LoadedCopy {
  public:
   explicit LoadedCopy(const fs::path& file) {
     fs::create_directories(file.parent_path());
-    fs::copy_file(fs::path(QEV_BUILD_DIR) / "plugins" / "vecstore.so", file,
-                  fs::copy_options::overwrite_existing);
-    handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle_ == nullptr) ADD_FAILURE() << dlerror();
-    auto get = reinterpret_cast<GetQEVFunctionsProc>(dlsym(handle_, "GetQEVFunctions"));
+    fs::copy_file(fs::path(QEV_BUILD_DIR) / "plugins" / (std::string("vecstore") + kLibrarySuffix),
+                  file, fs::copy_options::overwrite_existing);
+    std::string error;
+    handle_ = OpenLibrary(file.string(), &error);
+    if (handle_ == nullptr) ADD_FAILURE() << error;
+    auto get = reinterpret_cast<GetQEVFunctionsProc>(LibrarySymbol(handle_, "GetQEVFunctions"));
     if (get == nullptr) {
       ADD_FAILURE() << "no GetQEVFunctions";
       return;
@@ -48,14 +50,19 @@ class LoadedCopy {
   RegistrationEntry** list_ = nullptr;
 };
 
+// `name` with the system's library ending.
+fs::path Library(const std::string& name) {
+  return fs::path(name + kLibrarySuffix);
+}
+
 fs::path TempDir() {
   static const fs::path dir =
-      fs::temp_directory_path() / ("vecstore_test_" + std::to_string(getpid()));
+      fs::temp_directory_path() / ("vecstore_test_" + std::to_string(CurrentProcessId()));
   return dir;
 }
 
 TEST(VecstorePlugin, RegistersFourFunctionsUnderItsFileName) {
-  LoadedCopy copy(TempDir() / "a.b" / "my.vec.so");
+  LoadedCopy copy(TempDir() / "a.b" / Library("my.vec"));
   ASSERT_EQ(copy.count(), 4);
   const char* names[] = {"myInit", "myDispose", "mySet", "myGet"};
   const int16_t counts[] = {1, 0, 2, 1};
@@ -88,8 +95,8 @@ TEST(VecstorePlugin, RegistersFourFunctionsUnderItsFileName) {
 }
 
 TEST(VecstorePlugin, TwoCopiesKeepTwoArrays) {
-  LoadedCopy first(TempDir() / "first.so");
-  LoadedCopy second(TempDir() / "second.so");
+  LoadedCopy first(TempDir() / Library("first"));
+  LoadedCopy second(TempDir() / Library("second"));
   ASSERT_EQ(first.count(), 4);
   ASSERT_EQ(second.count(), 4);
   EXPECT_STREQ(second.entry(0).name, "secondInit");
@@ -115,7 +122,7 @@ TEST(VecstorePlugin, TwoCopiesKeepTwoArrays) {
 }
 
 TEST(VecstorePlugin, ShortArgumentListsReadAsNoCall) {
-  LoadedCopy copy(TempDir() / "short.so");
+  LoadedCopy copy(TempDir() / Library("short"));
   int32_t three = 3;
   void* init[] = {&three};
   copy.Call(0, init, 1);
@@ -125,16 +132,17 @@ TEST(VecstorePlugin, ShortArgumentListsReadAsNoCall) {
 }
 
 TEST(VecstorePlugin, ARepeatedCallRebuildsTheSameList) {
-  LoadedCopy copy(TempDir() / "again.so");
-  auto handle = dlopen((TempDir() / "again.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(handle, nullptr);
-  auto get = reinterpret_cast<GetQEVFunctionsProc>(dlsym(handle, "GetQEVFunctions"));
+  LoadedCopy copy(TempDir() / Library("again"));
+  std::string error;
+  void* handle = OpenLibrary((TempDir() / Library("again")).string(), &error);
+  ASSERT_NE(handle, nullptr) << error;
+  auto get = reinterpret_cast<GetQEVFunctionsProc>(LibrarySymbol(handle, "GetQEVFunctions"));
   int32_t count = 0;
   RegistrationEntry** list = nullptr;
   get(&count, &list);
   EXPECT_EQ(count, 4);
   EXPECT_STREQ(list[3]->name, "againGet");
-  dlclose(handle);  // drops only the reference NOLOAD took
+  CloseLibrary(handle);  // drops only the reference taken here
 }
 
 }  // namespace

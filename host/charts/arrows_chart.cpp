@@ -1,5 +1,6 @@
 // Arrow charts: one arrow per node from its x and y components, the longest
-// as long as one cell, coloured by speed, with a key for the longest.
+// a tenth of the plot's width, thinned on dense meshes so that arrows keep
+// apart, coloured by speed; the legend holds a reference arrow and its value.
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +9,41 @@
 #include "host/charts/field_mesh.h"
 
 namespace qevhost {
+namespace {
+
+constexpr double kLongestShare = 0.1;   // of the plot's width
+constexpr double kLeastSpacing = 14.0;  // pixels between the nodes of drawn arrows
+
+SvgPath ArrowPath(Px from, Px to) {
+  const double dx = to.x - from.x;
+  const double dy = to.y - from.y;
+  const double length = std::hypot(dx, dy);
+  const double head = std::min(0.35 * length, 7.0);
+  SvgPath path;
+  path.MoveTo(from);
+  path.LineTo(to);
+  if (!(length > 0.0)) return path;
+  const double c = std::cos(0.45), s = std::sin(0.45);
+  const double ux = -dx / length * head, uy = -dy / length * head;
+  path.MoveTo({to.x + ux * c - uy * s, to.y + ux * s + uy * c});
+  path.LineTo(to);
+  path.LineTo({to.x + ux * c + uy * s, to.y - ux * s + uy * c});
+  return path;
+}
+
+// The largest 1, 2 or 5 times a power of ten that is not above `value`.
+double RoundDown(double value) {
+  const double power = std::pow(10.0, std::floor(std::log10(value)));
+  for (double m : {5.0, 2.0, 1.0})
+    if (m * power <= value * (1 + 1e-9)) return m * power;
+  return power;
+}
+
+std::string SpeedColor(double speed, double fastest) {
+  return Hex(RampColor(0.8 * std::clamp(speed / fastest, 0.0, 1.0)));
+}
+
+}  // namespace
 
 ChartPicture DrawArrows(const ChartInput& input) {
   const Chart& chart = input.chart;
@@ -32,52 +68,60 @@ ChartPicture DrawArrows(const ChartInput& input) {
   // Room for the arrows of the outer nodes.
   box = {box.left - cell, box.right + cell, box.bottom - cell, box.top + cell};
 
-  const FrameParts parts{WantsHeadTitle(chart), chart.drawAxes, 0.0};
+  const FrameParts parts{WantsHeadTitle(chart), true, kLegendWidth};
   const PixelRect area = PlotArea(input.size, parts);
   // Directions must stay true: both axes always at one scale.
   const DataToPixel map(box, area, true);
   SvgWriter svg = StartPicture(input);
   if (chart.overlaySourceData) DrawSourceNodes(svg, mesh, map);
 
-  const double perSpeed = fastest > 0.0 ? cell / fastest : 0.0;
-  const auto arrow = [&](Px from, Px to) {
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
-    const double length = std::hypot(dx, dy);
-    const double head = std::min(0.35 * length, 9.0);
-    SvgPath path;
-    path.MoveTo(from);
-    path.LineTo(to);
-    const double c = std::cos(0.45), s = std::sin(0.45);
-    const double ux = -dx / length * head, uy = -dy / length * head;
-    path.MoveTo({to.x + ux * c - uy * s, to.y + ux * s + uy * c});
-    path.LineTo(to);
-    path.LineTo({to.x + ux * c + uy * s, to.y - ux * s + uy * c});
-    return path;
-  };
+  const double longest = kLongestShare * map.drawn().width;
+  const double perSpeed = fastest > 0.0 ? longest / fastest : 0.0;  // pixels
+  // Nodes a whole number of cells apart, so a regular mesh stays regular.
+  const double cellPixels = std::max(cell * map.scaleX(), 1e-6);
+  const double wanted = std::max(kLeastSpacing, 0.6 * longest);
+  const double spacing = cellPixels * std::max(1.0, std::ceil(wanted / cellPixels - 0.25));
+  const std::vector<std::size_t> shown = spacing > cellPixels * 1.01
+                                             ? ThinnedNodes(mesh, map, spacing)
+                                             : ThinnedNodes(mesh, map, 0.5 * cellPixels);
   svg.BeginGroup(
       "class=\"arrows\" fill=\"none\" stroke-width=\"1.3\" stroke-linecap=\"round\" "
       "stroke-linejoin=\"round\"");
-  for (std::size_t n = 0; n < speed.size(); ++n) {
+  for (std::size_t n : shown) {
     if (!(speed[n] > 0.0) || !std::isfinite(speed[n])) continue;
-    const double x = mesh.x[n], y = mesh.y[n];
     // The arrow's middle on the node, so that neighbours' arrows do not meet.
-    const double hx = xs->values[n] * perSpeed / 2, hy = ys->values[n] * perSpeed / 2;
-    SvgPath path = arrow(map(x - hx, y - hy), map(x + hx, y + hy));
-    const std::string color = Hex(RampColor(0.8 * speed[n] / fastest));
-    svg.Path(path, "class=\"arrow\" stroke=\"" + color + "\"");
+    const Px at = map(mesh.x[n], mesh.y[n]);
+    const double hx = xs->values[n] * perSpeed / 2, hy = -ys->values[n] * perSpeed / 2;
+    SvgPath path = ArrowPath({at.x - hx, at.y - hy}, {at.x + hx, at.y + hy});
+    svg.Path(path, "class=\"arrow\" stroke=\"" + SpeedColor(speed[n], fastest) + "\"");
   }
   svg.EndGroup();
 
-  if (chart.drawAxes) DrawAxes(svg, map);
+  DrawAxes(svg, map, kMapXTitle, kMapYTitle);
   if (fastest > 0.0) {
-    const double keyLength = cell * map.scaleX();
-    const Px start{area.left, input.size.height - 12.0};
-    SvgPath key = arrow(start, {start.x + keyLength, start.y});
-    svg.Path(key, "class=\"key\" fill=\"none\" stroke=\"" + Hex(RampColor(0.8)) +
+    const PixelRect legend = LegendArea(map.drawn(), kLegendWidth);
+    svg.BeginGroup("class=\"legend\"");
+    const std::string title = "Reference arrow, " + QuantityTitle("Velocity");
+    double y = legend.top + DrawLegendTitle(svg, legend, title) + 12;
+    const double reference = RoundDown(fastest);
+    const double length = reference * perSpeed;
+    SvgPath key = ArrowPath({legend.left, y}, {legend.left + length, y});
+    svg.Path(key, "class=\"key\" fill=\"none\" stroke=\"" + SpeedColor(reference, fastest) +
                       "\" stroke-width=\"1.3\" stroke-linecap=\"round\"");
-    svg.Text({start.x + keyLength + 8, start.y + 4}, TickLabel(fastest, fastest / 1000),
-             kLabelStyle);
+    if (y + 34 < input.size.height) {
+      svg.Text({legend.left, y + 18}, "= " + TickLabel(reference, reference / 10), kLabelStyle);
+      svg.Text({legend.left, y + 32}, "longest " + TickLabel(fastest, RoundDown(fastest) / 100),
+               kLabelStyle);
+    }
+    svg.EndGroup();
+    // The colours by speed, as a colour map's legend shows its classes.
+    const std::vector<double> levels = NiceLevels({0.0, fastest}, 5);
+    std::vector<Rgb> colors;
+    for (std::size_t k = 0; k + 1 < levels.size(); ++k)
+      colors.push_back(
+          RampColor(0.8 * std::clamp((levels[k] + levels[k + 1]) / 2 / fastest, 0.0, 1.0)));
+    const PixelRect bands{legend.left, y + 48, legend.width, legend.bottom() - y - 48};
+    if (bands.height > 80) DrawBandLegend(svg, bands, levels, colors, "Speed");
   }
   picture.svg = svg.Finish();
   return picture;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "host/charts/nice_scale.h"
 
@@ -11,8 +12,93 @@ namespace {
 constexpr std::string_view kAxisStroke = "stroke=\"#8c8c8c\" stroke-width=\"1\"";
 constexpr double kCharWidth = 6.4;  // of 11-pixel text, near enough for layout
 constexpr std::size_t kLegendChars = 40;
+constexpr std::size_t kLegendTitleChars = 17;  // of bold 11-pixel text in a legend column
+constexpr double kLineHeight = 13.0;
+constexpr double kNodeSpacing = 5.0;  // pixels: closer source nodes are thinned
+
+struct Quantity {
+  std::string_view type;  // the end of the set's name
+  std::string_view title;
+  std::string_view units;
+};
+constexpr Quantity kQuantities[] = {
+    {"HEAD", "Head", "model length units"},
+    {"DRAWDOWN", "Drawdown", "model length units"},
+    {"CONCENTRATION", "Concentration", "model mass per volume"},
+    {"Velocity", "Velocity", "model length per time"},
+    {"COLUMN", "Velocity", "model length per time"},
+    {"ROW", "Velocity", "model length per time"},
+};
+
+const Quantity* QuantityOf(std::string_view setName) {
+  for (const Quantity& q : kQuantities) {
+    if (setName.size() >= q.type.size() && setName.substr(setName.size() - q.type.size()) == q.type)
+      return &q;
+  }
+  return nullptr;
+}
 
 }  // namespace
+
+std::string QuantityTitle(std::string_view setName) {
+  if (const Quantity* q = QuantityOf(setName))
+    return std::string(q->title) + " (" + std::string(q->units) + ")";
+  return setName.empty() ? std::string("Value") : std::string(setName);
+}
+
+std::string UnitsOf(std::string_view setName) {
+  const Quantity* q = QuantityOf(setName);
+  return q != nullptr ? std::string(q->units) : std::string();
+}
+
+std::string LegendTitle(std::string_view setName) {
+  const std::string units = UnitsOf(setName);
+  return units.empty() ? std::string(setName) : std::string(setName) + " (" + units + ")";
+}
+
+std::vector<std::string> WrapText(std::string_view text, std::size_t width) {
+  width = std::max<std::size_t>(width, 4);
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t blank = text.find(' ', at);
+    std::string_view word =
+        text.substr(at, blank == std::string_view::npos ? std::string_view::npos : blank - at);
+    at = blank == std::string_view::npos ? text.size() : blank + 1;
+    while (!word.empty()) {
+      const std::size_t room = line.empty() ? width : width - std::min(width, line.size() + 1);
+      if (word.size() <= room) {
+        line += (line.empty() ? "" : " ") + std::string(word);
+        word = {};
+      } else if (line.empty()) {
+        // A long word breaks after a colon where it has one ("Type:" "CONCENTRATION").
+        const std::size_t colon = word.substr(0, width).rfind(':');
+        const std::size_t cut = colon != std::string_view::npos && colon > 0 ? colon + 1 : width;
+        lines.push_back(std::string(word.substr(0, cut)));
+        word.remove_prefix(cut);
+      } else {
+        lines.push_back(std::move(line));
+        line.clear();
+      }
+    }
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+double DrawLegendTitle(SvgWriter& svg, PixelRect area, std::string_view title) {
+  const auto width = static_cast<std::size_t>(std::max(area.width / (kCharWidth + 0.6), 4.0));
+  const std::vector<std::string> lines = WrapText(title, std::min(width, kLegendTitleChars));
+  double y = area.top + 8;
+  for (const std::string& line : lines) {
+    if (y > area.bottom()) break;  // a picture too small for the whole title
+    svg.Text({area.left, y}, line, std::string(kLabelStyle) + " font-weight=\"bold\"", 0.0,
+             line.size());
+    y += kLineHeight;
+  }
+  return y - area.top + 4;
+}
 
 void DrawHeadTitle(SvgWriter& svg, PictureSize size, std::string_view title) {
   svg.Text({size.width / 2.0, 34.0}, title,
@@ -53,9 +139,13 @@ void DrawAxes(SvgWriter& svg, const DataToPixel& map, std::string_view xTitle,
     svg.Text({at.x - 8, at.y + 4}, TickLabel(y, yStep),
              std::string(kLabelStyle) + " text-anchor=\"end\"");
   }
+  // Titles are cut only where the picture is too small to hold them.
   const std::string titleStyle = std::string(kLabelStyle) + " text-anchor=\"middle\"";
-  svg.Text({r.left + r.width / 2, r.bottom() + 38}, xTitle, titleStyle);
-  svg.Text({r.left - 58, r.top + r.height / 2}, yTitle, titleStyle, -90.0, 50);
+  const auto fits = [](double pixels) {
+    return static_cast<std::size_t>(std::max(pixels / (kCharWidth + 0.6), 4.0));
+  };
+  svg.Text({r.left + r.width / 2, r.bottom() + 38}, xTitle, titleStyle, 0.0, fits(r.width + 60));
+  svg.Text({r.left - 58, r.top + r.height / 2}, yTitle, titleStyle, -90.0, fits(r.height + 40));
   svg.EndGroup();
 }
 
@@ -63,24 +153,24 @@ void DrawBandLegend(SvgWriter& svg, PixelRect area, const std::vector<double>& l
                     const std::vector<Rgb>& colors, std::string_view title) {
   if (levels.size() < 2 || colors.size() + 1 != levels.size()) return;
   const std::size_t bands = colors.size();
-  const double barHeight = std::min(area.height - 24, std::max(bands * 24.0, 160.0));
-  const double band = barHeight / bands;
-  const double top = area.top + 24;
-  const double bottom = top + barHeight;
   const double step = levels[1] - levels[0];
   svg.BeginGroup("class=\"legend\"");
-  svg.Text({area.left, area.top + 8}, title, std::string(kLabelStyle) + " font-weight=\"bold\"",
-           0.0, 18);
+  const double top = area.top + DrawLegendTitle(svg, area, title) + 6;
+  const double barHeight =
+      std::min(area.bottom() - top, std::max(static_cast<double>(bands) * 24.0, 160.0));
+  if (barHeight < 24) return svg.EndGroup();  // a picture too small for the scale
+  const double band = barHeight / static_cast<double>(bands);
+  const double bottom = top + barHeight;
   for (std::size_t k = 0; k < bands; ++k) {
     svg.Rect(
-        area.left, bottom - (k + 1) * band, 18, band,
+        area.left, bottom - static_cast<double>(k + 1) * band, 18, band,
         "fill=\"" + Hex(colors[k]) + "\" stroke=\"" + Hex(colors[k]) + "\" stroke-width=\"0.5\"");
   }
   svg.Rect(area.left, top, 18, barHeight, "fill=\"none\" stroke=\"#8c8c8c\" stroke-width=\"1\"");
   // Every label where they fit, every second or more where they would crowd.
   const std::size_t every = static_cast<std::size_t>(std::ceil(14.0 / band));
   for (std::size_t k = 0; k < levels.size(); k += std::max<std::size_t>(every, 1)) {
-    const double y = bottom - k * band;
+    const double y = bottom - static_cast<double>(k) * band;
     svg.Line({area.left + 18, y}, {area.left + 22, y}, kAxisStroke);
     svg.Text({area.left + 26, y + 4}, TickLabel(levels[k], step), kLabelStyle);
   }
@@ -90,7 +180,7 @@ void DrawBandLegend(SvgWriter& svg, PixelRect area, const std::vector<double>& l
 double CurveLegendWidth(const std::vector<LegendEntry>& entries, double limit) {
   std::size_t longest = 0;
   for (const LegendEntry& entry : entries) longest = std::max(longest, entry.name.size());
-  return std::min(36.0 + kCharWidth * std::min(longest, kLegendChars), limit);
+  return std::min(36.0 + kCharWidth * static_cast<double>(std::min(longest, kLegendChars)), limit);
 }
 
 void DrawCurveLegend(SvgWriter& svg, PixelRect area, const std::vector<LegendEntry>& entries) {
@@ -100,16 +190,68 @@ void DrawCurveLegend(SvgWriter& svg, PixelRect area, const std::vector<LegendEnt
   for (const LegendEntry& entry : entries) {
     if (y > area.bottom()) break;
     svg.Line({area.left, y}, {area.left + 24, y}, entry.stroke + " stroke-width=\"2.5\"");
-    svg.Text({area.left + 30, y + 4}, entry.name, kLabelStyle, 0.0, std::min(fit, kLegendChars));
-    y += 20;
+    // Names are wrapped, never cut: HEAD and DRAWDOWN of one layer differ only at the end.
+    for (const std::string& line : WrapText(entry.name, std::min(fit, kLegendChars))) {
+      svg.Text({area.left + 30, y + 4}, line, kLabelStyle, 0.0, line.size());
+      y += kLineHeight;
+    }
+    y += 20 - kLineHeight;
   }
   svg.EndGroup();
 }
 
 void DrawSourceNodes(SvgWriter& svg, const MeshData& mesh, const DataToPixel& map) {
-  svg.BeginGroup("class=\"nodes\" fill=\"#1a1a1a\" fill-opacity=\"0.7\"");
+  svg.BeginGroup("class=\"nodes\" fill=\"#404040\" fill-opacity=\"0.35\"");
+  for (std::size_t n : ThinnedNodes(mesh, map, kNodeSpacing))
+    svg.Circle(map(mesh.x[n], mesh.y[n]), 0.9, "");
+  svg.EndGroup();
+}
+
+std::vector<std::size_t> ThinnedNodes(const MeshData& mesh, const DataToPixel& map, double pixels) {
   const std::size_t count = std::min(mesh.x.size(), mesh.y.size());
-  for (std::size_t n = 0; n < count; ++n) svg.Circle(map(mesh.x[n], mesh.y[n]), 1.6, "");
+  const PixelRect& r = map.drawn();
+  const int columns = std::max(1, static_cast<int>(std::ceil(r.width / pixels)) + 1);
+  const int rows = std::max(1, static_cast<int>(std::ceil(r.height / pixels)) + 1);
+  // Square -> (node, squared distance from the square's centre).
+  std::vector<std::pair<std::size_t, double>> best(static_cast<std::size_t>(columns) * rows,
+                                                   {count, 0.0});
+  std::vector<std::size_t> kept;
+  for (std::size_t n = 0; n < count; ++n) {
+    const Px at = map(mesh.x[n], mesh.y[n]);
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) continue;
+    const double fx = (at.x - r.left) / pixels, fy = (at.y - r.top) / pixels;
+    const int c = static_cast<int>(std::floor(fx)), w = static_cast<int>(std::floor(fy));
+    if (c < 0 || w < 0 || c >= columns || w >= rows) {
+      kept.push_back(n);  // outside the plot: nothing to crowd
+      continue;
+    }
+    const double d = (fx - c - 0.5) * (fx - c - 0.5) + (fy - w - 0.5) * (fy - w - 0.5);
+    auto& slot = best[static_cast<std::size_t>(w) * columns + c];
+    if (slot.first == count || d < slot.second) slot = {n, d};
+  }
+  for (const auto& [node, distance] : best)
+    if (node != count) kept.push_back(node);
+  std::sort(kept.begin(), kept.end());
+  return kept;
+}
+
+void DrawLevelLegend(SvgWriter& svg, PixelRect area, const std::vector<double>& levels,
+                     const std::vector<std::string>& colors, std::string_view title) {
+  if (levels.empty() || colors.size() != levels.size()) return;
+  const double step = levels.size() > 1 ? levels[1] - levels[0] : 1.0;
+  svg.BeginGroup("class=\"legend\"");
+  double y = area.top + DrawLegendTitle(svg, area, title) + 8;
+  // Highest first, as the lines of a map rise to it; every second where they would crowd.
+  const double room = std::max(area.bottom() - y, 16.0);
+  const std::size_t every =
+      static_cast<std::size_t>(std::ceil(static_cast<double>(levels.size()) * 16.0 / room));
+  for (std::size_t k = levels.size(); k-- > 0;) {
+    if ((levels.size() - 1 - k) % std::max<std::size_t>(every, 1) != 0) continue;
+    svg.Line({area.left, y}, {area.left + 22, y},
+             "stroke=\"" + colors[k] + "\" stroke-width=\"2\"");
+    svg.Text({area.left + 28, y + 4}, TickLabel(levels[k], step), kLabelStyle);
+    y += 16;
+  }
   svg.EndGroup();
 }
 
@@ -122,7 +264,8 @@ std::vector<double> NiceLevels(ValueRange range, int steps) {
 std::vector<Rgb> BandColors(std::size_t bands) {
   std::vector<Rgb> colors;
   for (std::size_t k = 0; k < bands; ++k) {
-    colors.push_back(RampColor(bands == 1 ? 0.5 : static_cast<double>(k) / (bands - 1)));
+    colors.push_back(
+        RampColor(bands == 1 ? 0.5 : static_cast<double>(k) / static_cast<double>(bands - 1)));
   }
   return colors;
 }

@@ -15,6 +15,23 @@ namespace qevhost {
 
 inline constexpr std::string_view kLabelStyle = "font-size=\"11\" fill=\"#333333\"";
 
+// The host knows no units of its own: coordinates and values are in the
+// model's units, and the axes say so.
+inline constexpr std::string_view kMapXTitle = "x (model length units)";
+inline constexpr std::string_view kMapYTitle = "y (model length units)";
+
+// What a value set holds, with its units, from its name ("... Type:HEAD"):
+// the axis title of a curve chart or the legend of a map.
+std::string QuantityTitle(std::string_view setName);
+// The units alone, empty when the name does not tell.
+std::string UnitsOf(std::string_view setName);
+// The set's whole name and its units: a legend's title, wrapped, never cut.
+std::string LegendTitle(std::string_view setName);
+
+// `text` in lines of at most `width` characters, broken at blanks where it
+// can be (a longer word is split); nothing is left out.
+std::vector<std::string> WrapText(std::string_view text, std::size_t width);
+
 void DrawHeadTitle(SvgWriter& svg, PictureSize size, std::string_view title);
 
 // How many rounded steps an axis of that many pixels shows at most.
@@ -41,8 +58,20 @@ struct LegendEntry {
 double CurveLegendWidth(const std::vector<LegendEntry>& entries, double limit);
 void DrawCurveLegend(SvgWriter& svg, PixelRect area, const std::vector<LegendEntry>& entries);
 
-// The mesh nodes as small dots.
+// The mesh nodes as small light dots, thinned where they would stand closer
+// than a few pixels.
 void DrawSourceNodes(SvgWriter& svg, const MeshData& mesh, const DataToPixel& map);
+
+// The nodes to draw so that no two stand closer than about `pixels`: one per
+// square of that size, the one nearest its centre.
+std::vector<std::size_t> ThinnedNodes(const MeshData& mesh, const DataToPixel& map, double pixels);
+
+// The title of a legend, wrapped to its column; returns the height it took.
+double DrawLegendTitle(SvgWriter& svg, PixelRect area, std::string_view title);
+
+// A legend of contour levels: a stroke of each level's colour and its value.
+void DrawLevelLegend(SvgWriter& svg, PixelRect area, const std::vector<double>& levels,
+                     const std::vector<std::string>& colors, std::string_view title);
 
 // The levels of a legend or contour map: rounded steps over the range,
 // about `steps` of them.

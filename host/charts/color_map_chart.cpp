@@ -15,8 +15,8 @@ ChartPicture DrawColorMap(const ChartInput& input) {
   const std::vector<double> levels = NiceLevels(field.range, 10);
   const std::vector<Rgb> colors = BandColors(levels.size() - 1);
 
-  const FrameParts parts{WantsHeadTitle(chart), chart.drawAxes,
-                         chart.showLegend ? kLegendWidth : 0.0};
+  // A map in a report needs its axes, whatever the chart text says.
+  const FrameParts parts{WantsHeadTitle(chart), true, chart.showLegend ? kLegendWidth : 0.0};
   const PixelRect area = PlotArea(input.size, parts);
   const DataToPixel map(NodeBox(input.mesh), MapArea(chart, area), chart.keepRatio);
   SvgWriter svg = StartPicture(input);
@@ -40,9 +40,10 @@ ChartPicture DrawColorMap(const ChartInput& input) {
   svg.EndGroup();
 
   if (chart.overlaySourceData) DrawSourceNodes(svg, input.mesh, map);
-  if (chart.drawAxes) DrawAxes(svg, map);
+  DrawAxes(svg, map, kMapXTitle, kMapYTitle);
   if (chart.showLegend)
-    DrawBandLegend(svg, LegendArea(map.drawn(), kLegendWidth), levels, colors, chart.value);
+    DrawBandLegend(svg, LegendArea(map.drawn(), kLegendWidth), levels, colors,
+                   LegendTitle(chart.value));
   picture.svg = svg.Finish();
   return picture;
 }

@@ -36,7 +36,7 @@ Rgb RampColor(double t) {
   if (t >= 1.0) return kRamp.back();
   const double at = t * (kRamp.size() - 1);
   const auto index = static_cast<std::size_t>(at);
-  const double part = at - index;
+  const double part = at - static_cast<double>(index);
   const Rgb& a = kRamp[index];
   const Rgb& b = kRamp[index + 1];
   return {Mix(a.r, b.r, part), Mix(a.g, b.g, part), Mix(a.b, b.b, part)};

@@ -1,5 +1,6 @@
 // Contour maps: lines at rounded levels over the triangulation, each
-// labelled with its value along the line, inside the mesh's outline.
+// labelled with its value in a gap of the line, inside the mesh's outline,
+// with axes and a legend of the levels.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +19,7 @@ namespace {
 constexpr double kLabelSpacing = 70.0;  // pixels between any two labels
 constexpr double kShortestLabelled = 50.0;
 constexpr double kLabelStretch = 320.0;  // a long line gets a label per stretch
+constexpr double kLabelCharWidth = 6.2;  // of the labels' 10-pixel text, with room to spare
 
 // The edges of exactly one triangle: the mesh's outline.
 SvgPath Outline(const MeshData& mesh, const std::vector<Corners>& triangles,
@@ -50,7 +52,56 @@ struct Label {
   double degrees;
   std::string text;
   std::string color;
+  double distance = 0.0;  // along its line
 };
+
+double HalfGap(const std::string& text) {
+  return static_cast<double>(text.size()) * kLabelCharWidth / 2 + 3.0;
+}
+
+// The line without the stretches of its labels: the pieces to draw.
+std::vector<std::vector<Px>> WithGaps(const std::vector<Px>& line, const std::vector<Label>& own) {
+  std::vector<std::pair<double, double>> gaps;
+  for (const Label& l : own)
+    gaps.push_back({l.distance - HalfGap(l.text), l.distance + HalfGap(l.text)});
+  std::sort(gaps.begin(), gaps.end());
+  const auto inGap = [&](double d) {
+    for (const auto& [from, to] : gaps)
+      if (d > from && d < to) return true;
+    return false;
+  };
+  std::vector<std::vector<Px>> pieces(1);
+  double walked = 0.0;
+  if (!inGap(0.0)) pieces.back().push_back(line[0]);
+  for (std::size_t i = 1; i < line.size(); ++i) {
+    const Px a = line[i - 1], b = line[i];
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    // The gap ends that fall inside this segment, in order.
+    std::vector<double> cuts;
+    for (const auto& [from, to] : gaps)
+      for (double d : {from, to})
+        if (d > walked && d < walked + length) cuts.push_back(d);
+    std::sort(cuts.begin(), cuts.end());
+    for (double d : cuts) {
+      const double t = (d - walked) / length;
+      const Px at{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+      if (!pieces.back().empty()) {
+        pieces.back().push_back(at);
+        pieces.emplace_back();
+      } else {
+        pieces.back().push_back(at);
+      }
+    }
+    walked += length;
+    if (!inGap(walked)) {
+      pieces.back().push_back(b);
+    } else if (!pieces.back().empty()) {
+      pieces.emplace_back();
+    }
+  }
+  std::erase_if(pieces, [](const std::vector<Px>& p) { return p.size() < 2; });
+  return pieces;
+}
 
 // The point `distance` along the line and the line's direction there,
 // turned so that the text never reads upside down.
@@ -64,23 +115,27 @@ Label PointAlong(const std::vector<Px>& line, double distance) {
       if (degrees > 90.0) degrees -= 180.0;
       if (degrees < -90.0) degrees += 180.0;
       const double t = distance / piece;
-      return {{line[i - 1].x + dx * t, line[i - 1].y + dy * t}, degrees, {}, {}};
+      return {{line[i - 1].x + dx * t, line[i - 1].y + dy * t}, degrees, {}, {}, 0.0};
     }
     distance -= piece;
   }
-  return {line.back(), 0.0, {}, {}};
+  return {line.back(), 0.0, {}, {}, 0.0};
 }
 
 // Labels spread along the line, one per stretch of it, each moved along
 // its stretch until it keeps clear of the labels already placed.
 void PlaceLabels(const std::vector<Px>& line, double length, const std::string& text,
                  const std::string& color, std::vector<Label>& labels) {
-  if (length < kShortestLabelled) return;
+  // A small ring bends too much under its straight label: left unlabelled.
+  if (length < std::max(kShortestLabelled, 8 * HalfGap(text))) return;
   const int stretches = std::max(1, static_cast<int>(length / kLabelStretch));
   const double stretch = length / stretches;
   for (int k = 0; k < stretches; ++k) {
     for (double shift : {0.0, -0.2, 0.2, -0.35, 0.35}) {
-      Label at = PointAlong(line, stretch * (k + 0.5 + shift));
+      const double distance = stretch * (k + 0.5 + shift);
+      if (distance < HalfGap(text) || distance > length - HalfGap(text)) continue;
+      Label at = PointAlong(line, distance);
+      at.distance = distance;
       bool crowded = false;
       for (const Label& other : labels) {
         crowded = crowded || std::hypot(other.at.x - at.at.x, other.at.y - at.at.y) < kLabelSpacing;
@@ -103,7 +158,8 @@ ChartPicture DrawContourMap(const ChartInput& input) {
   if (!LoadField(input, chart.value, &field, &picture.reason)) return picture;
   const std::vector<double> levels = NiceLevels(field.range, 12);
 
-  const FrameParts parts{WantsHeadTitle(chart), chart.drawAxes, 0.0};
+  // A map in a report needs its axes and its legend, whatever the chart text says.
+  const FrameParts parts{WantsHeadTitle(chart), true, kLegendWidth};
   const PixelRect area = PlotArea(input.size, parts);
   const DataToPixel map(NodeBox(input.mesh), MapArea(chart, area), chart.keepRatio);
   SvgWriter svg = StartPicture(input);
@@ -112,13 +168,17 @@ ChartPicture DrawContourMap(const ChartInput& input) {
   svg.Path(outline, "class=\"outline\" fill=\"none\" stroke=\"#b0b0b0\" stroke-width=\"1\"");
 
   std::vector<Label> labels;
+  std::vector<std::string> levelColors;
   const double step = levels.size() > 1 ? levels[1] - levels[0] : 1.0;
   svg.BeginGroup("class=\"contours\" fill=\"none\" stroke-width=\"1.3\" stroke-linejoin=\"round\"");
   for (std::size_t k = 0; k < levels.size(); ++k) {
     const double level = levels[k];
     // The darker three quarters of the ramp, so that every line reads on white.
     const std::string color =
-        Hex(RampColor(levels.size() == 1 ? 0.0 : 0.78 * k / (levels.size() - 1)));
+        Hex(RampColor(levels.size() == 1 ? 0.0
+                                         : 0.78 * static_cast<double>(k) /
+                                               static_cast<double>(levels.size() - 1)));
+    levelColors.push_back(color);
     const std::string label = TickLabel(level, step);
     std::vector<std::vector<Px>> lines =
         ContourLines(input.mesh, field.triangles, field.set->values, level);
@@ -126,17 +186,20 @@ ChartPicture DrawContourMap(const ChartInput& input) {
     SvgPath path;
     for (std::vector<Px>& line : lines) {
       for (Px& point : line) point = map(point.x, point.y);
-      path.MoveTo(line[0]);
-      for (std::size_t i = 1; i < line.size(); ++i) path.LineTo(line[i]);
+      const std::size_t before = labels.size();
       PlaceLabels(line, Length(line), label, color, labels);
+      const std::vector<Label> own(labels.begin() + static_cast<std::ptrdiff_t>(before),
+                                   labels.end());
+      for (const std::vector<Px>& piece : WithGaps(line, own)) {
+        path.MoveTo(piece[0]);
+        for (std::size_t i = 1; i < piece.size(); ++i) path.LineTo(piece[i]);
+      }
     }
     svg.Path(path, "class=\"contour\" data-level=\"" + label + "\" stroke=\"" + color + "\"");
   }
   svg.EndGroup();
-  // After every line, so that no line crosses a label.
-  svg.BeginGroup(
-      "class=\"contour-labels\" font-size=\"10\" text-anchor=\"middle\" stroke=\"#ffffff\" "
-      "stroke-width=\"3\" paint-order=\"stroke\"");
+  // In the gaps left in the lines for them.
+  svg.BeginGroup("class=\"contour-labels\" font-size=\"10\" text-anchor=\"middle\"");
   for (const Label& at : labels) {
     // Moved half a text height across the line, so the text sits centred on it.
     const double turn = at.degrees * std::numbers::pi / 180.0;
@@ -146,7 +209,9 @@ ChartPicture DrawContourMap(const ChartInput& input) {
   svg.EndGroup();
 
   if (chart.overlaySourceData) DrawSourceNodes(svg, input.mesh, map);
-  if (chart.drawAxes) DrawAxes(svg, map);
+  DrawAxes(svg, map, kMapXTitle, kMapYTitle);
+  DrawLevelLegend(svg, LegendArea(map.drawn(), kLegendWidth), levels, levelColors,
+                  chart.value.empty() ? std::string("Levels") : LegendTitle(chart.value));
   picture.svg = svg.Finish();
   return picture;
 }

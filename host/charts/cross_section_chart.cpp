@@ -88,7 +88,7 @@ ChartPicture DrawCrossSection(const ChartInput& input) {
   }
   const double legendWidth =
       chart.showLegend ? CurveLegendWidth(entries, input.size.width * 0.4) : 0;
-  const FrameParts parts{WantsHeadTitle(chart), chart.drawAxes, legendWidth};
+  const FrameParts parts{WantsHeadTitle(chart), true, legendWidth};
   const PixelRect area = PlotArea(input.size, parts);
   range = Drawable(range);
   range = RoundedOut(range, NiceStep(range, YAxisSteps(area.height)));
@@ -96,10 +96,15 @@ ChartPicture DrawCrossSection(const ChartInput& input) {
   const DataToPixel map({0.0, stations.back().distance, range.low, range.high}, area, false);
   SvgWriter svg = StartPicture(input);
 
-  if (chart.drawAxes) {
-    DrawAxes(svg, map, "Distance along the section",
-             sets.size() == 1 ? std::string_view(sets[0]->name) : std::string_view("Value"), true);
-  }
+  // A curve chart in a report needs its axes, whatever the chart text says.
+  std::string valueTitle = QuantityTitle(sets[0]->name);
+  for (const ValueSet* set : sets)
+    if (QuantityTitle(set->name) != valueTitle) {
+      const std::string units = UnitsOf(sets[0]->name);
+      valueTitle = units.empty() || UnitsOf(set->name) != units ? "Value" : "Value (" + units + ")";
+      break;
+    }
+  DrawAxes(svg, map, "Distance along the section (model length units)", valueTitle, true);
   svg.BeginGroup("class=\"curves\" fill=\"none\" stroke-width=\"2\" stroke-linejoin=\"round\"");
   for (std::size_t k = 0; k < curves.size(); ++k) {
     SvgPath path;

@@ -1,6 +1,7 @@
 #include "host/charts/render_charts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -44,6 +45,29 @@ std::string WriteWhole(const std::filesystem::path& file, const std::string& tex
   std::filesystem::rename(partial, file, error);
   if (error) return "cannot write " + file.string() + ": " + error.message();
   return {};
+}
+
+// A name this renderer gives: "chart-NN-KIND.svg".
+bool IsChartPictureName(const std::string& name) {
+  if (name.size() < 14 || name.compare(0, 6, "chart-") != 0) return false;
+  if (!std::isdigit(static_cast<unsigned char>(name[6])) ||
+      !std::isdigit(static_cast<unsigned char>(name[7])) || name[8] != '-')
+    return false;
+  return name.compare(name.size() - 4, 4, ".svg") == 0;
+}
+
+void RemoveOlderPictures(const std::filesystem::path& folder, RenderedCharts& result) {
+  std::error_code error;
+  std::vector<std::filesystem::path> older;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::filesystem::path& file = entry.path();
+    if (!entry.is_regular_file(error) || !IsChartPictureName(file.filename().string())) continue;
+    if (std::find(result.files.begin(), result.files.end(), file) == result.files.end())
+      older.push_back(file);
+  }
+  std::sort(older.begin(), older.end());
+  for (const auto& file : older)
+    if (std::filesystem::remove(file, error)) result.removed.push_back(file);
 }
 
 }  // namespace
@@ -115,6 +139,7 @@ RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
     }
     result.files.push_back(file);
   }
+  RemoveOlderPictures(folder, result);
   return result;
 }
 

@@ -20,13 +20,16 @@ ChartPicture DrawChart(const Chart& chart, const MeshData& source, PictureSize s
 std::string ChartFileName(std::size_t index, ChartKind kind);
 
 struct RenderedCharts {
-  std::vector<std::filesystem::path> files;  // written, in the layer's chart order
-  std::vector<std::string> skipped;          // one line per chart not drawn, saying why
-  std::string error;                         // why nothing at all could be done
+  std::vector<std::filesystem::path> files;    // written, in the layer's chart order
+  std::vector<std::string> skipped;            // one line per chart not drawn, saying why
+  std::vector<std::filesystem::path> removed;  // older chart pictures this render did not write
+  std::string error;                           // why nothing at all could be done
 };
 
 // Writes the pictures of every chart of the maps layer into the folder
-// (made when missing). Each file is written whole or not at all.
+// (made when missing). Each file is written whole or not at all; chart
+// pictures of an earlier render that this one did not write are removed, so
+// the folder never mixes two renders. Other files are left alone.
 RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
                             const std::filesystem::path& folder, PictureSize size = {});
 

@@ -175,7 +175,62 @@ TEST_F(RenderChartsTest, ARealRendererDrawsEveryKindAtTheSizeAsked) {
         "rsvg-convert -o '" + png.string() + "' '" + file.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_EQ(PngSize(ReadFile(png)), std::make_pair(640u, 480u)) << png;
+    EXPECT_THAT(testing::TextsOutside(ReadFile(file), 640, 480), IsEmpty()) << file;
   }
+}
+
+TEST_F(RenderChartsTest, NoTextCrossesTheEdgeOfAnySize) {
+  const MeshData& mesh = charts.model.Layer(charts.data)->mesh();
+  for (const PictureSize size :
+       {PictureSize{320, 240}, PictureSize{800, 600}, PictureSize{1600, 500}})
+    for (const Chart& chart : charts.model.Layer(charts.maps)->charts()) {
+      const std::string svg = DrawChart(chart, mesh, size).svg;
+      EXPECT_THAT(testing::TextsOutside(svg, size.width, size.height), IsEmpty())
+          << ChartKindName(chart.kind) << " at " << size.width << " x " << size.height;
+    }
+}
+
+TEST_F(RenderChartsTest, ARenderIntoAUsedFolderReplacesOnlyTheChartPictures) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "chart-09-arrows.svg") << "<svg/>";
+  std::ofstream(folder / "notes.txt") << "mine";
+  const RenderedCharts rendered = RenderCharts(charts.model, charts.maps, folder);
+  EXPECT_EQ(rendered.files.size(), 5u);
+  ASSERT_EQ(rendered.removed.size(), 1u);
+  EXPECT_EQ(rendered.removed[0].filename(), "chart-09-arrows.svg");
+  EXPECT_FALSE(std::filesystem::exists(folder / "chart-09-arrows.svg"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "notes.txt"));
+}
+
+// A dense mesh still reads: node dots and arrows are thinned to a few pixels apart,
+// and the longest arrow is about a tenth of the plot wide.
+TEST_F(RenderChartsTest, DenseMeshesAreThinnedAndArrowsSizedToThePlot) {
+  LayerModel model;
+  const int32_t data = model.CreateLayers(testing::kTraxoDataLayer, 0).handle;
+  const int32_t maps = model.CreateLayers(testing::kTraxoChartsLayer, 0).handle;
+  const testing::GridMesh m = testing::MakeGridMesh(200, 200, 10.0);
+  std::vector<double> head, vx(m.x.size(), 2.0), vy(m.x.size(), 0.0);
+  for (std::size_t n = 0; n < m.x.size(); ++n) head.push_back(testing::PlaneHead(m.x[n], m.y[n]));
+  const double* values[] = {head.data(), vx.data(), vy.data()};
+  const char* names[] = {"Head", "Vx", "Vy"};
+  model.SetMeshData(data, static_cast<int32_t>(m.x.size()), m.x.data(), m.y.data(),
+                    static_cast<int32_t>(m.first.size()), m.first.data(), m.second.data(),
+                    m.third.data(), 3, values, names);
+  std::string text = "*";
+  text += testing::Fill(testing::kColorMapTemplate, 30.0, 20.0, 540.0, 450.0, "Head", "Head", 1L);
+  text +=
+      testing::Fill(testing::kArrowsTemplate, 30.0, 20.0, 540.0, 450.0, "Vx", "Vy", "Velocity", 1L);
+  model.AddCharts(maps, text);
+  const auto& drawn = model.Layer(maps)->charts();
+  const std::string colorMap = DrawChart(drawn.at(0), model.Layer(data)->mesh()).svg;
+  const std::size_t dots =
+      testing::Count(testing::Group(colorMap, "<g class=\"nodes\""), "<circle");
+  EXPECT_GT(dots, 1000u);
+  EXPECT_LT(dots, 20000u) << "40000 nodes, one dot per few pixels";
+  const std::string arrows = DrawChart(drawn.at(1), model.Layer(data)->mesh()).svg;
+  const std::size_t count = testing::Count(arrows, "class=\"arrow\"");
+  EXPECT_GT(count, 100u);
+  EXPECT_LT(count, 2000u) << "thinned to arrows that keep apart";
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ ChartPicture DrawSurface(const ChartInput& input) {
   }
 
   const bool legend = chart.showLegend && colored;
-  const FrameParts parts{WantsHeadTitle(chart), false, legend ? kLegendWidth : 0.0};
+  // With axes the left margin holds the height labels.
+  const FrameParts parts{WantsHeadTitle(chart), chart.drawAxes, legend ? kLegendWidth : 0.0};
   const PixelRect area = PlotArea(input.size, parts);
   const DataToPixel map(screen, area, true);
   const auto pixel = [&](const Vec& p) { return map(p[0], p[1]); };
@@ -153,7 +154,7 @@ ChartPicture DrawSurface(const ChartInput& input) {
         Piece piece{0.0, band, triangle, {}};
         for (const BandCorner& corner : outline) {
           const Vec p = view.Turn(place(corner.x, corner.y, corner.height));
-          piece.depth += p[2] / outline.size();
+          piece.depth += p[2] / static_cast<double>(outline.size());
           piece.corners.push_back(pixel(p));
         }
         pieces.push_back(std::move(piece));
@@ -182,8 +183,8 @@ ChartPicture DrawSurface(const ChartInput& input) {
   svg.EndGroup();
 
   if (chart.overlaySourceData) {
-    svg.BeginGroup("class=\"nodes\" fill=\"#1a1a1a\" fill-opacity=\"0.7\"");
-    for (const Vec& node : turned) svg.Circle(pixel(node), 1.4, "");
+    svg.BeginGroup("class=\"nodes\" fill=\"#404040\" fill-opacity=\"0.35\"");
+    for (const Vec& node : turned) svg.Circle(pixel(node), 0.9, "");
     svg.EndGroup();
   }
   if (chart.drawAxes) {
@@ -199,7 +200,9 @@ ChartPicture DrawSurface(const ChartInput& input) {
     }
     svg.EndGroup();
   }
-  if (legend) DrawBandLegend(svg, LegendArea(map.drawn(), kLegendWidth), levels, colors, colorName);
+  if (legend)
+    DrawBandLegend(svg, LegendArea(map.drawn(), kLegendWidth), levels, colors,
+                   LegendTitle(colorName));
   picture.svg = svg.Finish();
   return picture;
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cctype>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +93,58 @@ inline std::string_view Group(std::string_view svg, std::string_view groupStart)
   if (start == std::string_view::npos) return {};
   const std::size_t end = svg.find("</g>", start);
   return svg.substr(start, end - start);
+}
+
+// The texts whose box, judged from their length and font size (generously),
+// reaches outside a picture of that size: "TEXT at (x, y)" each.
+inline std::vector<std::string> TextsOutside(std::string_view svg, double width, double height) {
+  std::vector<std::string> outside;
+  const auto number = [](std::string_view tag, std::string_view name, double fallback) {
+    const std::string key = " " + std::string(name) + "=\"";
+    const std::size_t at = tag.find(key);
+    if (at == std::string_view::npos) return fallback;
+    return std::strtod(std::string(tag.substr(at + key.size())).c_str(), nullptr);
+  };
+  double groupFont = 11.0;
+  for (std::size_t at = svg.find('<'); at != std::string_view::npos; at = svg.find('<', at + 1)) {
+    if (svg.substr(at, 3) == "<g ") {
+      groupFont = number(svg.substr(at, svg.find('>', at) - at), "font-size", 11.0);
+      continue;
+    }
+    if (svg.substr(at, 4) == "</g>") groupFont = 11.0;
+    if (svg.substr(at, 6) != "<text ") continue;
+    const std::size_t close = svg.find('>', at);
+    const std::string_view tag = svg.substr(at, close - at);
+    const std::size_t end = svg.find("</text>", close);
+    const std::string_view content = svg.substr(close + 1, end - close - 1);
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+      if (content[i] == '&') i = content.find(';', i);
+      if ((static_cast<unsigned char>(content[i]) & 0xC0) != 0x80) ++chars;
+    }
+    const double font = number(tag, "font-size", groupFont);
+    const double charWidth = font * (tag.find("bold") != std::string_view::npos ? 0.7 : 0.62);
+    const double length = static_cast<double>(chars) * charWidth;
+    const double x = number(tag, "x", 0.0), y = number(tag, "y", 0.0);
+    double from = 0.0;  // along the text from its anchor
+    if (tag.find("text-anchor=\"middle\"") != std::string_view::npos) from = -length / 2;
+    if (tag.find("text-anchor=\"end\"") != std::string_view::npos) from = -length;
+    double degrees = 0.0;
+    if (const std::size_t r = tag.find("rotate("); r != std::string_view::npos)
+      degrees = std::strtod(std::string(tag.substr(r + 7)).c_str(), nullptr);
+    const double turn = degrees * 3.14159265358979 / 180.0;
+    const double c = std::cos(turn), s = std::sin(turn);
+    bool out = false;
+    for (double along : {from, from + length})
+      for (double across : {-0.8 * font, 0.25 * font}) {
+        const double px = x + along * c - across * s, py = y + along * s + across * c;
+        out = out || px < 0 || py < 0 || px > width || py > height;
+      }
+    if (out)
+      outside.push_back(std::string(content) + " at (" + std::to_string(x) + ", " +
+                        std::to_string(y) + ")");
+  }
+  return outside;
 }
 
 }  // namespace qevhost::testing

@@ -40,19 +40,59 @@ std::optional<FunctionTarget> HostEnvironment::FindFunction(std::string_view nam
   return FunctionTarget{f->descriptor, TheHostHandle};
 }
 
-Value HostEnvironment::ValueOf(NameRef name, const Block* block) {
-  const HostLayer* layer = state_.layers().Layer(name.layer);
-  if (layer == nullptr) return Value::NA();
-  int32_t handle = name.parameter;
+HostEnvironment::HostEnvironment(HostState& state)
+    : state_(state), site_(state.objectIndexes(), state.layers(), state.grid()) {}
+
+const Parameter* HostEnvironment::Resolve(NameRef name, const HostLayer*& layer,
+                                          int32_t& handle) const {
+  layer = state_.layers().Layer(name.layer);
+  if (layer == nullptr) return nullptr;
+  handle = name.parameter;
   if (handle == 0) {
     // A layer alone stands for its self-named parameter, else its first.
     handle = layer->ParameterHandle(layer->name());
     if (handle == 0 && !layer->parameterHandles().empty()) handle = layer->parameterHandles()[0];
   }
-  const Parameter* p = layer->ParameterOf(handle);
+  return layer->ParameterOf(handle);
+}
+
+namespace {
+
+bool HoldsObjects(const HostLayer& layer) {
+  return !layer.objects().empty() &&
+         (layer.kind() == LayerKind::Information || layer.kind() == LayerKind::Domain);
+}
+
+}  // namespace
+
+Value HostEnvironment::ValueOf(NameRef name, const Block* block) {
+  const HostLayer* layer = nullptr;
+  int32_t handle = 0;
+  const Parameter* p = Resolve(name, layer, handle);
   if (p == nullptr) return Value::NA();
   if (p->kind == ParameterKind::Block) return FormulaValue(handle, p->value, block);
+  if (block != nullptr && HoldsObjects(*layer)) return site_.At(*layer, handle, *block, false);
   return ParameterValue(p->value, p->valueType != ParameterValueType::Real);
+}
+
+Value HostEnvironment::InterpolatedValueOf(NameRef name, const Block& block) {
+  const HostLayer* layer = nullptr;
+  int32_t handle = 0;
+  const Parameter* p = Resolve(name, layer, handle);
+  if (p != nullptr && p->kind == ParameterKind::Layer && HoldsObjects(*layer))
+    return site_.At(*layer, handle, block, true);
+  return ValueOf(name, &block);
+}
+
+int32_t HostEnvironment::CountObjectsInBlock(NameRef name, ObjectKindMask kinds,
+                                             const Block& block) {
+  const HostLayer* layer = state_.layers().Layer(name.layer);
+  if (layer == nullptr || !HoldsObjects(*layer)) return 0;
+  return site_.Count(*layer, name.parameter, kinds, block);
+}
+
+bool HostEnvironment::BlockIsActive(const Block& block) {
+  return site_.Active(block);
 }
 
 Value HostEnvironment::FormulaValue(int32_t parameter, const std::string& formula,

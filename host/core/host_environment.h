@@ -9,26 +9,35 @@
 
 #include "host/expr/compiled_expression.h"
 #include "host/expr/expression_environment.h"
+#include "host/expr/site_values.h"
 
 namespace qevhost {
 
 class HostState;
+class HostLayer;
+struct Parameter;
 
 class HostEnvironment : public ExpressionEnvironment {
  public:
-  explicit HostEnvironment(HostState& state) : state_(state) {}
+  explicit HostEnvironment(HostState& state);
 
   int32_t FindLayer(std::string_view name) const override;
   int32_t FindParameter(int32_t layer, std::string_view name) const override;
   std::optional<FunctionTarget> FindFunction(std::string_view name) const override;
   // A Layer parameter gives its default value; a Block parameter its formula
   // evaluated at the block; a layer alone the parameter named like the layer
-  // (or its first one).
+  // (or its first one). At a block, an information or domain layer with
+  // objects gives what its objects say there (SiteValues).
   Value ValueOf(NameRef name, const Block* block) override;
+  Value InterpolatedValueOf(NameRef name, const Block& block) override;
+  int32_t CountObjectsInBlock(NameRef name, ObjectKindMask kinds, const Block& block) override;
+  bool BlockIsActive(const Block& block) override;
   const Grid& grid() const override;
   void FreeHostText(char* text) override;
 
  private:
+  // The parameter a name stands for: its own, or a layer's self-named or first.
+  const Parameter* Resolve(NameRef name, const HostLayer*& layer, int32_t& handle) const;
   Value FormulaValue(int32_t parameter, const std::string& formula, const Block* block);
 
   struct CachedFormula {
@@ -36,6 +45,7 @@ class HostEnvironment : public ExpressionEnvironment {
     std::optional<CompiledExpression> compiled;  // none: it does not compile
   };
   HostState& state_;
+  SiteValues site_;
   std::unordered_map<int32_t, CachedFormula> formulas_;
   int depth_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "host/core/host_memory.h"
 #include "host/core/trace.h"
 #include "host/expr/grid.h"
+#include "host/expr/object_index.h"
 #include "host/loader/registry.h"
 #include "host/model/layer_model.h"
 
@@ -41,6 +42,15 @@ class HostState {
   ProjectSlot& project() { return project_; }
   LayerModel& layers() { return layers_; }
   Grid& grid() { return grid_; }
+  // Objects by grid block, per layer, kept while the grid and the layer's
+  // objects stay the same.
+  ObjectIndexCache& objectIndexes() { return objectIndexes_; }
+
+  // Whether the open project differs from what was last saved, opened or
+  // made new: every change the services or the session make marks it.
+  bool projectChanged() const { return changed_ && project_.type != nullptr; }
+  void MarkProjectChanged() { changed_ = true; }
+  void MarkProjectUnchanged() { changed_ = false; }
 
   DialogAnswers& answers() { return answers_; }
   HostSettings& settings() { return settings_; }
@@ -63,9 +73,11 @@ class HostState {
   ProjectSlot project_;
   LayerModel layers_;
   Grid grid_;
+  ObjectIndexCache objectIndexes_;
   DialogAnswers answers_;
   HostSettings settings_;
   std::string lastTemplate_;
+  bool changed_ = false;
   std::function<void(const std::string&)> output_;
 };
 

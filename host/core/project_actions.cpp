@@ -7,6 +7,7 @@
 #include "host/core/project_file.h"
 #include "host/model/description_writer.h"
 #include "host/model/layer_contents.h"
+#include "host/model/object_text.h"
 
 namespace qevhost {
 namespace {
@@ -23,14 +24,15 @@ void Install(HostState& host, const ProjectTypeInfo* type, void* data, LayerMode
   if (host.project().type != nullptr) CloseProject(host);
   host.layers() = std::move(layers);
   host.grid() = std::move(grid);
+  host.objectIndexes().Clear();
   host.project() = ProjectSlot{type, data};
+  host.MarkProjectUnchanged();
 }
 
 }  // namespace
 
 std::string NewProject(HostState& host, const std::string& typeName,
                        std::vector<std::string>* created) {
-  if (host.project().type != nullptr) return "a project is open; close it first";
   const ProjectTypeInfo* type = host.plugins().FindProjectType(typeName);
   if (type == nullptr) return "no project type \"" + typeName + "\" is registered";
   void* data = nullptr;
@@ -40,11 +42,10 @@ std::string NewProject(HostState& host, const std::string& typeName,
     return "the new-project callback of \"" + typeName + "\" failed";
   }
   const std::string layers = Adopt(text);
-  host.project() = ProjectSlot{type, data};
-  host.layers().Clear();
-  host.grid() = Grid();
+  Install(host, type, data, LayerModel(), Grid());
   const std::size_t before = host.layers().LayerCount();
   const Outcome made = host.layers().CreateLayers(layers, 0);
+  host.MarkProjectUnchanged();
   if (!made.ok()) return "the project is open, but its layers were refused: " + made.reason;
   if (created != nullptr)
     for (std::size_t i = before; i < host.layers().LayerCount(); ++i)
@@ -58,7 +59,9 @@ std::string CloseProject(HostState& host) {
   p.type->closeProject(TheHostHandle, p.data);
   p = ProjectSlot{};
   host.layers().Clear();
+  host.objectIndexes().Clear();
   host.grid() = Grid();
+  host.MarkProjectUnchanged();
   return {};
 }
 
@@ -83,7 +86,22 @@ std::string SaveProject(HostState& host, const std::string& path) {
   f.extension = *extension;
   f.layers = WriteStackText(host.layers());
   f.contents = WriteContents(host.layers());
-  return SaveFileAtomically(path, WriteProjectFile(f));
+  f.objects = WriteObjects(host.layers());
+  std::string failure = SaveFileAtomically(path, WriteProjectFile(f));
+  if (failure.empty()) host.MarkProjectUnchanged();
+  return failure;
+}
+
+std::string ProjectSnapshot(HostState& host) {
+  std::string reason;
+  std::optional<std::string> extension;
+  try {
+    extension = ExtensionText(host, reason);
+  } catch (...) {
+    reason = "the save callback threw";  // the command that runs next reports the plug-in
+  }
+  return extension.value_or(reason) + '\f' + WriteStackText(host.layers()) + '\f' +
+         WriteObjects(host.layers());
 }
 
 std::string OpenProject(HostState& host, const std::string& path) {
@@ -105,6 +123,10 @@ std::string OpenProject(HostState& host, const std::string& path) {
   if (!contents.ok()) return path + ": damaged contents: " + contents.error->Describe();
   if (const std::string failed = RestoreContents(layers, contents.value); !failed.empty())
     return path + ": damaged contents: " + failed;
+  const auto objects = ReadObjects(f->objects);
+  if (!objects.ok()) return path + ": damaged objects: " + objects.error->Describe();
+  if (const std::string failed = RestoreObjects(layers, objects.value); !failed.empty())
+    return path + ": damaged objects: " + failed;
   Grid grid;
   if (!f->columns.empty() && !grid.SetColumnPositions(f->columns, &reason))
     return path + ": damaged grid: " + reason;

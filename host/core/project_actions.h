@@ -11,8 +11,8 @@ namespace qevhost {
 
 class HostState;
 
-// Runs the type's new-project callback and creates the layers it describes;
-// `created` gets their names in stack order.
+// Runs the type's new-project callback, closes the open project, if any, and creates the layers it
+// describes; `created` gets their names in stack order.
 std::string NewProject(HostState& host, const std::string& type,
                        std::vector<std::string>* created = nullptr);
 // Runs the close callback and empties the layers and the grid.
@@ -21,6 +21,8 @@ std::string CloseProject(HostState& host);
 std::optional<std::string> ExtensionText(HostState& host, std::string& reason);
 // Writes the whole project (see project_file.h), keeping the old file on failure.
 std::string SaveProject(HostState& host, const std::string& path);
+// The extension's text and the layer stack: what an edit may change.
+std::string ProjectSnapshot(HostState& host);
 // Reads a project file whole and checks it before anything changes; then
 // closes the open project, if any, and opens this one.
 std::string OpenProject(HostState& host, const std::string& path);

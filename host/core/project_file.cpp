@@ -1,12 +1,13 @@
 #include "host/core/project_file.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/system/file_replace.h"
+#include "platform/system/process_info.h"
 
 namespace qevhost {
 namespace {
@@ -72,6 +73,9 @@ class Reader {
     }
     return (in >> std::ws).eof();
   }
+  bool Starts(const std::string& prefix) const {
+    return text_.compare(pos_, prefix.size(), prefix) == 0;
+  }
   bool Section(const std::string& key, std::string& out) {
     std::string rest;
     if (!Key(key, rest)) return false;
@@ -101,6 +105,7 @@ std::string WriteProjectFile(const ProjectFile& f) {
   WriteSection(out, "extension", f.extension);
   WriteSection(out, "layers", f.layers);
   WriteSection(out, "contents", f.contents);
+  WriteSection(out, "objects", f.objects);
   out += "end\n";
   return out;
 }
@@ -122,12 +127,14 @@ std::optional<ProjectFile> ReadProjectFile(const std::string& text, std::string&
   if (!r.Section("extension", f.extension)) return reason = "damaged extension text", std::nullopt;
   if (!r.Section("layers", f.layers)) return reason = "damaged layer section", std::nullopt;
   if (!r.Section("contents", f.contents)) return reason = "damaged contents section", std::nullopt;
+  if (r.Starts("objects ") && !r.Section("objects", f.objects))
+    return reason = "damaged objects section", std::nullopt;
   if (!r.Line(line) || line != "end") return reason = "the file ends early", std::nullopt;
   return f;
 }
 
 std::string SaveFileAtomically(const std::string& path, const std::string& text) {
-  const std::string temporary = path + ".saving-" + std::to_string(getpid());
+  const std::string temporary = path + ".saving-" + std::to_string(qev::CurrentProcessId());
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot write " + path;
@@ -138,7 +145,7 @@ std::string SaveFileAtomically(const std::string& path, const std::string& text)
       return "cannot write " + path + " (disk full?)";
     }
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (std::string ignored; !qev::ReplaceFileWith(temporary, path, &ignored)) {
     std::remove(temporary.c_str());
     return "cannot replace " + path;
   }

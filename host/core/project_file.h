@@ -10,6 +10,7 @@
 //   extension <bytes>\n<text>\n
 //   layers <bytes>\n<text>\n
 //   contents <bytes>\n<text>\n
+//   objects <bytes>\n<text>\n        (files written before objects existed lack it)
 //   end
 #pragma once
 
@@ -27,6 +28,7 @@ struct ProjectFile {
   std::string extension;  // what the project type's save callback returned
   std::string layers;     // description text of the whole stack
   std::string contents;   // data and maps layers (host/model/layer_contents.h)
+  std::string objects;    // information and domain layers (host/model/object_text.h)
   bool operator==(const ProjectFile&) const = default;
 };
 

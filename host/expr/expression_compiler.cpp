@@ -8,13 +8,14 @@
 
 #include "host/expr/expression_messages.h"
 #include "host/expr/name_resolver.h"
+#include "platform/system/printf_format.h"
 
 namespace qevhost {
 namespace {
 
 struct ParseStopped {};
 
-__attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...) {
+QEV_PRINTF_FORMAT(1, 2) std::string Format(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
   va_list copy;

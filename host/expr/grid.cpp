@@ -1,5 +1,6 @@
 #include "host/expr/grid.h"
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -51,29 +52,39 @@ bool Grid::SetUniform(int32_t rows, int32_t columns, double dx, double dy,
   if (const char* problem = PositionsProblem(columnPositions)) return Fail(error, problem);
   rows_ = std::move(rowPositions);
   columns_ = std::move(columnPositions);
+  Restamp();
   return SetAngleDegrees(angleDegrees, error);
 }
 
 bool Grid::SetColumnPositions(std::vector<double> positions, std::string* error) {
   if (const char* problem = PositionsProblem(positions)) return Fail(error, problem);
   columns_ = std::move(positions);
+  Restamp();
   return true;
 }
 
 bool Grid::SetRowPositions(std::vector<double> positions, std::string* error) {
   if (const char* problem = PositionsProblem(positions)) return Fail(error, problem);
   rows_ = std::move(positions);
+  Restamp();
   return true;
 }
 
 bool Grid::SetAngleDegrees(std::optional<double> degrees, std::string* error) {
   if (!degrees) {
     angle_.reset();
+    Restamp();
     return true;
   }
   if (!std::isfinite(*degrees)) return Fail(error, "grid angle must be a finite number");
   angle_ = *degrees * std::numbers::pi / 180.0;
+  Restamp();
   return true;
+}
+
+void Grid::Restamp() {
+  static std::atomic<uint64_t> counter{0};
+  stamp_ = ++counter;
 }
 
 }  // namespace qevhost

@@ -44,6 +44,9 @@ class Grid {
 
   const std::vector<double>& rowPositions() const { return rows_; }
   const std::vector<double>& columnPositions() const { return columns_; }
+  // Changes with every change of the grid and is copied with it: two grids
+  // of one stamp are the same grid (what object indexes are checked by).
+  uint64_t stamp() const { return stamp_; }
 
  private:
   static int32_t BlockCount(const std::vector<double>& positions) {
@@ -57,6 +60,9 @@ class Grid {
   std::vector<double> rows_;
   std::vector<double> columns_;
   std::optional<double> angle_;
+  uint64_t stamp_ = 0;
+
+  void Restamp();
 };
 
 }  // namespace qevhost

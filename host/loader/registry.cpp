@@ -1,12 +1,11 @@
 #include "host/loader/registry.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "host/loader/record_decoder.h"
+#include "platform/system/dynamic_library.h"
 
 namespace qevhost {
 namespace {
@@ -15,14 +14,11 @@ namespace fs = std::filesystem;
 
 std::string PluginName(const fs::path& path) {
   std::string name = path.filename().string();
-  if (name.size() > 3 && name.compare(name.size() - 3, 3, ".so") == 0) name.resize(name.size() - 3);
+  const std::string_view suffix = qev::kLibrarySuffix;
+  if (name.size() > suffix.size() &&
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix.data(), suffix.size()) == 0)
+    name.resize(name.size() - suffix.size());
   return name;
-}
-
-std::string FirstLine(const char* text) {
-  std::string line = text ? text : "unknown error";
-  line = line.substr(0, line.find('\n'));
-  return line;
 }
 
 }  // namespace
@@ -35,12 +31,13 @@ std::string PluginRegistry::Load(const std::string& path) {
   if (std::find(loadedPaths_.begin(), loadedPaths_.end(), canonical) != loadedPaths_.end())
     return "cannot load " + path + ": already loaded";
 
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::string loadError;
+  void* handle = qev::OpenLibrary(file.string(), &loadError);
   if (handle == nullptr)
-    return "cannot load " + path + ": not a loadable library (" + FirstLine(dlerror()) + ")";
-  auto get = reinterpret_cast<GetQEVFunctionsProc>(dlsym(handle, "GetQEVFunctions"));
+    return "cannot load " + path + ": not a loadable library (" + loadError + ")";
+  auto get = reinterpret_cast<GetQEVFunctionsProc>(qev::LibrarySymbol(handle, "GetQEVFunctions"));
   if (get == nullptr) {
-    dlclose(handle);
+    qev::CloseLibrary(handle);
     return "cannot load " + path + ": no GetQEVFunctions";
   }
   int32_t count = 0;
@@ -50,7 +47,7 @@ std::string PluginRegistry::Load(const std::string& path) {
   std::vector<Registration> taken;
   std::string reason;
   if (!DecodeRegistrations(PluginName(file), count, list, taken, reason)) {
-    dlclose(handle);
+    qev::CloseLibrary(handle);
     return "cannot load " + path + ": " + reason;
   }
   // The library stays loaded for the rest of the session: the host keeps
@@ -68,7 +65,7 @@ std::vector<std::string> PluginRegistry::LoadDirectory(const std::string& direct
   std::error_code ec;
   std::vector<fs::path> files;
   for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
-    if (it->path().extension() == ".so") files.push_back(it->path());
+    if (it->path().extension() == qev::kLibrarySuffix) files.push_back(it->path());
   if (ec) return {"cannot read folder " + directory + ": " + ec.message()};
   std::sort(files.begin(), files.end());
   std::vector<std::string> failures;

@@ -5,14 +5,17 @@
 #include <fstream>
 #include <string>
 
+#include "platform/system/dynamic_library.h"
+
 namespace qevhost {
 namespace {
 
 const std::string kBuild = QEV_BUILD_DIR;
+const std::string kSuffix = qev::kLibrarySuffix;
 
 TEST(PluginRegistry, LoadsVecstoreAndPrintsItsRecords) {
   PluginRegistry registry;
-  ASSERT_EQ(registry.Load(kBuild + "/plugins/vecstore.so"), "");
+  ASSERT_EQ(registry.Load(kBuild + "/plugins/vecstore" + kSuffix), "");
   ASSERT_EQ(registry.registrations().size(), 4u);
   EXPECT_EQ(FormatRegistration(registry.registrations()[0]),
             "vecstore 1 function \"vecstoreInit\" version=2 flags=8 result=48 args=(Count:32) "
@@ -26,25 +29,26 @@ TEST(PluginRegistry, LoadsVecstoreAndPrintsItsRecords) {
   ASSERT_NE(registry.FindFunction("vecstoreGet"), nullptr);
   EXPECT_EQ(registry.FindFunction("vecstoreGet")->argumentNames.at(0), "Index");
   EXPECT_EQ(registry.FindFunction("vecstoreget"), nullptr);
-  EXPECT_NE(registry.Load(kBuild + "/plugins/vecstore.so").find("already loaded"),
+  EXPECT_NE(registry.Load(kBuild + "/plugins/vecstore" + kSuffix).find("already loaded"),
             std::string::npos);
   EXPECT_EQ(registry.registrations().size(), 4u);
 }
 
 TEST(PluginRegistry, BrokenPluginsGiveOneLineReasonsAndAddNothing) {
-  const std::string text = kBuild + "/tests/fixtures/not_a_library.so";
+  const std::string text = kBuild + "/tests/fixtures/not_a_library" + kSuffix;
   std::ofstream(text) << "just text\n";
   struct Case {
     std::string path;
     std::string reason;
   } cases[] = {
-      {kBuild + "/tests/fixtures/missing.so", "no such file"},
+      {kBuild + "/tests/fixtures/missing" + kSuffix, "no such file"},
       {text, "not a loadable library"},
-      {kBuild + "/tests/fixtures/broken_no_entry.so", "no GetQEVFunctions"},
-      {kBuild + "/tests/fixtures/broken_unknown_kind.so", "record 1: unknown record kind 77"},
-      {kBuild + "/tests/fixtures/broken_negative_count.so", "a count of -3"},
-      {kBuild + "/tests/fixtures/broken_absurd_count.so", "a count of 1073741824"},
-      {kBuild + "/tests/fixtures/broken_null_entry.so", "record 1: null"},
+      {kBuild + "/tests/fixtures/broken_no_entry" + kSuffix, "no GetQEVFunctions"},
+      {kBuild + "/tests/fixtures/broken_unknown_kind" + kSuffix,
+       "record 1: unknown record kind 77"},
+      {kBuild + "/tests/fixtures/broken_negative_count" + kSuffix, "a count of -3"},
+      {kBuild + "/tests/fixtures/broken_absurd_count" + kSuffix, "a count of 1073741824"},
+      {kBuild + "/tests/fixtures/broken_null_entry" + kSuffix, "record 1: null"},
   };
   PluginRegistry registry;
   for (const Case& c : cases) {

@@ -261,6 +261,8 @@ Outcome LayerModel::DeleteParameter(int32_t layer, int32_t parameter) {
   target->parameterByName_.erase(parameters[slot].name);
   target->parameterSlot_.erase(parameter);
   parameters.erase(parameters.begin() + static_cast<std::ptrdiff_t>(slot));
+  for (SiteObject& object : target->objects_)
+    std::erase_if(object.values, [&](const ObjectValue& v) { return v.parameter == parameter; });
   target->parameterHandles_.erase(target->parameterHandles_.begin() +
                                   static_cast<std::ptrdiff_t>(slot));
   IndexParameters(*target, slot);

@@ -14,6 +14,7 @@
 #include "host/model/chart.h"
 #include "host/model/layer_description.h"
 #include "host/model/mesh_data.h"
+#include "host/model/site_object.h"
 
 namespace qevhost {
 
@@ -48,6 +49,11 @@ class HostLayer {
   int32_t ParameterHandle(std::string_view name) const;
   const MeshData& mesh() const { return mesh_; }
   const std::vector<Chart>& charts() const { return charts_; }
+  // Information and domain layers: the objects in drawing order.
+  const std::vector<SiteObject>& objects() const { return objects_; }
+  // Changes whenever an object is added, moved or removed (never for a
+  // value): what an index of the objects by grid block is built from.
+  uint64_t geometryRevision() const { return geometryRevision_; }
 
  private:
   friend class LayerModel;
@@ -58,6 +64,8 @@ class HostLayer {
   std::unordered_map<int32_t, std::size_t> parameterSlot_;
   MeshData mesh_;
   std::vector<Chart> charts_;
+  std::vector<SiteObject> objects_;
+  uint64_t geometryRevision_ = 0;
 };
 
 class LayerModel {
@@ -104,6 +112,19 @@ class LayerModel {
   // a maps layer (replacing what it has).
   Outcome RestoreContents(int32_t layer, const MeshData& mesh, const std::vector<Chart>& charts);
 
+  // Objects of information and domain layers (layer_objects.cpp), numbered
+  // from 1 in drawing order. Values are keyed by parameter handle and each is
+  // checked against its parameter's type; shapes by ShapeProblem.
+  // AddObjects appends all or none; the handle is the first new number.
+  Outcome AddObjects(int32_t layer, std::vector<SiteObject> objects);
+  Outcome SetObjectValue(int32_t layer, std::size_t number, int32_t parameter,
+                         std::string_view value);
+  Outcome DeleteObject(int32_t layer, std::size_t number);
+  // A Layer parameter's own value, the one objects that set none take.
+  Outcome SetLayerValue(int32_t layer, int32_t parameter, std::string_view value);
+  // Replaces a layer's objects with what a saved file held, all checked first.
+  Outcome RestoreObjects(int32_t layer, std::vector<SiteObject> objects);
+
   // Removes every layer (closing the project); handles are still never reused.
   void Clear();
 
@@ -120,6 +141,11 @@ class LayerModel {
   // `count` fresh handles, the first returned; 0 when they are used up.
   int32_t AllocateHandles(std::size_t count);
   static void IndexParameters(HostLayer& layer, std::size_t from);
+  Outcome CheckObjectLayer(int32_t layer, HostLayer*& out) const;
+  Outcome CheckObject(const HostLayer& layer, const SiteObject& object) const;
+  // Revisions come from one counter for the process, so a layer of a model
+  // opened later never repeats one an index was built for.
+  static void GeometryChanged(HostLayer& layer);
   std::size_t PositionOf(const HostLayer* layer) const;
 
   std::vector<std::unique_ptr<HostLayer>> stack_;

@@ -1,6 +1,8 @@
 // The host's dialogs as a plug-in reaches them: through QEVCB_Service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@ TEST_F(DialogServices, ChooseFileTakesTheQueuedPathWithinTheBuffer) {
   auto choose = Service<ChooseFileService>(ChooseFileOrdinal);
   ASSERT_NE(choose, nullptr);
   char path[16] = "start";
+  std::ofstream("/tmp/a.FHD") << "heads\n";
   state.answers().Queue({DialogAnswer::File, "/tmp/a.FHD", {}});
   EXPECT_EQ(choose(TheHostHandle, "Please select input file:", 0, "X.FHD", 0, path, 16, "*.FHD",
                    "heads", 0),
@@ -41,11 +44,59 @@ TEST_F(DialogServices, ChooseFileTakesTheQueuedPathWithinTheBuffer) {
   EXPECT_EQ(choose(TheHostHandle, "p", 0, "d", 0, path, 16, "*", "all", 0), 0);
   EXPECT_STREQ(path, "/tmp/a.FHD") << "a refused path leaves the buffer";
 
+  EXPECT_TRUE(state.answers().TakeRefusal()) << "a refused answer fails the command";
+
+  state.answers().Queue({DialogAnswer::File, "/tmp/no.FHD", {}});
+  EXPECT_EQ(choose(TheHostHandle, "p", 0, "d", 0, path, 16, "*", "all", 0), 0) << "no such file";
+  EXPECT_EQ(said.back(), "dialog: cancelled");
+  EXPECT_EQ(state.answers().TakeRefusal(),
+            "the file dialog was cancelled: /tmp/no.FHD: file not found; check the file name");
+
   EXPECT_EQ(choose(TheHostHandle, "p", 0, "d", 0, path, 16, "*", "all", 0), 0) << "none queued";
+  EXPECT_NE(state.answers().TakeRefusal().value_or("").find("no answer was queued"),
+            std::string::npos);
   state.answers().Queue({DialogAnswer::Ok, "", {}});
   EXPECT_EQ(choose(TheHostHandle, "p", 0, "d", 0, path, 16, "*", "all", 0), 0) << "wrong kind";
-  EXPECT_EQ(state.answers().pending(), 0u);
+  EXPECT_EQ(state.answers().pending(), 1u) << "left for the session to report";
+  EXPECT_EQ(state.answers().TakeRefusal(),
+            "the file dialog was cancelled: the next answer is \"ok\", not \"file\"");
+  state.answers().Clear();
   EXPECT_EQ(choose(0, "p", 0, "d", 0, path, 16, "*", "all", 0), 0) << "no host";
+}
+
+TEST_F(DialogServices, AtThePromptEnterTakesTheDefaultAndABadReplyIsAskedAgain) {
+  auto choose = Service<ChooseFileService>(ChooseFileOrdinal);
+  auto items = Service<ChooseItemsService>(ChooseItemsOrdinal);
+  std::ofstream("/tmp/a.FHD") << "heads\n";
+  std::vector<std::string> replies = {"/tmp/none.FHD", "", "x 2", "9", "2", "cancel"};
+  std::vector<std::string> asked;
+  state.answers().SetAsker([&](const std::string& question) -> std::optional<std::string> {
+    asked.push_back(question);
+    if (replies.empty()) return std::nullopt;
+    std::string r = replies.front();
+    replies.erase(replies.begin());
+    return r;
+  });
+  char path[16] = "";
+  EXPECT_EQ(choose(TheHostHandle, "p", 0, "/tmp/a.FHD", 0, path, 16, "*", "all", 0), 1);
+  EXPECT_STREQ(path, "/tmp/a.FHD") << "the second reply, Enter, takes the default";
+  EXPECT_EQ(asked.front(), "file [/tmp/a.FHD]> ");
+  const char* list[] = {"first", "second", nullptr};
+  int32_t count = -1;
+  int32_t* indices = nullptr;
+  ASSERT_EQ(items(TheHostHandle, list, "t", "p", &count, &indices), 1);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(indices[0], 1);
+  EXPECT_EQ(items(TheHostHandle, list, "t", "p", &count, &indices), 0) << "cancel typed";
+  state.answers().SetAsker(nullptr);
+  EXPECT_FALSE(state.answers().TakeRefusal()) << "the person's own cancel fails nothing";
+  const auto said_has = [&](const std::string& text) {
+    return std::find(said.begin(), said.end(), text) != said.end();
+  };
+  EXPECT_TRUE(
+      said_has("dialog: /tmp/none.FHD: file not found; check the file name; try again, or cancel"));
+  EXPECT_TRUE(said_has("dialog: \"x 2\" is not a list of item numbers, or cancel"));
+  EXPECT_TRUE(said_has("dialog: no item 9 among 2; try again, or cancel"));
 }
 
 TEST_F(DialogServices, ChooseItemsHandsBackZeroBasedIndicesInHostMemory) {
@@ -67,6 +118,7 @@ TEST_F(DialogServices, ChooseItemsHandsBackZeroBasedIndicesInHostMemory) {
   state.answers().Queue({DialogAnswer::Items, "", {4}});
   EXPECT_EQ(choose(TheHostHandle, items, "t", "p", &count, &indices), 0) << "no item 4";
   EXPECT_EQ(count, -1);
+  EXPECT_EQ(state.answers().TakeRefusal(), "the item-list dialog was cancelled: no item 4 among 3");
 
   state.answers().Queue({DialogAnswer::Items, "", {}});
   EXPECT_EQ(choose(TheHostHandle, items, "t", "p", &count, &indices), 1) << "OK, nothing chosen";

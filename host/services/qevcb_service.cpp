@@ -18,7 +18,9 @@ const Service kServices[] = {QEV_SERVICE_LIST(QEV_SERVICE_ENTRY)};
 }  // namespace
 }  // namespace qevhost::services
 
-extern "C" __attribute__((visibility("default"))) void* QEV_CALL QEVCB_Service(int32_t ordinal) {
+// Exported as a plug-in's entry is (on Windows the plug-ins bind each service
+// by its ordinal instead, and this lookup serves the in-process tests).
+QEV_EXPORT void* QEV_CALL QEVCB_Service(int32_t ordinal) {
   for (const auto& s : qevhost::services::kServices)
     if (s.ordinal == ordinal) return s.function;
   return nullptr;

@@ -53,4 +53,10 @@ bool IsSkippedLine(std::string_view line) {
   return i == line.size() || line[i] == '#';
 }
 
+bool TakeFlag(std::vector<std::string>& arguments, const std::string& flag) {
+  const auto before = arguments.size();
+  std::erase(arguments, flag);
+  return arguments.size() != before;
+}
+
 }  // namespace qevhost

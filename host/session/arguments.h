@@ -19,4 +19,7 @@ SplitLine SplitArguments(std::string_view line);
 // True for lines the session skips: blank ones and "#" comments.
 bool IsSkippedLine(std::string_view line);
 
+// Removes every `flag` (such as "--discard") from `arguments`; true if there was one.
+bool TakeFlag(std::vector<std::string>& arguments, const std::string& flag);
+
 }  // namespace qevhost

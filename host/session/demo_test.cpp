@@ -1,8 +1,6 @@
 // The demo session, run as scripts/demo runs it, leaves what it promises.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "host/session/qevhost_runner.h"
 
 namespace {
@@ -14,20 +12,17 @@ TEST(Demo, RunsCleanAndLeavesTheProjectTheModelFilesAndTheCharts) {
   fs::copy(fs::path(QEV_SOURCE_DIR) / "examples", folder.path() / "examples",
            fs::copy_options::recursive);
   fs::create_directories(folder.path() / "out" / "demo");
-  const std::string command = "cd '" + folder.path().string() +
-                              "' && '" QEV_BUILD_DIR "/bin/qevhost' examples/demo.qev 2>&1";
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  const int status = pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  const qev::ShellRun run = qev::RunShellCommand(
+      qevhost::testing::HostProgram() + " examples/demo.qev 2>&1", folder.path().string());
+  const std::string& output = run.output;
+  EXPECT_EQ(run.status, 0) << output;
   EXPECT_EQ(output.find("error:"), std::string::npos) << output;
   EXPECT_NE(output.find("check: ok"), std::string::npos);
 
   const fs::path out = folder.path() / "out" / "demo";
   EXPECT_TRUE(fs::is_regular_file(out / "demo.qevp"));
+  EXPECT_GT(fs::file_size(out / "map.svg"), 1000u);
+  EXPECT_NE(output.find("import: 3 objects into \"Wells Unit1\""), std::string::npos) << output;
   for (const char* file : {"USERSPEC.nam", "USERSPEC.bas", "USERSPEC.bcf", "USERSPEC.oc"})
     EXPECT_TRUE(fs::is_regular_file(out / "model" / file)) << file;
   for (const char* chart : {"heads/chart-01-contour-map.svg", "heads/chart-02-color-map.svg",

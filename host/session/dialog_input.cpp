@@ -1,9 +1,16 @@
 #include "host/session/dialog_input.h"
 
+#include "host/core/host_state.h"
+#include "host/core/project_actions.h"
+
 namespace qevhost {
 
 void WithDialogInput(Session& s, const CommandBlock& block, const char* prompt,
                      const std::function<void()>& dialogs) {
+  // The project is changed only if the dialogs changed its text or layers.
+  HostState& host = s.host();
+  const bool wasChanged = host.projectChanged();
+  const std::string before = ProjectSnapshot(host);
   std::unique_ptr<TextInput> input;
   ScriptedInput* scripted = nullptr;
   if (block.live != nullptr) {
@@ -22,6 +29,10 @@ void WithDialogInput(Session& s, const CommandBlock& block, const char* prompt,
   }
   if (scripted != nullptr) scripted->ReportLeftover();
   if (input->Failed()) s.MarkFailed();
+  if (ProjectSnapshot(host) != before)
+    host.MarkProjectChanged();
+  else if (!wasChanged)
+    host.MarkProjectUnchanged();
 }
 
 }  // namespace qevhost

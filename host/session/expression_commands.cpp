@@ -45,6 +45,7 @@ void GridCommand(Session& s, const std::vector<std::string>& args, const Command
                        angle, &error))
     return s.Fail(error);
   s.host().grid() = std::move(grid);
+  s.host().MarkProjectChanged();
 }
 
 void Positions(Session& s, const std::vector<std::string>& args, bool columns) {
@@ -57,7 +58,8 @@ void Positions(Session& s, const std::vector<std::string>& args, bool columns) {
   std::string error;
   const bool ok = columns ? s.host().grid().SetColumnPositions(std::move(v), &error)
                           : s.host().grid().SetRowPositions(std::move(v), &error);
-  if (!ok) s.Fail(error);
+  if (!ok) return s.Fail(error);
+  s.host().MarkProjectChanged();
 }
 
 void GridColumns(Session& s, const std::vector<std::string>& args, const CommandBlock&) {

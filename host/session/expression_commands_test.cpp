@@ -34,7 +34,8 @@ TEST(ExpressionCommands, ProjectFunctionsAndGridQueries) {
   EXPECT_EQ(got[2], "40");
   EXPECT_EQ(got[3], "0");
   EXPECT_EQ(got[4], "500");
-  EXPECT_EQ(got[5].back(), '/') << got[5];
+  // The system's own separator: the Windows build gives the short path form.
+  EXPECT_EQ(got[5].back(), std::filesystem::path::preferred_separator) << got[5];
   EXPECT_NE(got[5].find("plugins"), std::string::npos) << got[5];
 }
 

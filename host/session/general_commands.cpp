@@ -1,5 +1,6 @@
 
 #include "host/core/host_state.h"
+#include "host/session/arguments.h"
 #include "host/session/session.h"
 #include "host/ui/action_line.h"
 
@@ -17,6 +18,13 @@ void TraceSwitch(Session& s, const std::vector<std::string>& args, const Command
   s.host().trace().SetEnabled(args[0] == "on");
 }
 
+void Quit(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  std::vector<std::string> rest = args;
+  const bool discard = TakeFlag(rest, "--discard");
+  if (!rest.empty()) return s.Fail("usage: quit [--discard]");
+  if (s.MayDropProject("quit", discard)) s.Quit();
+}
+
 void HelpLine(Session& s, const std::string& usage, const std::string& help) {
   constexpr std::size_t kColumn = 36;
   s.out() << "  " << usage;
@@ -29,7 +37,6 @@ void HelpLine(Session& s, const std::string& usage, const std::string& help) {
 
 void Help(Session& s, const std::vector<std::string>&, const CommandBlock&) {
   for (const Command& c : s.commands()) HelpLine(s, c.usage, c.help);
-  HelpLine(s, "quit", "end the session (at a prompt)");
   s.out() << "Inside edit and export blocks, one line per action; " << kActionSummary << '\n';
 }
 
@@ -40,6 +47,10 @@ void AddGeneralCommands(std::vector<Command>& commands) {
   commands.push_back({"echo", "echo TEXT", "print TEXT", 0, -1, false, &Echo});
   commands.push_back({"trace", "trace on|off", "print every host service call as it happens", 1, 1,
                       false, &TraceSwitch});
+  commands.push_back({"quit", "quit [--discard]",
+                      "end the session (unsaved changes: asks at a prompt, else --discard)", 0, 1,
+                      false, &Quit});
+  commands.push_back({"exit", "exit [--discard]", "the same as quit", 0, 1, false, &Quit});
 }
 
 }  // namespace qevhost

@@ -9,9 +9,9 @@ TEST(MisbehavingPlugin, TheHostSurvivesAndKeepsItsState) {
   qevhost::testing::TempFolder folder("misbehaving");
   const auto plugins = folder.path() / "plugins";
   std::filesystem::create_directories(plugins);
-  std::filesystem::copy_file(
-      std::filesystem::path(QEV_BUILD_DIR) / "tests" / "misbehaving" / "misbehaving_project.so",
-      plugins / "misbehaving_project.so");
+  std::filesystem::copy_file(std::filesystem::path(QEV_BUILD_DIR) / "tests" / "misbehaving" /
+                                 (std::string("misbehaving_project") + qev::kLibrarySuffix),
+                             plugins / (std::string("misbehaving_project") + qev::kLibrarySuffix));
   const std::string saved = (folder.path() / "p.qevp").string();
   const auto run = qevhost::testing::RunHost(plugins,
                                              "new BROKEN\n"

@@ -21,6 +21,7 @@ class ProjectCommands : public ::testing::Test {
   std::filesystem::path plugins = PluginFolder(folder, {"aquinox"});
 };
 
+// A second new replaces an unchanged project.
 TEST_F(ProjectCommands, NewProjectMakesTheFourLayersInOrder) {
   const HostRun run = Run("new AQUINOX\nnew AQUINOX\nclose\nclose\n");
   EXPECT_EQ(run.output,
@@ -28,7 +29,10 @@ TEST_F(ProjectCommands, NewProjectMakesTheFourLayersInOrder) {
             "layer \"AQUINOX Grid Density\"\n"
             "layer \"AQUINOX FD Grid\"\n"
             "layer \"Map Unit1\"\n"
-            "error: line 2: a project is open; close it first\n"
+            "layer \"AQUINOX Domain Outline\"\n"
+            "layer \"AQUINOX Grid Density\"\n"
+            "layer \"AQUINOX FD Grid\"\n"
+            "layer \"Map Unit1\"\n"
             "error: line 4: no project is open\n");
   EXPECT_EQ(run.status, 1);
 }
@@ -52,7 +56,10 @@ TEST_F(ProjectCommands, SaveCloseOpenSaveKeepsTheExtensionTextAndLayers) {
 }
 
 TEST_F(ProjectCommands, ADamagedOrMissingFileChangesNothing) {
-  { std::ofstream(File("bad.qevp")) << "qevhost project 1\ntype AQUINOX\ncolumns x\n"; }
+  {
+    std::ofstream(File("bad.qevp"), std::ios::binary)
+        << "qevhost project 1\ntype AQUINOX\ncolumns x\n";
+  }
   const HostRun run =
       Run("new AQUINOX\nopen " + File("bad.qevp") + "\nopen " + File("none.qevp") + "\nlayers\n");
   EXPECT_NE(run.output.find("damaged grid positions (nothing changed)"), std::string::npos)
@@ -73,6 +80,55 @@ TEST_F(ProjectCommands, OpenTextBringsInAStoredRecordWithoutLayers) {
             std::string::npos)
       << run.output;
   EXPECT_EQ(run.output.find("layer \""), std::string::npos) << "no layers";
+}
+
+TEST_F(ProjectCommands, UnsavedChangesAreNeverDroppedWithoutAWord) {
+  const std::string saved = File("kept.qevp");
+  const HostRun run =
+      Run("new AQUINOX\nclose\n"  // unchanged: closes
+          "new AQUINOX\ngrid 4 5\nclose\nnew AQUINOX\nopen " +
+          saved +
+          "\nquit\n"         // 3 refusals
+          "edit\nok\nend\n"  // changes nothing more
+          "save " +
+          saved +
+          "\nedit\nset PRNAME \"Other\"\nok\nend\nclose\n"  // refused
+          "close --discard\nopen " +
+          saved + "\nedit\nok\nend\nquit\necho never\n");
+  EXPECT_EQ(run.status, 1);
+  const char* refusals[] = {
+      "error: line 5: close: the project has unsaved changes; save it first, or write close "
+      "--discard",
+      "error: line 6: new: the project has unsaved changes; save it first, or write new --discard",
+      "error: line 7: open: the project has unsaved changes",
+      "error: line 8: quit: the project has unsaved changes",
+      "error: line 17: close: the project has unsaved changes"};
+  for (const char* refusal : refusals)
+    EXPECT_NE(run.output.find(refusal), std::string::npos) << refusal << "\n" << run.output;
+  EXPECT_EQ(run.output.find("error: line 2:"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("error: line 23"), std::string::npos)
+      << "an edit that changed nothing leaves the project unchanged\n"
+      << run.output;
+  EXPECT_EQ(run.output.find("never"), std::string::npos) << "quit ends the script";
+}
+
+TEST_F(ProjectCommands, AtThePromptUnsavedChangesAreAskedAbout) {
+  const HostRun kept =
+      RunHost(plugins, "new AQUINOX\ngrid 4 5\nclose\nn\nlayers\nquit\ny\n", "", true);
+  EXPECT_NE(kept.output.find("the project has unsaved changes; close and lose them? [y/N] "
+                             "close: kept the project"),
+            std::string::npos)
+      << kept.output;
+  EXPECT_NE(kept.output.find("layer \"Map Unit1\" Maps"), std::string::npos) << "still open";
+  EXPECT_NE(kept.output.find("quit and lose them? [y/N] "), std::string::npos);
+  EXPECT_EQ(kept.status, 0) << "the person chose each time";
+
+  const HostRun ended = RunHost(plugins, "new AQUINOX\ngrid 4 5\n", "", true);
+  EXPECT_NE(
+      ended.output.find("error: line 2: the input ended: the project's unsaved changes are lost"),
+      std::string::npos)
+      << ended.output;
+  EXPECT_EQ(ended.status, 1);
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
 // qevhost [--plugins DIR] [SCRIPT|-]: the stand-in host program.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,6 +7,8 @@
 #include "host/core/host_settings.h"
 #include "host/core/host_state.h"
 #include "host/session/session.h"
+#include "host/ui/line_reader.h"
+#include "platform/system/process_info.h"
 
 namespace {
 
@@ -16,10 +16,9 @@ namespace fs = std::filesystem;
 
 // The plugins folder beside the program's own bin/.
 std::string DefaultPluginFolder() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return "plugins";
-  return (self.parent_path().parent_path() / "plugins").string();
+  const std::string self = qev::ProgramFileName();
+  if (self.empty()) return "plugins";
+  return (fs::path(self).parent_path().parent_path() / "plugins").string();
 }
 
 int Usage() {
@@ -70,8 +69,9 @@ int main(int argc, char** argv) {
     ok = false;
   }
   if (script.empty()) {
-    if (isatty(STDIN_FILENO)) std::cout << "qevhost: type help for the commands\n";
-    ok = session.RunPrompt(std::cin) && ok;
+    if (qev::InputIsInteractive()) std::cout << "qevhost: type help for the commands\n";
+    const auto reader = qevhost::MakePromptLineReader(std::cin, std::cout);
+    ok = session.RunPrompt(*reader) && ok;
   } else if (script == "-") {
     ok = session.RunScript(std::cin) && ok;
   } else {

@@ -2,14 +2,15 @@
 // and collects what it prints. Header-only; tests of any folder include it.
 #pragma once
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "platform/system/dynamic_library.h"
+#include "platform/system/process_info.h"
+#include "platform/system/shell_command.h"
 
 namespace qevhost::testing {
 
@@ -24,7 +25,7 @@ class TempFolder {
   explicit TempFolder(const std::string& tag) {
     static int serial = 0;
     path_ = std::filesystem::temp_directory_path() /
-            (tag + "_" + std::to_string(getpid()) + "_" + std::to_string(++serial));
+            (tag + "_" + std::to_string(qev::CurrentProcessId()) + "_" + std::to_string(++serial));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
@@ -38,6 +39,11 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// The built qevhost, quoted for the shell.
+inline std::string HostProgram() {
+  return qev::ShellQuoted(std::string(QEV_BUILD_DIR) + "/bin/qevhost" + qev::kProgramSuffix);
+}
+
 // A plug-in folder holding copies of the named built plug-ins (and, for
 // aquinox, whatever lies beside it in the build).
 inline std::filesystem::path PluginFolder(const TempFolder& folder,
@@ -46,8 +52,8 @@ inline std::filesystem::path PluginFolder(const TempFolder& folder,
   const fs::path dir = folder.path() / "plugins";
   fs::create_directories(dir);
   for (const std::string& name : plugins)
-    fs::copy_file(fs::path(QEV_BUILD_DIR) / "plugins" / (name + ".so"), dir / (name + ".so"),
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(QEV_BUILD_DIR) / "plugins" / (name + qev::kLibrarySuffix),
+                  dir / (name + qev::kLibrarySuffix), fs::copy_options::overwrite_existing);
   return dir;
 }
 
@@ -58,18 +64,10 @@ inline HostRun RunHost(const std::filesystem::path& plugins, const std::string& 
   namespace fs = std::filesystem;
   const fs::path file = plugins.parent_path() / "script.qev";
   std::ofstream(file) << script;
-  const std::string command = std::string(QEV_BUILD_DIR) + "/bin/qevhost " + extraOptions +
-                              " --plugins '" + plugins.string() + "' " + (atPrompt ? "< '" : "'") +
-                              file.string() + "' 2>&1";
-  HostRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  const qev::ShellRun shell = qev::RunShellCommand(
+      HostProgram() + " " + extraOptions + " --plugins " + qev::ShellQuoted(plugins.string()) +
+      (atPrompt ? " < " : " ") + qev::ShellQuoted(file.string()) + " 2>&1");
+  return HostRun{shell.output, shell.status};
 }
 
 }  // namespace qevhost::testing

@@ -70,6 +70,8 @@ void Render(Session& s, const std::vector<std::string>& args, const CommandBlock
   for (const auto& file : rendered.files) s.out() << "render: wrote " << file.string() << '\n';
   for (const std::string& skipped : rendered.skipped)
     s.out() << "render: skipped " << skipped << '\n';
+  for (const auto& file : rendered.removed)
+    s.out() << "render: removed the older " << file.string() << '\n';
   if (rendered.files.empty() && rendered.skipped.empty())
     s.out() << "render: \"" << layer->name() << "\" holds no charts\n";
 }

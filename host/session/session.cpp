@@ -4,6 +4,7 @@
 
 #include "host/core/host_state.h"
 #include "host/session/arguments.h"
+#include "host/ui/line_reader.h"
 
 namespace qevhost {
 namespace {
@@ -15,6 +16,12 @@ std::string Trimmed(const std::string& line) {
   return line.substr(begin, end - begin + 1);
 }
 
+// Commands that show no dialog and touch no project: queued answers wait
+// past them for the command that follows.
+bool KeepsAnswers(const std::string& command) {
+  return command == "answer" || command == "echo" || command == "trace" || command == "help";
+}
+
 }  // namespace
 
 Session::Session(std::ostream& out, HostState& host) : out_(out), host_(host) {
@@ -22,6 +29,7 @@ Session::Session(std::ostream& out, HostState& host) : out_(out), host_(host) {
   AddPluginCommands(commands_);
   AddProjectCommands(commands_);
   AddExpressionCommands(commands_);
+  AddSiteCommands(commands_);
   AddEditCommands(commands_);
   AddResultCommands(commands_);
   AddExportCommands(commands_);
@@ -71,9 +79,33 @@ void Session::RunLine(const std::string& line, int number, const CommandBlock& b
     // A plug-in callback that breaks the no-exception rule must not end the session.
     Fail(name + " failed: a plug-in threw an exception");
   }
+  if (!KeepsAnswers(name)) EndCommand();
 }
 
-bool Session::Dispatch(const std::string& line, int& number, std::istream& in) {
+void Session::EndCommand() {
+  DialogAnswers& answers = host_.answers();
+  if (const auto refusal = answers.TakeRefusal()) Fail(*refusal);
+  for (const DialogAnswer& unused : answers.DropUnused())
+    out_ << "note: unused answer \"" << DescribeAnswer(unused)
+         << "\" dropped (answers belong to the command that follows them)\n";
+}
+
+bool Session::MayDropProject(const std::string& command, bool discard) {
+  if (discard || !host_.projectChanged()) return true;
+  if (prompt_ != nullptr) {
+    const auto reply =
+        prompt_->ReadLine("the project has unsaved changes; " + command + " and lose them? [y/N] ");
+    if (reply && (*reply == "y" || *reply == "yes" || *reply == "Y")) return true;
+    out_ << command << ": kept the project (save it, or answer y)\n";
+    return false;
+  }
+  Fail(command + ": the project has unsaved changes; save it first, or write " + command +
+       " --discard");
+  return false;
+}
+
+bool Session::Dispatch(const std::string& line, int& number, std::istream* script,
+                       LineReader* live) {
   const int first = number;
   SplitLine split = SplitArguments(line);
   const Command* command =
@@ -84,14 +116,14 @@ bool Session::Dispatch(const std::string& line, int& number, std::istream& in) {
   }
   CommandBlock block;
   block.firstLine = first + 1;
-  if (interactive_) {
-    block.live = &in;
+  if (live != nullptr) {
+    block.live = live;
     RunLine(line, first, block);
     return true;
   }
   std::string inner;
   bool closed = false;
-  while (std::getline(in, inner)) {
+  while (std::getline(*script, inner)) {
     ++number;
     if (Trimmed(inner) == "end") {
       closed = true;
@@ -112,33 +144,36 @@ bool Session::RunScript(std::istream& in) {
   interactive_ = false;
   std::string line;
   int number = 0;
-  while (std::getline(in, line)) {
+  while (!quit_ && std::getline(in, line)) {
     ++number;
-    if (!Dispatch(line, number, in)) break;
+    if (!Dispatch(line, number, &in, nullptr)) break;
   }
   return !failed_;
 }
 
-bool Session::RunPrompt(std::istream& in) {
+bool Session::RunPrompt(LineReader& in) {
   interactive_ = true;
+  prompt_ = &in;
   // A dialog with no answer queued asks the person at the prompt.
-  host_.answers().SetAsker([this, &in](const std::string& question) -> std::optional<std::string> {
-    out_ << question << std::flush;
-    std::string typed;
-    if (!std::getline(in, typed)) return std::nullopt;
-    return typed;
-  });
-  std::string line;
+  host_.answers().SetAsker([&in](const std::string& question) { return in.ReadLine(question); });
+  std::vector<std::string> names = {"quit"};
+  for (const Command& c : commands_) names.push_back(c.name);
   int number = 0;
-  while (true) {
-    out_ << "qevhost> " << std::flush;
-    if (!std::getline(in, line)) break;
+  while (!quit_) {
+    in.SetCompletions(names);
+    const auto line = in.ReadLine("qevhost> ");
+    if (!line) {
+      out_ << '\n';
+      if (host_.projectChanged()) {
+        Fail("the input ended: the project's unsaved changes are lost");
+      }
+      break;
+    }
     ++number;
-    const std::string word = Trimmed(line);
-    if (word == "quit" || word == "exit") break;
-    Dispatch(line, number, in);
+    Dispatch(*line, number, nullptr, &in);
   }
   host_.answers().SetAsker(nullptr);
+  prompt_ = nullptr;
   out_ << '\n';
   return !failed_;
 }

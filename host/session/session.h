@@ -10,13 +10,14 @@
 namespace qevhost {
 
 class HostState;
+class LineReader;
 class Session;
 
 // The lines of a block command (edit ... end), or the live prompt.
 struct CommandBlock {
   std::vector<std::string> lines;  // the lines between the command and "end"
   int firstLine = 0;               // the number of lines[0] in the script
-  std::istream* live = nullptr;    // at a prompt: actions are typed as they come
+  LineReader* live = nullptr;      // at a prompt: actions are typed as they come
 };
 
 struct Command {
@@ -38,7 +39,7 @@ class Session {
   // Runs a whole script; returns false if any line failed.
   bool RunScript(std::istream& in);
   // Reads commands at a prompt until the input ends or "quit".
-  bool RunPrompt(std::istream& in);
+  bool RunPrompt(LineReader& in);
   // Runs one line; `number` names it in error messages.
   void RunLine(const std::string& line, int number, const CommandBlock& block = {});
 
@@ -56,11 +57,21 @@ class Session {
 
   const std::vector<Command>& commands() const { return commands_; }
 
+  // Before `command` closes or replaces the project: true when no unsaved
+  // change would be lost, `discard` was written, or the person agreed at
+  // the prompt; else the line fails with how to go on.
+  bool MayDropProject(const std::string& command, bool discard);
+  // Ends the session after the current line.
+  void Quit() { quit_ = true; }
+
  private:
   const Command* Find(const std::string& name) const;
   // Runs the line numbered `number`; a block command also takes its lines up
   // to "end", advancing `number` past them.
-  bool Dispatch(const std::string& line, int& number, std::istream& in);
+  bool Dispatch(const std::string& line, int& number, std::istream* script, LineReader* live);
+  // What a command leaves behind: a dialog refused for want of an answer
+  // fails it, answers it did not take are said and dropped.
+  void EndCommand();
 
   std::ostream& out_;
   HostState& host_;
@@ -68,6 +79,8 @@ class Session {
   bool failed_ = false;
   bool interactive_ = false;
   int line_ = 0;
+  bool quit_ = false;
+  LineReader* prompt_ = nullptr;
 };
 
 // Each group of commands adds its own.
@@ -79,5 +92,6 @@ void AddExpressionCommands(std::vector<Command>& commands);
 void AddEditCommands(std::vector<Command>& commands);
 void AddResultCommands(std::vector<Command>& commands);
 void AddExportCommands(std::vector<Command>& commands);
+void AddSiteCommands(std::vector<Command>& commands);
 
 }  // namespace qevhost

@@ -7,10 +7,20 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/system/file_replace.h"
+#include "platform/system/process_info.h"
+
 namespace qevhost {
 namespace fs = std::filesystem;
 
 namespace {
+
+#if defined(_WIN32)
+// Binary, so that line ends are written as the template wrote them.
+constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_BINARY;
+#else
+constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+#endif
 
 // Keeps the temporary's name within NAME_MAX whatever the target's length.
 constexpr std::size_t kTemporaryStemLength = 200;
@@ -76,20 +86,20 @@ std::optional<OutputFile> OutputFile::Create(const fs::path& target, std::string
   const std::string stem = target.filename().string().substr(0, kTemporaryStemLength);
   static unsigned serial = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path temporary = target.parent_path() / ("." + stem + "." + std::to_string(getpid()) +
-                                                       "-" + std::to_string(++serial) + ".tmp");
-    const int fd =
-        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const fs::path temporary =
+        target.parent_path() / ("." + stem + "." + std::to_string(qev::CurrentProcessId()) + "-" +
+                                std::to_string(++serial) + ".tmp");
+    const int fd = open(temporary.string().c_str(), kCreateFlags, 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       *error = ErrnoText(errno);
       return std::nullopt;
     }
-    std::FILE* stream = fdopen(fd, "w");
+    std::FILE* stream = fdopen(fd, "wb");
     if (stream == nullptr) {
       *error = ErrnoText(errno);
       close(fd);
-      unlink(temporary.c_str());
+      unlink(temporary.string().c_str());
       return std::nullopt;
     }
     return OutputFile(stream, temporary, target);
@@ -127,11 +137,13 @@ bool OutputFile::Commit(std::string* error) {
   const bool closed = std::fclose(stream_) == 0;
   if (!closed && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
   stream_ = nullptr;
-  if (writeError_ == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0)
-    writeError_ = errno;
+  std::string replaceError;
+  if (writeError_ == 0 &&
+      !qev::ReplaceFileWith(temporary_.string(), target_.string(), &replaceError))
+    writeError_ = EIO;
   if (writeError_ != 0) {
-    *error = ErrnoText(writeError_);
-    unlink(temporary_.c_str());
+    *error = replaceError.empty() ? ErrnoText(writeError_) : replaceError;
+    unlink(temporary_.string().c_str());
     return false;
   }
   return true;
@@ -141,7 +153,7 @@ void OutputFile::Discard() {
   if (stream_ == nullptr) return;
   std::fclose(stream_);
   stream_ = nullptr;
-  unlink(temporary_.c_str());
+  unlink(temporary_.string().c_str());
 }
 
 }  // namespace qevhost

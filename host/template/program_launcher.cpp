@@ -1,105 +1,11 @@
 #include "host/template/program_launcher.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <iterator>
-
 namespace qevhost {
-namespace {
-
-// What the child reports through the pipe when it cannot get to execv.
-struct ChildFailure {
-  int step;  // an index into kChildSteps
-  int error;
-};
-
-constexpr const char* kChildSteps[] = {"cannot redirect its input",
-                                       "cannot enter the export folder", "cannot start it"};
-constexpr int kChildStepCount = static_cast<int>(std::size(kChildSteps));
-
-[[noreturn]] void FailInChild(int pipe, int step) {
-  const ChildFailure failure{step, errno};
-  [[maybe_unused]] const ssize_t written = write(pipe, &failure, sizeof failure);
-  _exit(127);
-}
-
-}  // namespace
 
 std::string ProgramOutcome::Describe() const {
   if (!started) return "not started: " + error;
   if (signal != 0) return "ended by signal " + std::to_string(signal);
   return "exit status " + std::to_string(exitStatus);
-}
-
-ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::string>& arguments,
-                          const std::filesystem::path& workingFolder) {
-  ProgramOutcome out;
-  // Everything the child needs is made before fork: after it only
-  // async-signal-safe calls are allowed.
-  // Made absolute here: after chdir a relative path would name a file in
-  // the export folder, which the template itself may have written.
-  std::error_code code;
-  const std::string program = std::filesystem::absolute(executable, code).string();
-  if (code) return out.error = code.message(), out;
-  std::vector<char*> argv;
-  argv.reserve(arguments.size() + 2);
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  const std::string folder = workingFolder.string();
-
-  int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0) return out.error = std::strerror(errno), out;
-  const int nullInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
-  if (nullInput < 0) {
-    out.error = std::strerror(errno);
-    close(report[0]);
-    close(report[1]);
-    return out;
-  }
-  std::fflush(nullptr);  // so the program's output follows ours in order
-  const pid_t child = fork();
-  if (child == 0) {
-    close(report[0]);
-    if (dup2(nullInput, STDIN_FILENO) < 0) FailInChild(report[1], 0);
-    if (chdir(folder.c_str()) != 0) FailInChild(report[1], 1);
-    execv(program.c_str(), argv.data());
-    FailInChild(report[1], 2);
-  }
-  const int forkError = errno;
-  close(report[1]);
-  close(nullInput);
-  if (child < 0) {
-    close(report[0]);
-    return out.error = std::strerror(forkError), out;
-  }
-
-  ChildFailure failure{};
-  ssize_t got;
-  do {
-    got = read(report[0], &failure, sizeof failure);
-  } while (got < 0 && errno == EINTR);
-  close(report[0]);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (got == static_cast<ssize_t>(sizeof failure)) {
-    const int step = failure.step >= 0 && failure.step < kChildStepCount ? failure.step : 2;
-    out.error = std::string(kChildSteps[step]) + ": " + std::strerror(failure.error);
-    return out;
-  }
-  out.started = true;
-  if (WIFSIGNALED(status)) {
-    out.signal = WTERMSIG(status);
-  } else if (WIFEXITED(status)) {
-    out.exitStatus = WEXITSTATUS(status);
-  }
-  return out;
 }
 
 }  // namespace qevhost

@@ -2,10 +2,27 @@
 
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include "host/ui/action_line.h"
 
 namespace qevhost {
+namespace {
+
+// The action words and every control name of a rendered window ("NAME: ...").
+std::vector<std::string> ActionCompletions(const std::string& rendering) {
+  std::vector<std::string> words = {"tab", "set", "choose", "click", "row", "ok", "cancel", "show"};
+  std::istringstream lines(rendering);
+  for (std::string line; std::getline(lines, line);) {
+    const auto colon = line.find(": ");
+    if (line.empty() || line[0] == ' ' || colon == std::string::npos) continue;
+    const std::string name = line.substr(0, colon);
+    if (name.find_first_of(" \"") == std::string::npos) words.push_back(name);
+  }
+  return words;
+}
+
+}  // namespace
 
 int TextInput::AnswerMessage(const std::string& text, qevtk::MessageButtons buttons,
                              qevtk::MessageIcon) {
@@ -63,19 +80,21 @@ void ScriptedInput::ActionFailed(const qevtk::Action& action, const std::string&
   Error(action.origin, reason);
 }
 
-InteractiveInput::InteractiveInput(std::istream& in, std::ostream& out, std::string prompt)
+InteractiveInput::InteractiveInput(LineReader& in, std::ostream& out, std::string prompt)
     : TextInput(out), in_(in), prompt_(std::move(prompt)) {}
 
 std::optional<qevtk::Action> InteractiveInput::NextAction(const qevtk::ModalView& window) {
-  if (!just_shown_) out_ << window.Render();
+  const std::string rendering = window.Render();
+  if (!just_shown_) out_ << rendering;
   just_shown_ = false;
-  std::string line;
+  in_.SetCompletions(ActionCompletions(rendering));
   for (;;) {
-    out_ << prompt_ << std::flush;
-    if (!std::getline(in_, line)) {
+    const auto typed = in_.ReadLine(prompt_);
+    if (!typed) {
       out_ << "\n";
       return std::nullopt;
     }
+    const std::string& line = *typed;
     if (IsBlankLine(line)) continue;
     auto parsed = ParseActionLine(line);
     if (auto* error = std::get_if<std::string>(&parsed)) {
@@ -90,6 +109,7 @@ std::optional<qevtk::Action> InteractiveInput::NextAction(const qevtk::ModalView
 void InteractiveInput::ActionFailed(const qevtk::Action&, const std::string& reason) {
   failed_ = true;
   out_ << "error: " << reason << "\n";
+  just_shown_ = true;  // nothing changed: the window stays as shown above the error
 }
 
 void InteractiveInput::Show(const std::string& rendering) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ui/line_reader.h"
 #include "platform/toolkit/input_source.h"
 
 namespace qevhost {
@@ -55,15 +56,17 @@ class ScriptedInput : public TextInput {
 
 class InteractiveInput : public TextInput {
  public:
-  InteractiveInput(std::istream& in, std::ostream& out, std::string prompt = "edit> ");
+  InteractiveInput(LineReader& in, std::ostream& out, std::string prompt = "edit> ");
 
-  // Shows the window before every prompt; the end of input cancels.
+  // Shows the window before every prompt, but not again after a refused
+  // action (the error stays in sight); the end of input cancels. Tab
+  // completes actions and the window's control names.
   std::optional<qevtk::Action> NextAction(const qevtk::ModalView& window) override;
   void ActionFailed(const qevtk::Action& action, const std::string& reason) override;
   void Show(const std::string& rendering) override;
 
  private:
-  std::istream& in_;
+  LineReader& in_;
   std::string prompt_;
   bool just_shown_ = false;
 };

@@ -77,7 +77,8 @@ TEST(ScriptedInput, AnEmptyBlockCancelsAndFailsNothing) {
 TEST(InteractiveInput, ShowsTheDialogBeforeEveryPrompt) {
   std::istringstream in("set PRNAME \"A\"\n\nbogus\nshow\nok\n");
   std::ostringstream out;
-  InteractiveInput input(in, out, "> ");
+  const auto reader = MakePlainLineReader(in, out);
+  InteractiveInput input(*reader, out, "> ");
   InstalledInput installed(input);
   NameDialog d;
   EXPECT_EQ(d.DoModal(), qevtk::IdOk);
@@ -96,10 +97,25 @@ TEST(InteractiveInput, ShowsTheDialogBeforeEveryPrompt) {
   EXPECT_TRUE(input.Failed());
 }
 
+TEST(InteractiveInput, ARefusedActionLeavesTheErrorInSight) {
+  std::istringstream in("set LOCKED \"x\"\nok\n");
+  std::ostringstream out;
+  const auto reader = MakePlainLineReader(in, out);
+  InteractiveInput input(*reader, out, "> ");
+  InstalledInput installed(input);
+  NameDialog d;
+  EXPECT_EQ(d.DoModal(), qevtk::IdOk);
+  EXPECT_EQ(out.str(),
+            "dialog \"Name\"\nPRNAME: \"\" -- \"Project name:\"\n"
+            "LOCKED: \"\" [disabled]\nHello: button\n> error: \"LOCKED\" is disabled\n> ")
+      << "the window is not shown again over the error";
+}
+
 TEST(InteractiveInput, EndOfInputCancels) {
   std::istringstream in("set PRNAME \"A\"\n");
   std::ostringstream out;
-  InteractiveInput input(in, out);
+  const auto reader = MakePlainLineReader(in, out);
+  InteractiveInput input(*reader, out);
   InstalledInput installed(input);
   NameDialog d;
   EXPECT_EQ(d.DoModal(), qevtk::IdCancel);

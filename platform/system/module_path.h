@@ -10,7 +10,8 @@ namespace qev {
 // the address lies in no loaded library.
 std::string ModuleFileName(const void* address);
 
-// The short path form of `path`; Linux has none, so the path itself.
+// The short (8.3) path form of `path` on Windows; Linux has none, so there
+// the path itself.
 std::string ShortPathName(const std::string& path);
 
 // `path` cut after its last separator ('/' or '\\'), the separator kept;

@@ -126,6 +126,17 @@ TEST(Dialog, RefusedActionsAreReportedAndTheDialogGoesOn) {
   EXPECT_EQ(d.count, 1);
 }
 
+TEST(Dialog, ACaptionOrLabelStandsForItsControlAndAnUnknownNameGetsTheNearest) {
+  testing::TestInput input;
+  input.Click("run it ").Set("project   name", "typed").Set("PRNAM", "x").Set("Speriods", "2").Ok();
+  SmallDialog d;
+  EXPECT_EQ(d.DoModal(), IdOk);
+  EXPECT_EQ(d.run, 1) << "the check box by its caption";
+  EXPECT_EQ(d.name, "typed") << "the field by its label";
+  EXPECT_THAT(input.failures, ElementsAre("3: no control named \"PRNAM\"; nearest: PRNAME",
+                                          "4: no control named \"Speriods\"; nearest: NPER"));
+}
+
 TEST(Dialog, ShowRendersEveryControl) {
   testing::TestInput input;
   input.Set("PRNAME", "say \"hi\"").Show();

@@ -1,6 +1,9 @@
 #include "platform/toolkit/form.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
+#include <vector>
 
 namespace qevtk {
 namespace {
@@ -13,6 +16,36 @@ bool TakesFocus(const Control& c) {
     default:
       return c.IsEnabled() && c.IsVisible();
   }
+}
+
+// Lower case, blanks trimmed and runs of them made one, a closing colon dropped:
+// how a person may retype a caption or label.
+std::string LooseText(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' || c == '\t') {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  while (!out.empty() && (out.back() == ' ' || out.back() == ':')) out.pop_back();
+  return out;
+}
+
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
 }
 
 std::string Quoted(std::string_view text) {
@@ -141,11 +174,64 @@ std::string Form::Resolve(const std::string& name, Control*& found) const {
       ++matches;
     }
   }
-  if (!found) return "no control named " + Quoted(name);
+  if (!found) found = ByCaption(name);
+  if (!found) return "no control named " + Quoted(name) + NearestNames(name);
   if (matches > 1) return std::to_string(matches) + " controls are named " + Quoted(name);
   if (!found->IsVisible()) return Quoted(name) + " is hidden";
   if (!found->IsEnabled()) return Quoted(name) + " is disabled";
   return {};
+}
+
+Control* Form::ByCaption(const std::string& typed) const {
+  const std::string wanted = LooseText(typed);
+  if (wanted.empty()) return nullptr;
+  Control* only = nullptr;
+  int count = 0;
+  for (const auto& c : controls_) {
+    if (c->Kind() == ControlKind::Label || c->Kind() == ControlKind::GroupBox) continue;
+    // An edit field's text is what was typed into it, not its caption.
+    const bool caption = c->Kind() != ControlKind::Edit && LooseText(c->Text()) == wanted;
+    if (caption || LooseText(c->Label()) == wanted) {
+      only = c.get();
+      ++count;
+    }
+  }
+  return count == 1 ? only : nullptr;
+}
+
+std::string Form::NearestNames(const std::string& typed) const {
+  const std::string wanted = LooseText(typed);
+  std::vector<std::pair<std::size_t, std::string>> near;
+  for (const auto& c : controls_) {
+    if (c->Kind() == ControlKind::Label || c->Kind() == ControlKind::GroupBox) continue;
+    if (!c->IsVisible() || c->Name().empty()) continue;
+    std::size_t best = std::string::npos;
+    for (const std::string& text :
+         {c->Name(), c->Kind() != ControlKind::Edit ? c->Text() : std::string(), c->Label()}) {
+      const std::string loose = LooseText(text);
+      if (loose.empty()) continue;
+      best = std::min(best, EditDistance(wanted, loose));
+      // A caption holding what was typed, or typed within it, is near too.
+      const bool within =
+          std::min(loose.size(), wanted.size()) >= 3 &&
+          (loose.find(wanted) != std::string::npos || wanted.find(loose) != std::string::npos);
+      if (within) best = std::min<std::size_t>(best, 1);
+      // A misspelt start of the text or of one of its words ("Transprt": TransportFlag).
+      for (std::size_t word = 0; wanted.size() >= 4 && word < loose.size();) {
+        best = std::min(best, EditDistance(wanted, loose.substr(word, wanted.size())));
+        const std::size_t blank = loose.find(' ', word);
+        word = blank == std::string::npos ? loose.size() : blank + 1;
+      }
+    }
+    if (best <= std::max<std::size_t>(2, wanted.size() / 3)) near.push_back({best, c->Name()});
+  }
+  if (near.empty()) return {};
+  std::stable_sort(near.begin(), near.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string out = "; nearest:";
+  for (std::size_t i = 0; i < near.size() && i < 3; ++i)
+    out += (i == 0 ? " " : ", ") + near[i].second;
+  return out;
 }
 
 std::string Form::Perform(const Action& action) {

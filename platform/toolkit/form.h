@@ -62,7 +62,11 @@ class QEVTK_API Form {
   void Paint();
 
  private:
+  // The control of that name; else the one control whose caption or label
+  // it is (case and blanks aside); else an error naming the nearest names.
   std::string Resolve(const std::string& name, Control*& found) const;
+  Control* ByCaption(const std::string& typed) const;
+  std::string NearestNames(const std::string& typed) const;
   std::string ChooseAction(Control& dropDown, const Action& action);
   bool IsLabelOfField(const Control& label) const;
 

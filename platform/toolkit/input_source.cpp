@@ -1,5 +1,7 @@
 #include "platform/toolkit/input_source.h"
 
+#include "platform/toolkit/host_input_source.h"
+
 namespace qevtk {
 namespace {
 InputSource* g_source = nullptr;
@@ -15,7 +17,7 @@ InputSource* SetInputSource(InputSource* source) {
 }
 
 InputSource* CurrentInputSource() {
-  return g_source;
+  return g_source ? g_source : HostInputSource();
 }
 
 }  // namespace qevtk

@@ -48,8 +48,14 @@ class QEVTK_API InputSource {
   virtual void Show(const std::string& rendering) = 0;
 };
 
+// The name under which a stand-in host's service library offers the source
+// installed in its toolkit, to plug-ins that carry a toolkit of their own.
+inline constexpr char kHostInputSourceExport[] = "QEVTK_HostInputSource";
+
 // Installs `source` (null: none) and returns the one it replaces.
 QEVTK_API InputSource* SetInputSource(InputSource* source);
+// The installed source; with none, the one the host offers (see
+// host_input_source.h).
 QEVTK_API InputSource* CurrentInputSource();
 
 }  // namespace qevtk

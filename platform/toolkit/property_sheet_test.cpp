@@ -110,7 +110,7 @@ TEST_F(PropertySheetTest, UnknownTabIsReportedAndTheSheetGoesOn) {
   input.Tab("Nowhere").Set("B.VALUE", "1").Ok();
   EXPECT_EQ(sheet.DoModal(), IdOk);
   EXPECT_THAT(input.failures,
-              ElementsAre("1: no tab \"Nowhere\"", "2: no control named \"B.VALUE\""));
+              ElementsAre("1: no tab \"Nowhere\"", "2: no control named \"B.VALUE\"; nearest: A.VALUE"));
 }
 
 TEST_F(PropertySheetTest, RunningDryCancelsWithoutValidation) {

@@ -18,6 +18,6 @@ void Register(int32_t* count, RegistrationEntry*** list) {
 }  // namespace
 }  // namespace qev::postproc
 
-QEV_EXPORT void GetQEVFunctions(int32_t* count, RegistrationEntry*** list) {
+QEV_EXPORT void QEV_CALL GetQEVFunctions(int32_t* count, RegistrationEntry*** list) {
   qev::ServeRegistration(count, list, &qev::postproc::Register);
 }

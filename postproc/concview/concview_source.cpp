@@ -1,6 +1,11 @@
 #include "postproc/concview/concview_source.h"
 
+#include <array>
+#include <cstdio>
+
+#include "framework/host_services.h"
 #include "postproc/concview/grid_window_host.h"
+#include "postproc/pipeline/post_processing_texts.h"
 
 namespace qev::postproc {
 
@@ -11,8 +16,20 @@ bool ConcviewSource::DetectKind(int32_t host, const char* path) {
   return true;
 }
 
-void ConcviewSource::ListDataSets(int32_t host, const char* path) {
-  reader_.ListDataSets(path, host, kind_);
+bool ConcviewSource::ListDataSets(int32_t host, const char* path) {
+  const GridWindow window =
+      concview::EvaluateGridWindow(host, HostServices().FindLayer(host, kGridLayerName));
+  const int64_t values = concview::FirstDataSetValueCount(path, kind_);
+  if (values > 0 && window.NodeCount() > 0 && values != window.NodeCount()) {
+    std::array<char, 320> line{};
+    std::snprintf(line.data(), line.size(), kSubgridSizeMismatchFormat,
+                  static_cast<long long>(values), static_cast<long>(window.RowCount()),
+                  static_cast<long>(window.ColumnCount()),
+                  static_cast<long long>(window.NodeCount()));
+    HostServices().ShowAlert(host, line.data());
+  }
+  reader_.ListDataSets(path, kind_, window);
+  return true;
 }
 
 void ConcviewSource::DataSetName(int32_t i, char* name, std::size_t size) const {

@@ -11,7 +11,9 @@ class ConcviewSource : public ListingSource {
  public:
   bool DetectKind(int32_t host, const char* path) override;
   bool DrawsArrows() const override { return kind_ == concview::Velocity; }
-  void ListDataSets(int32_t host, const char* path) override;
+  // Says so when the data sets hold another number of values than the
+  // transport subgrid has cells; the run goes on, as the values are read.
+  bool ListDataSets(int32_t host, const char* path) override;
   int32_t Count() const override { return reader_.Count(); }
   void DataSetName(int32_t i, char* name, std::size_t size) const override;
   // The transport subgrid of the grid layer.

@@ -94,6 +94,22 @@ int32_t DetectKindOfFile(const char* path) {
   return kUnknownKind;
 }
 
+int64_t FirstDataSetValueCount(const char* path, ListingKind kind) {
+  ListingStream stream;
+  if (!stream.Open(path)) return -1;
+  char line[kLineBufferSize];
+  while (stream.Usable() && !stream.AtEnd()) {
+    stream.ReadLine(line);
+    DataSetHeader header;
+    if (!ParseHeader(kind, line, header)) continue;
+    int64_t count = 0;
+    // The next header's first word ends the numbers.
+    for (double value = 0.0; stream.ExtractNumber(value);) ++count;
+    return count;
+  }
+  return -1;
+}
+
 void ListingReader::ListDataSets(const char* path, ListingKind kind, const GridWindow& window) {
   ScanCatalogue(path, WindowFormat{kind, window.NodeCount()}, catalogue_);
 }

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <span>
 
-#include "postproc/core/grid_window.h"
 #include "postproc/core/data_set_catalogue.h"
+#include "postproc/core/grid_window.h"
 
 namespace qev::concview {
 
@@ -38,6 +38,10 @@ bool ParseHeader(ListingKind kind, const char* line, DataSetHeader& header);
 // characters: "CONC" or "VEL."; kUnknownKind for anything else or a file
 // that cannot be read. Shows nothing.
 int32_t DetectKindOfFile(const char* path);
+
+// The values of the file's first data set: numbers after its header up to
+// the next one; -1 when the file has no data set of the kind.
+int64_t FirstDataSetValueCount(const char* path, ListingKind kind);
 
 class ListingReader {
  public:

@@ -4,8 +4,9 @@
 
 namespace qev::postproc {
 
-void HeadviewSource::ListDataSets(int32_t, const char* path) {
+bool HeadviewSource::ListDataSets(int32_t, const char* path) {
   reader_.ListDataSets(path);
+  return true;  // sizes are checked against the grid once the data sets are chosen
 }
 
 void HeadviewSource::DataSetName(int32_t i, char* name, std::size_t size) const {

@@ -14,7 +14,7 @@ class HeadviewSource : public ListingSource {
  public:
   bool DetectKind(int32_t, const char*) override { return true; }
   bool DrawsArrows() const override { return false; }
-  void ListDataSets(int32_t host, const char* path) override;
+  bool ListDataSets(int32_t host, const char* path) override;
   int32_t Count() const override { return reader_.Count(); }
   void DataSetName(int32_t i, char* name, std::size_t size) const override;
   // From the grid's first column and row, as wide and long as the chosen

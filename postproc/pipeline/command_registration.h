@@ -15,7 +15,7 @@ inline constexpr int32_t kCommandFlags = 8;
 inline constexpr int32_t kCommandOptions = 65535;
 
 template <class Source, const PostProcessingVariant& Variant>
-void RunPostProcessingCommand(int32_t host, const char* path) noexcept {
+void QEV_CALL RunPostProcessingCommand(int32_t host, const char* path) noexcept {
   try {
     Source source;
     RunPostProcessing(host, path, Variant, source);

@@ -11,7 +11,6 @@
 
 namespace qev::postproc {
 
-
 class ListingSource {
  public:
   virtual ~ListingSource() = default;
@@ -22,7 +21,8 @@ class ListingSource {
   // Whether the chosen data sets go in pairs drawn as arrows on points.
   virtual bool DrawsArrows() const = 0;
 
-  virtual void ListDataSets(int32_t host, const char* path) = 0;
+  // False stops the run (the source has told the user why).
+  virtual bool ListDataSets(int32_t host, const char* path) = 0;
   virtual int32_t Count() const = 0;
   // At most size - 1 characters and a terminator.
   virtual void DataSetName(int32_t i, char* name, std::size_t size) const = 0;

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/host_services.h"
+#include "contract/project_record.h"
 #include "contract/registration.h"
+#include "framework/host_services.h"
 #include "postproc/pipeline/chart_text.h"
 #include "postproc/pipeline/node_mesh.h"
 #include "postproc/pipeline/post_processing_texts.h"
 #include "postproc/pipeline/window_frame.h"
-#include "contract/project_record.h"
 
 namespace qev::postproc {
 namespace {
@@ -65,15 +65,25 @@ std::string DefaultName(int32_t host, const char* extension) {
   return name + extension;
 }
 
-// A listing may have one column or row more than the grid, not two.
+// A listing may have one column or row more than the grid, not two; one of
+// another size than the grid is said.
 bool GridHoldsWindow(int32_t host, int32_t gridLayer, const GridWindow& window) {
-  if (EvaluateInteger(host, gridLayer, kColumnCountExpression) + 1 < window.ColumnCount()) {
+  const int32_t columns = EvaluateInteger(host, gridLayer, kColumnCountExpression);
+  const int32_t rows = EvaluateInteger(host, gridLayer, kRowCountExpression);
+  if (columns + 1 < window.ColumnCount()) {
     Alert(host, kColumnsAlert);
     return false;
   }
-  if (EvaluateInteger(host, gridLayer, kRowCountExpression) + 1 < window.RowCount()) {
+  if (rows + 1 < window.RowCount()) {
     Alert(host, kRowsAlert);
     return false;
+  }
+  if (window.ColumnCount() < columns || window.RowCount() < rows) {
+    std::array<char, 256> line{};
+    std::snprintf(line.data(), line.size(), kSizeMismatchFormat,
+                  static_cast<long>(window.RowCount()), static_cast<long>(window.ColumnCount()),
+                  static_cast<long>(rows), static_cast<long>(columns));
+    Alert(host, line.data());
   }
   return true;
 }
@@ -140,8 +150,9 @@ void Run(int32_t host, const char* hostPath, const PostProcessingVariant& varian
   path.back() = '\0';
 
   if (!source.DetectKind(host, path.data())) return;
-  source.ListDataSets(host, path.data());
+  if (!source.ListDataSets(host, path.data())) return;
   const int32_t count = source.Count();
+  if (count == 0) return Alert(host, kNoDataSetsAlert);
   std::vector<std::array<char, kNameSize>> names(static_cast<std::size_t>(count));
   std::vector<const char*> items;
   items.reserve(names.size() + 1);

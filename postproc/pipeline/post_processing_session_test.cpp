@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "contract/project_record.h"
 #include "host/core/host_state.h"
 #include "host/session/qevhost_runner.h"
 #include "host/session/session.h"
-#include "contract/project_record.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ class PostProcessingSession : public ::testing::Test {
     std::ostringstream out;
     qevhost::Session session(out, HostState::Instance());
     for (const char* name : {"aquinox", "headview", "concview"})
-      session.RunLine("load " + (dir / (std::string(name) + ".so")).string(), 0);
+      session.RunLine("load " + (dir / (std::string(name) + qev::kLibrarySuffix)).string(), 0);
     ASSERT_FALSE(session.failed()) << out.str();
   }
 
   void SetUp() override { Run("new AQUINOX\ngrid 40 50 100 100 30\n"); }
-  void TearDown() override { Run("close\n"); }
+  void TearDown() override { Run("close --discard\n"); }
 
   std::string Run(const std::string& script) {
     std::ostringstream out;
@@ -90,6 +90,27 @@ TEST_F(PostProcessingSession, ASubgridWithoutCellsStopsWithAnAlert) {
   EXPECT_NE(out.find("alert: The data sets cover no cells of the grid!\n"), std::string::npos)
       << out;
   EXPECT_EQ(HostState::Instance().layers().FindLayer("TRAXO Data").handle, 0);
+}
+
+TEST_F(PostProcessingSession, AListingOfAnotherSubgridIsSaidBeforeAnythingIsMade) {
+  // PLUME.CNA holds the values of the whole 40 x 50 grid.
+  Record().TRX_ISCOL1 = 1;
+  Record().TRX_ISCOL2 = 50;
+  Record().TRX_ISROW1 = 1;
+  Record().TRX_ISROW2 = 30;
+  const std::string out = Run("answer file " + kListings + "PLUME.CNA\nanswer items 1\n" +
+                              "answer one 1\ncommand \"TRAXO Post Proc...\"\n");
+  const std::size_t said = out.find(
+      "alert: The data sets hold 2000 values each, the transport subgrid has 30 rows and "
+      "50 columns (1500 cells)");
+  EXPECT_NE(said, std::string::npos) << out;
+  EXPECT_LT(said, out.find("ChooseItems")) << "said before the data-set choice";
+
+  Record().TRX_ISROW2 = 40;
+  const std::string fits = Run("answer file " + kListings + "PLUME.CNA\nanswer items 1\n" +
+                               "answer ok\nanswer one 1\ncommand \"TRAXO Post Proc...\"\n");
+  EXPECT_EQ(fits.find("alert:"), std::string::npos) << fits;
+  EXPECT_EQ(fits.find("error:"), std::string::npos) << fits;
 }
 
 TEST_F(PostProcessingSession, WithoutAProjectRecordTheDefaultNameIsTheExtension) {

@@ -200,11 +200,12 @@ TEST_F(PostProcessing, StopsThatChangeNothing) {
   struct Case {
     const char* what;
     std::string script;
-    std::string said;  // the alert, or empty for a silent stop
+    std::string said;         // the alert, or empty for a silent stop
+    bool answersLeft = false;  // the run stopped before its dialogs: said and dropped
   };
   const Case cases[] = {
       {"no grid layer", Answers(head, "1") + kHeadview,
-       "alert: Can't find \"AQUINOX FD Grid\" layer!\n"},
+       "alert: Can't find \"AQUINOX FD Grid\" layer!\n", true},
       {"file dialog cancelled", kProject + kHeadview, ""},
       {"data-set choice cancelled", kProject + "answer file " + head + "\n" + kHeadview, ""},
       {"nothing chosen", kProject + Answers(head, "") + kHeadview, ""},
@@ -224,7 +225,7 @@ TEST_F(PostProcessing, StopsThatChangeNothing) {
         << c.what << ": no data layer\n"
         << run.output;
     EXPECT_FALSE(Has(run, "Post Processing Charts")) << c.what;
-    EXPECT_FALSE(Has(run, "answer")) << c.what << ": every answer taken\n" << run.output;
+    EXPECT_EQ(Has(run, "note: unused answer"), c.answersLeft) << c.what << "\n" << run.output;
   }
 }
 
@@ -301,8 +302,9 @@ TEST_F(PostProcessing, ColumnBoundariesThatDecrease) {
 }
 
 TEST_F(PostProcessing, NoChartChosenKeepsTheValuesAndAddsNoChart) {
-  const HostRun run = Run(kProject + Answers(kListings + "WELL.FHD", "1") + "trace on\n" +
-                          kHeadview + "trace off\n" + kShowHeadview);
+  const HostRun run =
+      Run(kProject + Answers(kListings + "WELL.FHD", "1", "answer cancel\n") + "trace on\n" +
+          kHeadview + "trace off\n" + kShowHeadview);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(Has(run, "AddMapsObject(")) << run.output;
   EXPECT_TRUE(Has(run, "data \"AQUINOX Data\": 2000 nodes, 3822 triangles, 1 sets\n"));
@@ -312,7 +314,8 @@ TEST_F(PostProcessing, NoChartChosenKeepsTheValuesAndAddsNoChart) {
 TEST_F(PostProcessing, AnOverlongPathTextFromTheHostIsCut) {
   const std::string path(400, 'p');
   const HostRun run =
-      Run(kProject + "command \"AQUINOX Post Proc...\" " + path + "\n" + "echo still here\n");
+      Run(kProject + "answer cancel\ncommand \"AQUINOX Post Proc...\" " + path + "\n" +
+          "echo still here\n");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(Has(run, "dialog: cancelled\nstill here\n")) << run.output;
 }

@@ -16,6 +16,15 @@ inline constexpr char kVelocityTitle[] = "Available Velocity Data";
 inline constexpr char kVelocityPrompt[] = "Please Select Pairs of Data Sets:";
 inline constexpr char kOddVelocityAlert[] = "Inconsistent number of data sets selected!";
 
+// Said before anything is made, so a listing of another grid never lands unnoticed.
+inline constexpr char kSizeMismatchFormat[] =
+    "The data sets have %ld rows and %ld columns, the grid %ld rows and %ld columns: they are "
+    "laid from its first row and column.";
+inline constexpr char kSubgridSizeMismatchFormat[] =
+    "The data sets hold %lld values each, the transport subgrid has %ld rows and %ld columns "
+    "(%lld cells): the listing is of another subgrid, and its values are read in subgrid order.";
+inline constexpr char kNoDataSetsAlert[] = "The file holds no data sets that can be read!";
+
 inline constexpr char kEmptyWindowAlert[] = "The data sets cover no cells of the grid!";
 
 inline constexpr char kDataLayerAlert[] = "Problem creating new data layer!";

@@ -8,7 +8,7 @@
 
 namespace qev {
 
-int32_t EditProjectCallback(int32_t host, void* project) {
+int32_t QEV_CALL EditProjectCallback(int32_t host, void* project) {
   if (project == nullptr) return 0;
   auto& record = *static_cast<ProjectRecord*>(project);
   std::unique_ptr<ProjectRecord> copy;

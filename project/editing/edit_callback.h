@@ -5,12 +5,14 @@
 
 #include <cstdint>
 
+#include "contract/abi.h"
+
 namespace qev {
 
 // Nonzero when the edit was accepted. On Cancel or failure the record is
 // restored from a copy taken on entry, every table entry and unit mark
 // included; host layers a failed procedure changed stay changed. Shows no
 // message; a failure to take the copy returns 0 without editing.
-int32_t EditProjectCallback(int32_t host, void* project);
+int32_t QEV_CALL EditProjectCallback(int32_t host, void* project);
 
 }  // namespace qev

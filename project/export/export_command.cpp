@@ -56,7 +56,7 @@ std::string ExportTemplate(int32_t host, ProjectRecord& record, const std::strin
   return text;
 }
 
-void ExportCallback(int32_t host, char** templateOut) {
+void QEV_CALL ExportCallback(int32_t host, char** templateOut) {
   if (templateOut == nullptr) return;
   try {
     void* project = nullptr;

@@ -23,7 +23,7 @@ void AppendExportCommand(RegistrationList& list);
 // Stores through templateOut a fresh malloc buffer for the host to free: the
 // composed template, or kNoExportTemplate when the dialog ended other than
 // with OK or the host has no project. A failure stores nothing.
-void ExportCallback(int32_t host, char** templateOut);
+void QEV_CALL ExportCallback(int32_t host, char** templateOut);
 
 // The export on `record` with the skeleton in `directory` (ending with its
 // separator): on OK the dialog's choices go to the record and the composed

@@ -1,5 +1,7 @@
 #include "project/layers/layer_set.h"
 
+#include <string_view>
+
 namespace qev {
 namespace {
 
@@ -92,8 +94,17 @@ bool UnitPartIsOn(UnitPart part, const ProjectRecord& record) {
   return false;
 }
 
+// The templates name their number by position ("%1$ld", as often as they
+// need it), which the Windows runtimes' printf cannot read; so the number is
+// put in here, as printf would put it, on every platform.
 std::string UnitNamed(const char* format, int unitNumber) {
-  return Format(format, static_cast<long>(unitNumber));
+  static constexpr std::string_view kNumber = "%1$ld";
+  const std::string number = std::to_string(unitNumber);
+  std::string text = format;
+  for (std::size_t at = text.find(kNumber); at != std::string::npos;
+       at = text.find(kNumber, at + number.size()))
+    text.replace(at, kNumber.size(), number);
+  return text;
 }
 
 std::string NewProjectText(const ProjectRecord& record) {

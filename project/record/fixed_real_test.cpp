@@ -65,7 +65,7 @@ TEST(AppendFixedReal, AgreesWithPercentLfOnRandomValues) {
   }
   // Values that sit on or next to a half at the sixth decimal.
   for (int64_t units = 0; units < 20000; ++units) {
-    const double half = (units + 0.5) / 1e6;
+    const double half = (static_cast<double>(units) + 0.5) / 1e6;
     for (double value : {half, std::nextafter(half, 0.0), std::nextafter(half, 1.0)}) {
       ASSERT_EQ(Appended(value), Printed(value)) << value;
     }

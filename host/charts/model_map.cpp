@@ -1,0 +1,239 @@
+#include "host/charts/model_map.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/charts/chart_decorations.h"
+#include "host/charts/colors.h"
+#include "host/expr/block_geometry.h"
+
+namespace qevhost {
+namespace {
+
+// More grid lines than this in one direction would grey the map over; then
+// every k-th is drawn.
+constexpr std::size_t kMostGridLines = 120;
+constexpr double kLegendRow = 18.0;
+constexpr std::size_t kLabelChars = 28;
+constexpr const char* kDomainStroke =
+    "fill=\"none\" stroke=\"#222222\" stroke-width=\"2.2\" stroke-dasharray=\"9 5\"";
+
+struct Extent {
+  double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+  void Take(Vertex v) {
+    left = std::min(left, v.x), right = std::max(right, v.x);
+    bottom = std::min(bottom, v.y), top = std::max(top, v.y);
+  }
+};
+
+std::string LayerColor(std::size_t index) {
+  return Hex(CurveColor(index));
+}
+
+// The object's label, else its number and the first value it sets, short
+// enough to stand beside it.
+std::string Label(const HostLayer& layer, const SiteObject& object, std::size_t number) {
+  if (!object.label.empty())
+    return object.label.size() > kLabelChars ? object.label.substr(0, kLabelChars - 1) + "~"
+                                             : object.label;
+  std::string label = "#" + std::to_string(number);
+  for (const ObjectValue& v : object.values) {
+    const Parameter* p = layer.ParameterOf(v.parameter);
+    if (p == nullptr || v.value == kMissingValue) continue;
+    label += " " + p->name + "=" + v.value;
+    break;
+  }
+  if (label.size() > kLabelChars) label = label.substr(0, kLabelChars - 1) + "~";
+  return label;
+}
+
+// Where a label goes: a polygon's vertex mean, a line's middle vertex, beside a point.
+Vertex LabelPlace(const SiteObject& object) {
+  if (object.kind == ObjectKind::Line) return object.vertices[object.vertices.size() / 2];
+  Vertex sum{0, 0};
+  for (const Vertex& v : object.vertices) sum.x += v.x, sum.y += v.y;
+  const auto n = static_cast<double>(object.vertices.size());
+  return {sum.x / n, sum.y / n};
+}
+
+std::vector<Px> Pixels(const std::vector<Vertex>& vertices, const DataToPixel& map) {
+  std::vector<Px> out;
+  for (const Vertex& v : vertices) out.push_back(map(v.x, v.y));
+  return out;
+}
+
+void DrawGrid(SvgWriter& svg, const GridFrame& frame, const std::vector<bool>& active,
+              const DataToPixel& map) {
+  auto world = [&](double x, double y) {
+    const Vertex w = frame.ToWorld({x, y});
+    return map(w.x, w.y);
+  };
+  const auto& xs = frame.xs();
+  const auto& ys = frame.ys();
+  // Runs of inactive blocks along each row of cells, one quadrilateral each.
+  svg.BeginGroup("class=\"inactive\" fill=\"#c9c9c9\" stroke=\"none\"");
+  if (active.size() == frame.blocks()) {
+    for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+      for (std::size_t i = 0; i + 1 < xs.size();) {
+        if (active[frame.BlockOfCell(i, j)]) {
+          ++i;
+          continue;
+        }
+        std::size_t end = i;
+        while (end + 1 < xs.size() && !active[frame.BlockOfCell(end, j)]) ++end;
+        svg.Polygon({world(xs[i], ys[j]), world(xs[end], ys[j]), world(xs[end], ys[j + 1]),
+                     world(xs[i], ys[j + 1])},
+                    "");
+        i = end;
+      }
+    }
+  }
+  svg.EndGroup();
+  svg.BeginGroup("class=\"grid\" stroke=\"#b4b4b4\" stroke-width=\"0.6\"");
+  const std::size_t xStep = (xs.size() + kMostGridLines - 1) / kMostGridLines;
+  const std::size_t yStep = (ys.size() + kMostGridLines - 1) / kMostGridLines;
+  for (std::size_t i = 0; i < xs.size(); ++i)
+    if (i % xStep == 0 || i + 1 == xs.size())
+      svg.Line(world(xs[i], ys.front()), world(xs[i], ys.back()), "");
+  for (std::size_t j = 0; j < ys.size(); ++j)
+    if (j % yStep == 0 || j + 1 == ys.size())
+      svg.Line(world(xs.front(), ys[j]), world(xs.back(), ys[j]), "");
+  svg.EndGroup();
+}
+
+struct MapLabel {
+  Px at;
+  std::string text;
+  std::string color;
+  bool besidePoint = false;  // starts right of a point; else centred above
+};
+
+void DrawObjects(SvgWriter& svg, const HostLayer& layer, const std::string& color,
+                 const DataToPixel& map, std::vector<MapLabel>& labels) {
+  svg.BeginGroup("class=\"layer\"");
+  std::size_t number = 0;
+  for (const SiteObject& object : layer.objects()) {
+    ++number;
+    const std::vector<Px> points = Pixels(object.vertices, map);
+    if (object.kind == ObjectKind::Polygon)
+      svg.Polygon(points, "fill=\"" + color + "\" fill-opacity=\"0.18\" stroke=\"" + color +
+                              "\" stroke-width=\"1.6\"");
+    else if (object.kind == ObjectKind::Line)
+      svg.Polyline(points, "fill=\"none\" stroke=\"" + color +
+                               "\" stroke-width=\"3\" stroke-linecap=\"round\" "
+                               "stroke-linejoin=\"round\"");
+    else
+      svg.Circle(points[0], 5.0, "fill=\"" + color + "\" stroke=\"#ffffff\" stroke-width=\"1.5\"");
+    const Vertex at = LabelPlace(object);
+    const bool point = object.kind == ObjectKind::Point;
+    const Px px = map(at.x, at.y);
+    labels.push_back({{px.x + (point ? 8.0 : 0.0), px.y + (point ? 4.0 : -6.0)},
+                      Label(layer, object, number),
+                      color,
+                      point});
+  }
+  svg.EndGroup();
+}
+
+// Labels last, over every shape; one that would cover an earlier one moves
+// down a line at a time.
+void DrawLabels(SvgWriter& svg, std::vector<MapLabel>& labels) {
+  constexpr double kCharWidth = 6.2, kLine = 13.0;
+  std::vector<PixelRect> taken;
+  for (MapLabel& label : labels) {
+    const double width = kCharWidth * static_cast<double>(label.text.size());
+    auto box = [&] {
+      const double left = label.besidePoint ? label.at.x : label.at.x - width / 2;
+      return PixelRect{left, label.at.y - 10, width, kLine};
+    };
+    for (int tries = 0; tries < 8; ++tries) {
+      const PixelRect b = box();
+      const bool clear = std::none_of(taken.begin(), taken.end(), [&](const PixelRect& t) {
+        return b.left < t.right() && t.left < b.right() && b.top < t.bottom() && t.top < b.bottom();
+      });
+      if (clear) break;
+      label.at.y += kLine;
+    }
+    taken.push_back(box());
+    svg.Text(label.at, label.text,
+             "font-size=\"11\" fill=\"" + label.color +
+                 "\" stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\"" +
+                 (label.besidePoint ? "" : " text-anchor=\"middle\""));
+  }
+}
+
+// A layer of points alone shows a dot, of lines alone a stroke, else a patch.
+void DrawSwatch(SvgWriter& svg, double left, double y, const HostLayer& layer,
+                const std::string& color) {
+  auto all = [&](ObjectKind kind) {
+    return !layer.objects().empty() &&
+           std::all_of(layer.objects().begin(), layer.objects().end(),
+                       [&](const SiteObject& o) { return o.kind == kind; });
+  };
+  if (all(ObjectKind::Point))
+    svg.Circle({left + 9, y - 4}, 5.0, "fill=\"" + color + "\"");
+  else if (all(ObjectKind::Line))
+    svg.Line({left, y - 4}, {left + 18, y - 4}, "stroke=\"" + color + "\" stroke-width=\"3\"");
+  else
+    svg.Rect(left, y - 9, 18, 10,
+             "fill=\"" + color + "\" fill-opacity=\"0.5\" stroke=\"" + color + "\"");
+}
+
+void DrawLegend(SvgWriter& svg, PixelRect area, const MapContents& contents) {
+  double y = area.top + 8;
+  auto row = [&](const std::string& swatch, const std::string& name) {
+    if (!swatch.empty()) svg.Rect(area.left, y - 9, 18, 10, swatch);
+    svg.Text({area.left + 26, y}, name, std::string(kLabelStyle), 0.0, 30);
+    y += kLegendRow;
+  };
+  row("fill=\"#c9c9c9\" stroke=\"none\"", "inactive blocks");
+  if (contents.domain != nullptr) row(kDomainStroke, contents.domain->name());
+  for (std::size_t i = 0; i < contents.layers.size(); ++i) {
+    DrawSwatch(svg, area.left, y, *contents.layers[i], LayerColor(i));
+    row("", contents.layers[i]->name());
+  }
+}
+
+}  // namespace
+
+std::string DrawModelMap(const Grid& grid, const MapContents& contents, PictureSize size) {
+  const GridFrame frame(grid);
+  Extent extent;
+  if (!frame.empty()) {
+    for (double x : {frame.xs().front(), frame.xs().back()})
+      for (double y : {frame.ys().front(), frame.ys().back()}) extent.Take(frame.ToWorld({x, y}));
+  }
+  std::vector<const HostLayer*> all = contents.layers;
+  if (contents.domain != nullptr) all.push_back(contents.domain);
+  for (const HostLayer* layer : all)
+    for (const SiteObject& object : layer->objects())
+      for (const Vertex& v : object.vertices) extent.Take(v);
+  if (!(extent.left <= extent.right)) extent = {0, 1, 0, 1};
+  const double margin = 0.03 * std::max(extent.right - extent.left, extent.top - extent.bottom);
+  const Box box{extent.left - margin, extent.right + margin, extent.bottom - margin,
+                extent.top + margin};
+
+  SvgWriter svg(size.width, size.height, "Model map");
+  std::string title = "Model map: " + std::to_string(grid.NumRows()) + " rows x " +
+                      std::to_string(grid.NumColumns()) + " columns";
+  DrawHeadTitle(svg, size, title);
+  const PixelRect plot = PlotArea(size, {true, true, 200.0});
+  const DataToPixel map(box, plot, true);
+  if (!frame.empty()) DrawGrid(svg, frame, contents.active, map);
+  std::vector<MapLabel> labels;
+  for (std::size_t i = 0; i < contents.layers.size(); ++i)
+    DrawObjects(svg, *contents.layers[i], LayerColor(i), map, labels);
+  // Dashed, so what runs along the outline still shows through it.
+  if (contents.domain != nullptr) {
+    svg.BeginGroup(std::string("class=\"domain\" ") + kDomainStroke);
+    for (const SiteObject& object : contents.domain->objects())
+      if (object.kind == ObjectKind::Polygon) svg.Polygon(Pixels(object.vertices, map), "");
+    svg.EndGroup();
+  }
+  DrawLabels(svg, labels);
+  DrawAxes(svg, map, "x", "y");
+  DrawLegend(svg, LegendArea(map.drawn(), 200.0), contents);
+  return svg.Finish();
+}
+
+}  // namespace qevhost

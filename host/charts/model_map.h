@@ -1,0 +1,24 @@
+// The map of a model: the grid lines, inactive blocks shaded, the domain
+// outline and the objects of chosen layers with their labels, in the site's
+// own coordinates with equal scales.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/charts/plot_frame.h"
+#include "host/expr/grid.h"
+#include "host/model/layer_model.h"
+
+namespace qevhost {
+
+struct MapContents {
+  std::vector<bool> active;              // per block, row by row; empty: all active
+  const HostLayer* domain = nullptr;     // its polygons outline the domain
+  std::vector<const HostLayer*> layers;  // drawn in this order, each in a colour of its own
+};
+
+std::string DrawModelMap(const Grid& grid, const MapContents& contents,
+                         PictureSize size = {1000, 760});
+
+}  // namespace qevhost

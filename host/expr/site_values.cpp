@@ -1,0 +1,166 @@
+#include "host/expr/site_values.h"
+
+#include <cmath>
+#include <map>
+
+#include "host/core/host_environment.h"
+#include "host/expr/triangulation.h"
+#include "host/model/layer_model.h"
+
+namespace qevhost {
+namespace {
+
+constexpr ObjectKindMask Bit(int kind) {
+  return ObjectKindMask{1} << kind;
+}
+constexpr int kHoldsCentre = 3;
+
+}  // namespace
+
+SiteValues::LayerState& SiteValues::StateOf(const HostLayer& layer) {
+  auto [it, fresh] = states_.try_emplace(layer.handle());
+  if (fresh) it->second.index = cache_.For(layer, grid_);
+  return it->second;
+}
+
+SiteValues::ParameterState& SiteValues::ParameterOf(const HostLayer& layer, LayerState& state,
+                                                    int32_t parameter) {
+  ParameterState& p = state.parameters[parameter];
+  if (p.ready) return p;
+  p.ready = true;
+  const Parameter* description = layer.ParameterOf(parameter);
+  const bool integer = description != nullptr && description->valueType != ParameterValueType::Real;
+  p.layerValue = description ? ParameterValue(description->value, integer) : Value::NA();
+  for (const SiteObject& object : layer.objects()) {
+    const std::string* own = object.ValueOf(parameter);
+    p.objectValues.push_back(own ? ParameterValue(*own, integer) : p.layerValue);
+  }
+  return p;
+}
+
+std::size_t SiteValues::BlockIndex(const ObjectIndex& index, const Block& block) const {
+  return index.frame().BlockOf(block.row, block.column);
+}
+
+Value SiteValues::At(const HostLayer& layer, int32_t parameter, const Block& block,
+                     bool interpolate) {
+  LayerState& state = StateOf(layer);
+  ParameterState& p = ParameterOf(layer, state, parameter);
+  const ObjectIndex* index = state.index.get();
+  if (index == nullptr || block.row < 1 || block.row > index->frame().rows() || block.column < 1 ||
+      block.column > index->frame().columns())
+    return p.layerValue;
+  const std::size_t b = BlockIndex(*index, block);
+  const Interpretation method = layer.description().interpretation;
+  if (interpolate || method == Interpretation::Interpolate) {
+    if (p.interpolated.empty()) Interpolate(*index, p);
+    const double v = p.interpolated[b];
+    return std::isnan(v) ? p.layerValue : Value::Real(v);
+  }
+  if (method == Interpretation::Nearest) {
+    const int32_t nearest = index->Nearest(b);
+    return nearest < 0 ? p.layerValue : p.objectValues[static_cast<std::size_t>(nearest)];
+  }
+  // Exact, and a layer without a method.
+  const auto holding = index->HoldingCentre(b);
+  if (!holding.empty()) return p.objectValues[static_cast<std::size_t>(holding.back())];
+  const auto touching = index->Touching(b);
+  for (auto o = touching.rbegin(); o != touching.rend(); ++o)
+    if (index->kind(*o) != ObjectKind::Polygon) return p.objectValues[static_cast<std::size_t>(*o)];
+  return p.layerValue;
+}
+
+int32_t SiteValues::Count(const HostLayer& layer, int32_t parameter, ObjectKindMask kinds,
+                          const Block& block) {
+  LayerState& state = StateOf(layer);
+  const ObjectIndex* index = state.index.get();
+  if (index == nullptr || block.row < 1 || block.row > index->frame().rows() || block.column < 1 ||
+      block.column > index->frame().columns())
+    return 0;
+  const ParameterState* p = parameter != 0 ? &ParameterOf(layer, state, parameter) : nullptr;
+  auto counts = [&](int32_t o) {
+    return p == nullptr || !p->objectValues[static_cast<std::size_t>(o)].isNA();
+  };
+  const std::size_t b = BlockIndex(*index, block);
+  const auto touching = index->Touching(b);
+  const auto holding = index->HoldingCentre(b);
+  int32_t count = 0;
+  for (int32_t o : touching)
+    if ((kinds & Bit(static_cast<int>(index->kind(o)))) != 0 && counts(o)) ++count;
+  if ((kinds & Bit(kHoldsCentre)) != 0) {
+    // A polygon already counted for its outline is not counted again.
+    const bool outlines = (kinds & Bit(static_cast<int>(ObjectKind::Polygon))) != 0;
+    std::size_t t = 0;
+    for (int32_t o : holding) {
+      while (outlines && t < touching.size() && touching[t] < o) ++t;
+      if (outlines && t < touching.size() && touching[t] == o) continue;
+      if (counts(o)) ++count;
+    }
+  }
+  return count;
+}
+
+bool SiteValues::Active(const Block& block) {
+  if (!domainKnown_) {
+    domainKnown_ = true;
+    for (std::size_t i = 0; i < layers_.LayerCount() && domain_ == nullptr; ++i) {
+      const HostLayer& layer = layers_.LayerAt(i);
+      if (layer.kind() == LayerKind::Grid && !layer.description().domainLayer.empty())
+        domain_ = layers_.Layer(layers_.LayerHandle(layer.description().domainLayer));
+    }
+    for (std::size_t i = 0; i < layers_.LayerCount() && domain_ == nullptr; ++i)
+      if (layers_.LayerAt(i).kind() == LayerKind::Domain) domain_ = &layers_.LayerAt(i);
+  }
+  if (domain_ == nullptr) return true;
+  const ObjectIndex* index = StateOf(*domain_).index.get();
+  if (index == nullptr || !index->hasPolygon()) return true;
+  if (block.row < 1 || block.row > index->frame().rows() || block.column < 1 ||
+      block.column > index->frame().columns())
+    return false;
+  return !index->HoldingCentre(BlockIndex(*index, block)).empty();
+}
+
+void SiteValues::Interpolate(const ObjectIndex& index, ParameterState& p) {
+  // The vertices of objects that give the parameter a value; where two
+  // share a place, the later drawn wins.
+  std::map<std::pair<double, double>, double> byPlace;
+  for (std::size_t o = 0; o < p.objectValues.size(); ++o) {
+    if (p.objectValues[o].isNA()) continue;
+    for (const Vertex& v : index.LocalVertices(static_cast<int32_t>(o)))
+      byPlace[{v.x, v.y}] = p.objectValues[o].number();
+  }
+  const GridFrame& frame = index.frame();
+  p.interpolated.assign(frame.blocks(), std::nan(""));
+  if (byPlace.empty()) return;
+  std::vector<Vertex> points;
+  std::vector<double> values;
+  NearestSearch nearest;
+  for (const auto& [place, value] : byPlace) {
+    const Vertex v{place.first, place.second};
+    nearest.Add(static_cast<int32_t>(points.size()), v, v);
+    points.push_back(v);
+    values.push_back(value);
+  }
+  for (const Triangle& t : Triangulate(points)) {
+    const Vertex a = points[static_cast<std::size_t>(t[0])],
+                 b = points[static_cast<std::size_t>(t[1])],
+                 c = points[static_cast<std::size_t>(t[2])];
+    const double area = Orientation(a, b, c);
+    frame.ForEachCentreHeld({a, b, c}, [&](std::size_t block) {
+      const Vertex q = frame.Centre(block);
+      const double wa = Orientation(b, c, q) / area, wb = Orientation(c, a, q) / area;
+      // Written from one corner, so a triangle of equal values gives that value exactly.
+      const double va = values[static_cast<std::size_t>(t[0])];
+      const double vb = values[static_cast<std::size_t>(t[1])];
+      const double vc = values[static_cast<std::size_t>(t[2])];
+      p.interpolated[block] = vc + wa * (va - vc) + wb * (vb - vc);
+    });
+  }
+  nearest.Finish({frame.xs().front(), frame.ys().front()}, {frame.xs().back(), frame.ys().back()});
+  for (std::size_t block = 0; block < p.interpolated.size(); ++block)
+    if (std::isnan(p.interpolated[block]))
+      p.interpolated[block] =
+          values[static_cast<std::size_t>(nearest.Nearest(frame.Centre(block)))];
+}
+
+}  // namespace qevhost

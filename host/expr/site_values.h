@@ -1,0 +1,64 @@
+// What information and domain layers give a grid formula at a block, by the
+// layer's "Interpretation Method" (docs/host.md, "Objects at grid blocks"):
+// the block value of a layer parameter, Interpolate, CountObjectsInBlock and
+// BlockIsActive. One per evaluation pass: the values it works out per
+// parameter (objects' values, an interpolation over the grid) are kept for
+// the pass; the indexes of objects by block come from the host's cache and
+// outlive it.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "host/expr/expression_environment.h"
+#include "host/expr/object_index.h"
+#include "host/expr/value.h"
+
+namespace qevhost {
+
+class HostLayer;
+class LayerModel;
+
+class SiteValues {
+ public:
+  SiteValues(ObjectIndexCache& cache, const LayerModel& layers, const Grid& grid)
+      : cache_(cache), layers_(layers), grid_(grid) {}
+
+  // The value of a Layer parameter of an information or domain layer at the
+  // block, interpolated when `interpolate` or the layer says so.
+  Value At(const HostLayer& layer, int32_t parameter, const Block& block, bool interpolate);
+  // Objects of the kinds in the mask (bit 3: polygons holding the centre)
+  // touching the block; with a parameter (not 0), only those whose value for
+  // it is not $N/A.
+  int32_t Count(const HostLayer& layer, int32_t parameter, ObjectKindMask kinds,
+                const Block& block);
+  // The block centre lies in a polygon of the grid's domain layer, or that
+  // layer has none.
+  bool Active(const Block& block);
+
+ private:
+  struct ParameterState {
+    bool ready = false;
+    Value layerValue;
+    std::vector<Value> objectValues;   // each object's own value or the layer's
+    std::vector<double> interpolated;  // per block; empty until asked
+  };
+  struct LayerState {
+    std::shared_ptr<const ObjectIndex> index;
+    std::unordered_map<int32_t, ParameterState> parameters;
+  };
+  LayerState& StateOf(const HostLayer& layer);
+  ParameterState& ParameterOf(const HostLayer& layer, LayerState& state, int32_t parameter);
+  void Interpolate(const ObjectIndex& index, ParameterState& p);
+  std::size_t BlockIndex(const ObjectIndex& index, const Block& block) const;
+
+  ObjectIndexCache& cache_;
+  const LayerModel& layers_;
+  const Grid& grid_;
+  std::unordered_map<int32_t, LayerState> states_;
+  const HostLayer* domain_ = nullptr;
+  bool domainKnown_ = false;
+};
+
+}  // namespace qevhost

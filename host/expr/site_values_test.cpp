@@ -1,0 +1,90 @@
+// What layers with objects give at blocks, worked out by hand on a 4 x 4
+// grid of 10-unit blocks (row 1 at y 0..10): the nearest object, the count
+// that skips missing values, and the domain that makes blocks inactive.
+#include "host/expr/site_values.h"
+
+#include <gtest/gtest.h>
+
+#include "host/model/layer_model.h"
+
+namespace qevhost {
+namespace {
+
+std::string Layer(const std::string& name, const std::string& type, const std::string& method,
+                  const std::string& value) {
+  return "Layer:\n{\n\tName: \"" + name + "\"\n\tUnits: \"\"\n\tType: \"" + type +
+         "\"\n\tVisible: No\n\tInterpretation Method: " + method +
+         "\n\tParameter: \n\t{\n\t\tName: \"V\"\n\t\tUnits: \"\"\n\t\tValue Type: Real\n\t\tValue: "
+         "\"" +
+         value + "\"\n\t\tParameter Type: Layer\n\t}\n}\n";
+}
+
+class SiteValuesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(model
+                    .CreateLayers(Layer("D", "Domain", "Nearest", "0") +
+                                      Layer("N", "Information", "Nearest", "-1") +
+                                      Layer("C", "Information", "Exact", "$N/A"),
+                                  0)
+                    .ok());
+    ASSERT_TRUE(grid.SetUniform(4, 4, 10, 10, std::nullopt, nullptr));
+  }
+  const HostLayer& L(const char* name) { return *model.Layer(model.LayerHandle(name)); }
+  int32_t V(const char* name) { return L(name).ParameterHandle("V"); }
+  void Add(const char* layer, SiteObject object) {
+    ASSERT_TRUE(model.AddObjects(model.LayerHandle(layer), {std::move(object)}).ok());
+  }
+  std::string Row(SiteValues& site, const char* layer, int32_t row) {
+    std::string out;
+    for (int32_t c = 1; c <= 4; ++c)
+      out += (c > 1 ? " " : "") + FormatValue(site.At(L(layer), V(layer), {row, c}, false));
+    return out;
+  }
+
+  LayerModel model;
+  Grid grid;
+  ObjectIndexCache cache;
+};
+
+TEST_F(SiteValuesTest, NearestObjectInsidePolygonsAndBetweenPoints) {
+  SiteValues empty(cache, model, grid);
+  EXPECT_EQ(Row(empty, "N", 1), "-1 -1 -1 -1");  // no objects: the layer's value
+  Add("N", {ObjectKind::Point, {{5, 5}}, {{V("N"), "1"}}, {}});
+  Add("N", {ObjectKind::Point, {{35, 5}}, {{V("N"), "2"}}, {}});
+  Add("N", {ObjectKind::Polygon, {{0, 20}, {40, 20}, {40, 40}, {0, 40}}, {{V("N"), "3"}}, {}});
+  SiteValues site(cache, model, grid);
+  // Row 1 centres (5|15|25|35, 5): the points at 0 and 10 and the polygon at
+  // 15; at x = 15 point 1 (10) beats point 2 (20) and the polygon (15).
+  EXPECT_EQ(Row(site, "N", 1), "1 1 2 2");
+  // Row 2 centres at y = 15 are 5 from the polygon, 10 from the points.
+  EXPECT_EQ(Row(site, "N", 2), "3 3 3 3");
+  EXPECT_EQ(Row(site, "N", 4), "3 3 3 3");
+}
+
+TEST_F(SiteValuesTest, CountSkipsObjectsWithoutAValueAndTheDomainDecidesActivity) {
+  SiteValues before(cache, model, grid);
+  EXPECT_TRUE(before.Active({4, 4}));  // no domain polygon: every block is active
+  Add("D", {ObjectKind::Line, {{0, 0}, {40, 40}}, {}, {}});
+  SiteValues lineOnly(cache, model, grid);
+  EXPECT_TRUE(lineOnly.Active({4, 1}));  // a domain line outlines nothing
+  Add("D", {ObjectKind::Polygon, {{0, 0}, {20, 0}, {20, 40}, {0, 40}}, {}, {}});
+  Add("C", {ObjectKind::Point, {{15, 15}}, {}, {}});  // V: the layer's $N/A
+  Add("C", {ObjectKind::Point, {{16, 16}}, {{V("C"), "4"}}, {}});
+  Add("C", {ObjectKind::Line, {{0, 12}, {40, 12}}, {{V("C"), "5"}}, {}});
+  SiteValues site(cache, model, grid);
+  EXPECT_TRUE(site.Active({3, 2}));
+  EXPECT_FALSE(site.Active({3, 3}));
+  const ObjectKindMask points = 1, lines = 2, all = ~ObjectKindMask{0};
+  EXPECT_EQ(site.Count(L("C"), 0, points, {2, 2}), 2);
+  EXPECT_EQ(site.Count(L("C"), V("C"), points, {2, 2}), 1);
+  EXPECT_EQ(site.Count(L("C"), V("C"), all, {2, 2}), 2);
+  EXPECT_EQ(site.Count(L("C"), 0, lines, {2, 4}), 1);
+  EXPECT_EQ(site.Count(L("C"), 0, all, {1, 1}), 0);
+  // Exact: the last-drawn point or line touching the block.
+  EXPECT_EQ(FormatValue(site.At(L("C"), V("C"), {2, 2}, false)), "5");
+  EXPECT_EQ(FormatValue(site.At(L("C"), V("C"), {1, 1}, false)), "$N/A");
+}
+
+}  // namespace
+}  // namespace qevhost

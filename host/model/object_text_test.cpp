@@ -1,0 +1,76 @@
+// The saved form of objects: what a model holds comes back the same, and a
+// damaged record is refused with its line, restoring nothing.
+#include "host/model/object_text.h"
+
+#include <gtest/gtest.h>
+
+#include "host/model/layer_model.h"
+#include "host/model/layer_texts_fixture.h"
+
+namespace qevhost {
+namespace {
+
+LayerModel WellsModel() {
+  LayerModel model;
+  EXPECT_TRUE(
+      model.CreateLayers(testing::kNewProjectText + testing::kUnit2WellAndRiverLayers, 0).ok());
+  return model;
+}
+
+TEST(ObjectText, WritesAndReadsBackEveryObject) {
+  LayerModel model = WellsModel();
+  const HostLayer& wells = *model.Layer(model.LayerHandle("Wells Unit2"));
+  const int32_t stress = wells.ParameterHandle("Stress1");
+  ASSERT_TRUE(
+      model
+          .AddObjects(wells.handle(),
+                      {{ObjectKind::Point, {{0.1, -2.5e7}}, {{stress, "-500"}}, "town well"},
+                       {ObjectKind::Polygon, {{0, 0}, {1, 0}, {0, 1}}, {}, {}}})
+          .ok());
+  const std::string text = WriteObjects(model);
+  EXPECT_EQ(text,
+            "objects Wells Unit2\npoint 1\n0.10000000000000001 -25000000\nlabel town well\n"
+            "value -500 Stress1\npolygon 3\n0 0\n1 0\n0 1\nend\n");
+  const auto read = ReadObjects(text);
+  ASSERT_TRUE(read.ok()) << read.error->Describe();
+  LayerModel again = WellsModel();
+  ASSERT_EQ(RestoreObjects(again, read.value), "");
+  EXPECT_EQ(again.Layer(again.LayerHandle("Wells Unit2"))->objects(), wells.objects());
+  EXPECT_EQ(WriteObjects(again), text);
+}
+
+TEST(ObjectText, DamageIsRefusedWithItsLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"objects Wells Unit2\npoint 2\n0 0\n", "line 2: expected 2 vertex lines after it"},
+      {"objects Wells Unit2\npoint 1\n0 x\nend\n", "line 3: expected a vertex line"},
+      {"objects Wells Unit2\ncircle 1\n0 0\nend\n", "line 2: expected \"point|line|polygon"},
+      {"objects Wells Unit2\nvalue 1 Stress1\nend\n", "line 2: expected an object before"},
+      {"objects Wells Unit2\npoint 1\n0 0\n", "expected \"end\""},
+      {"objects Wells Unit2\nend\nobjects Wells Unit2\nend\n",
+       "line 3: layer \"Wells Unit2\" has two"},
+  };
+  for (const Case& c : cases) {
+    const auto read = ReadObjects(c.text);
+    ASSERT_FALSE(read.ok()) << c.text;
+    EXPECT_NE(read.error->Describe().find(c.error), std::string::npos) << c.text << "\n"
+                                                                       << read.error->Describe();
+  }
+  // Readable, but the layer refuses it: nothing is restored.
+  LayerModel model = WellsModel();
+  for (const char* text :
+       {"objects Wells Unit2\npoint 1\n0 0\nvalue high Stress1\nend\n",
+        "objects Wells Unit2\nline 1\n0 0\nend\n",
+        "objects Wells Unit2\npoint 1\n0 0\nvalue 1 Nothing\nend\n", "objects No Layer\nend\n"}) {
+    const auto read = ReadObjects(text);
+    ASSERT_TRUE(read.ok()) << text;
+    EXPECT_NE(RestoreObjects(model, read.value), "") << text;
+  }
+  EXPECT_TRUE(model.Layer(model.LayerHandle("Wells Unit2"))->objects().empty());
+}
+
+}  // namespace
+}  // namespace qevhost

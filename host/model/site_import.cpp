@@ -1,0 +1,271 @@
+#include "host/model/site_import.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "host/model/layer_model.h"
+#include "host/model/text_lines.h"
+
+namespace qevhost {
+namespace {
+
+using nlohmann::json;
+
+// Gathers the values a feature or line gives and the names it ignores.
+class ValueNames {
+ public:
+  ValueNames(const HostLayer& layer, ImportedObjects& out) : layer_(layer), out_(out) {}
+
+  static constexpr int32_t kLabel = -1;
+
+  // The parameter a name stands for; kLabel for "name" or "label" (in any
+  // case) when no parameter has it; 0, noted as ignored, for any other name.
+  int32_t Parameter(const std::string& name) {
+    const int32_t handle = layer_.ParameterHandle(name);
+    const qevhost::Parameter* p = layer_.ParameterOf(handle);
+    if (p != nullptr && p->kind == ParameterKind::Layer) return handle;
+    if (EqualsNoCase(name, "name") || EqualsNoCase(name, "label")) return kLabel;
+    if (std::find(out_.ignored.begin(), out_.ignored.end(), name) == out_.ignored.end())
+      out_.ignored.push_back(name);
+    return 0;
+  }
+  std::string Problem(int32_t parameter, const std::string& value) const {
+    return ValueProblem(*layer_.ParameterOf(parameter), value);
+  }
+  // In the layer's order of parameters, as the layer lists them.
+  void Order(std::vector<ObjectValue>& values) const {
+    const auto& order = layer_.parameterHandles();
+    auto slot = [&](int32_t h) { return std::find(order.begin(), order.end(), h) - order.begin(); };
+    std::stable_sort(values.begin(), values.end(), [&](const ObjectValue& a, const ObjectValue& b) {
+      return slot(a.parameter) < slot(b.parameter);
+    });
+  }
+
+ private:
+  const HostLayer& layer_;
+  ImportedObjects& out_;
+};
+
+std::string Real(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.17g", v);
+  return buffer;
+}
+
+ImportedObjects Failed(std::string error) {
+  ImportedObjects out;
+  out.error = std::move(error);
+  return out;
+}
+
+// A JSON property as a value text, or why it cannot be one.
+bool PropertyText(const json& value, std::string& text) {
+  if (value.is_null()) return text = std::string(kMissingValue), true;
+  if (value.is_boolean()) return text = value.get<bool>() ? "1" : "0", true;
+  if (value.is_number_integer()) return text = std::to_string(value.get<long long>()), true;
+  if (value.is_number()) return text = Real(value.get<double>()), true;
+  if (value.is_string()) return text = value.get<std::string>(), true;
+  return false;
+}
+
+bool Position(const json& p, Vertex& v) {
+  if (!p.is_array() || p.size() < 2 || !p[0].is_number() || !p[1].is_number()) return false;
+  v = {p[0].get<double>(), p[1].get<double>()};
+  return true;
+}
+
+// A list of positions; a closed ring loses its repeated last position.
+std::string Positions(const json& list, bool ring, std::vector<Vertex>& out) {
+  if (!list.is_array()) return "expected a list of positions";
+  for (const json& p : list) {
+    Vertex v;
+    if (!Position(p, v)) return "expected a position [x, y]";
+    out.push_back(v);
+  }
+  if (ring && out.size() > 1 && out.front() == out.back()) out.pop_back();
+  return {};
+}
+
+std::string Polygon(const json& rings, std::vector<SiteObject>& parts) {
+  if (!rings.is_array() || rings.empty()) return "expected a polygon's list of rings";
+  if (rings.size() > 1)
+    return "a polygon with holes is not taken (it has " + std::to_string(rings.size() - 1) +
+           " inner rings)";
+  SiteObject object{ObjectKind::Polygon, {}, {}, {}};
+  if (std::string problem = Positions(rings[0], true, object.vertices); !problem.empty())
+    return problem;
+  parts.push_back(std::move(object));
+  return {};
+}
+
+// The objects of one geometry, without values.
+std::string Geometry(const json& g, std::vector<SiteObject>& parts) {
+  if (!g.is_object() || !g.contains("type") || !g["type"].is_string())
+    return "expected a geometry with a type";
+  const std::string type = g["type"].get<std::string>();
+  if (!g.contains("coordinates")) return "the " + type + " has no coordinates";
+  const json& c = g["coordinates"];
+  auto each = [&](auto part) -> std::string {
+    if (!c.is_array()) return "expected a list of " + type + " parts";
+    for (const json& item : c)
+      if (std::string problem = part(item); !problem.empty()) return problem;
+    return {};
+  };
+  auto point = [&](const json& p) -> std::string {
+    SiteObject object{ObjectKind::Point, {Vertex{}}, {}, {}};
+    if (!Position(p, object.vertices[0])) return "expected a position [x, y]";
+    parts.push_back(std::move(object));
+    return {};
+  };
+  auto line = [&](const json& p) -> std::string {
+    SiteObject object{ObjectKind::Line, {}, {}, {}};
+    if (std::string problem = Positions(p, false, object.vertices); !problem.empty())
+      return problem;
+    parts.push_back(std::move(object));
+    return {};
+  };
+  auto polygon = [&](const json& p) { return Polygon(p, parts); };
+  if (type == "Point") return point(c);
+  if (type == "MultiPoint") return each(point);
+  if (type == "LineString") return line(c);
+  if (type == "MultiLineString") return each(line);
+  if (type == "Polygon") return polygon(c);
+  if (type == "MultiPolygon") return each(polygon);
+  return "a " + type +
+         " geometry is not taken (Point, MultiPoint, LineString, "
+         "MultiLineString, Polygon or MultiPolygon)";
+}
+
+std::string Feature(const json& feature, ValueNames& names, std::vector<SiteObject>& objects) {
+  if (!feature.is_object() || feature.value("type", json()) != "Feature")
+    return "expected an object of type \"Feature\"";
+  if (!feature.contains("geometry") || feature["geometry"].is_null()) return "it has no geometry";
+  std::vector<SiteObject> parts;
+  if (std::string problem = Geometry(feature["geometry"], parts); !problem.empty()) return problem;
+  std::vector<ObjectValue> values;
+  std::string label;
+  if (feature.contains("properties") && !feature["properties"].is_null()) {
+    const json& properties = feature["properties"];
+    if (!properties.is_object()) return "its properties are not an object";
+    for (const auto& [name, value] : properties.items()) {
+      const int32_t parameter = names.Parameter(name);
+      if (parameter == 0) continue;
+      std::string text;
+      if (parameter == ValueNames::kLabel) {
+        if (!value.is_null() && PropertyText(value, label)) {
+          if (std::string problem = LabelProblem(label); !problem.empty()) return problem;
+        }
+        continue;
+      }
+      if (!PropertyText(value, text)) return "property \"" + name + "\" is not a number";
+      if (std::string problem = names.Problem(parameter, text); !problem.empty()) return problem;
+      values.push_back({parameter, text});
+    }
+  }
+  names.Order(values);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    parts[i].values = values;
+    parts[i].label = label;
+    if (std::string problem = ShapeProblem(parts[i].kind, parts[i].vertices); !problem.empty())
+      return parts.size() > 1 ? "part " + std::to_string(i + 1) + ": " + problem : problem;
+    objects.push_back(std::move(parts[i]));
+  }
+  return {};
+}
+
+std::vector<std::string> Cells(std::string_view line) {
+  std::vector<std::string> cells;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t comma = line.find(',', from);
+    std::string_view cell =
+        Trim(line.substr(from, comma == std::string_view::npos ? comma : comma - from));
+    if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
+      cell = cell.substr(1, cell.size() - 2);
+    cells.emplace_back(cell);
+    if (comma == std::string_view::npos) return cells;
+    from = comma + 1;
+  }
+}
+
+bool Coordinate(const std::string& text, double& v) {
+  errno = 0;
+  char* end = nullptr;
+  v = std::strtod(text.c_str(), &end);
+  return !text.empty() && *end == '\0' && errno != ERANGE && std::isfinite(v);
+}
+
+}  // namespace
+
+ImportedObjects ImportGeoJson(const HostLayer& layer, std::string_view text) {
+  json document;
+  try {
+    document = json::parse(text.begin(), text.end());
+  } catch (const json::exception& e) {
+    std::string what = e.what();
+    if (const auto close = what.find("] ");
+        what.rfind("[json", 0) == 0 && close != std::string::npos)
+      what = what.substr(close + 2);
+    return Failed("not JSON: " + what);
+  }
+  if (!document.is_object() || document.value("type", json()) != "FeatureCollection" ||
+      !document.contains("features") || !document["features"].is_array())
+    return Failed("expected a GeoJSON FeatureCollection with a list of features");
+  ImportedObjects out;
+  ValueNames names(layer, out);
+  std::size_t number = 0;
+  for (const json& feature : document["features"]) {
+    ++number;
+    if (std::string problem = Feature(feature, names, out.objects); !problem.empty())
+      return Failed("feature " + std::to_string(number) + ": " + problem);
+  }
+  return out;
+}
+
+ImportedObjects ImportCsv(const HostLayer& layer, std::string_view text) {
+  ImportedObjects out;
+  ValueNames names(layer, out);
+  std::vector<int32_t> columns;  // parameter per column, 0 for x, y and ignored ones
+  bool header = false;
+  for (const TextLine& line : SplitLines(text)) {
+    if (IsBlank(line.text)) continue;
+    const std::string at = "line " + std::to_string(line.number) + ": ";
+    const std::vector<std::string> cells = Cells(line.text);
+    if (!header) {
+      header = true;
+      if (cells.size() < 2 || !EqualsNoCase(cells[0], "x") || !EqualsNoCase(cells[1], "y"))
+        return Failed(at + "expected a header \"x,y,PARAM,...\"");
+      columns.assign(2, 0);
+      for (std::size_t c = 2; c < cells.size(); ++c) columns.push_back(names.Parameter(cells[c]));
+      continue;
+    }
+    if (cells.size() != columns.size())
+      return Failed(at + "expected " + std::to_string(columns.size()) + " cells, found " +
+                    std::to_string(cells.size()));
+    SiteObject object{ObjectKind::Point, {Vertex{}}, {}, {}};
+    if (!Coordinate(cells[0], object.vertices[0].x))
+      return Failed(at + "x \"" + cells[0] + "\" is not a finite number");
+    if (!Coordinate(cells[1], object.vertices[0].y))
+      return Failed(at + "y \"" + cells[1] + "\" is not a finite number");
+    for (std::size_t c = 2; c < cells.size(); ++c) {
+      if (columns[c] == 0 || cells[c].empty()) continue;
+      if (columns[c] == ValueNames::kLabel) {
+        object.label = cells[c];
+        continue;
+      }
+      if (std::string problem = names.Problem(columns[c], cells[c]); !problem.empty())
+        return Failed(at + problem);
+      object.values.push_back({columns[c], cells[c]});
+    }
+    names.Order(object.values);
+    out.objects.push_back(std::move(object));
+  }
+  if (!header) return Failed("line 1: expected a header \"x,y,PARAM,...\"");
+  return out;
+}
+
+}  // namespace qevhost

@@ -1,0 +1,89 @@
+#include "host/model/site_object.h"
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace qevhost {
+namespace {
+
+constexpr std::array<std::string_view, 3> kKindNames = {"point", "line", "polygon"};
+
+double TwiceArea(const std::vector<Vertex>& outline) {
+  double sum = 0.0;
+  for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+    sum += outline[j].x * outline[i].y - outline[i].x * outline[j].y;
+  return sum;
+}
+
+}  // namespace
+
+const std::string* SiteObject::ValueOf(int32_t parameter) const {
+  for (const ObjectValue& v : values)
+    if (v.parameter == parameter) return &v.value;
+  return nullptr;
+}
+
+void SiteObject::SetValue(int32_t parameter, std::string value) {
+  for (ObjectValue& v : values)
+    if (v.parameter == parameter) {
+      v.value = std::move(value);
+      return;
+    }
+  values.push_back({parameter, std::move(value)});
+}
+
+std::string_view ObjectKindName(ObjectKind kind) {
+  return kKindNames[static_cast<std::size_t>(kind)];
+}
+
+std::optional<ObjectKind> ObjectKindFromName(std::string_view word) {
+  for (std::size_t i = 0; i < kKindNames.size(); ++i)
+    if (kKindNames[i] == word) return static_cast<ObjectKind>(i);
+  return std::nullopt;
+}
+
+std::string ShapeProblem(ObjectKind kind, const std::vector<Vertex>& vertices) {
+  const std::size_t least = kind == ObjectKind::Point ? 1 : kind == ObjectKind::Line ? 2 : 3;
+  const std::string name(ObjectKindName(kind));
+  if (kind == ObjectKind::Point && vertices.size() != 1)
+    return "a point has one vertex, not " + std::to_string(vertices.size());
+  if (vertices.size() < least)
+    return "a " + name + " needs at least " + std::to_string(least) + " vertices, not " +
+           std::to_string(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i)
+    if (!std::isfinite(vertices[i].x) || !std::isfinite(vertices[i].y))
+      return "vertex " + std::to_string(i + 1) + " has a coordinate that is not a finite number";
+  if (kind == ObjectKind::Polygon) {
+    if (OutlineCrossesItself(vertices)) return "the polygon's outline crosses itself";
+    if (TwiceArea(vertices) == 0.0) return "the polygon has no area";
+  }
+  return {};
+}
+
+std::string LabelProblem(std::string_view label) {
+  if (label.find_first_of("\r\n") != std::string_view::npos)
+    return "a label must not hold a line end";
+  if (label.size() > 200) return "a label is at most 200 characters long";
+  return {};
+}
+
+std::string ValueProblem(const Parameter& parameter, std::string_view text) {
+  if (text == kMissingValue) return {};
+  const std::string copy(text);
+  errno = 0;
+  char* end = nullptr;
+  const double v = std::strtod(copy.c_str(), &end);
+  const std::string what = "the value \"" + copy + "\" of \"" + parameter.name + "\"";
+  if (copy.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v))
+    return what + " is not a number";
+  if (parameter.valueType == ParameterValueType::Integer &&
+      (v != std::trunc(v) || std::fabs(v) > 2147483647.0))
+    return what + " is not a whole number";
+  if (parameter.valueType == ParameterValueType::Boolean && v != 0.0 && v != 1.0)
+    return what + " is not 0 or 1";
+  return {};
+}
+
+}  // namespace qevhost

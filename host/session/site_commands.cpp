@@ -1,0 +1,234 @@
+// Site data: objects on information and domain layers, layer values,
+// imports from GeoJSON and CSV, and the map of the model.
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/charts/model_map.h"
+#include "host/core/host_environment.h"
+#include "host/core/host_state.h"
+#include "host/core/project_file.h"
+#include "host/model/site_import.h"
+#include "host/session/session.h"
+
+namespace qevhost {
+namespace {
+
+std::string Real(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.10g", v);
+  return buffer;
+}
+
+std::optional<double> FiniteNumber(const std::string& text) {
+  errno = 0;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+const HostLayer* ObjectLayer(Session& s, const std::string& name) {
+  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(name));
+  if (layer == nullptr) {
+    s.Fail("no layer \"" + name + "\"");
+  } else if (layer->kind() != LayerKind::Information && layer->kind() != LayerKind::Domain) {
+    s.Fail("\"" + name + "\" is a " + std::string(LayerKindName(layer->kind())) +
+           " layer; objects go on information and domain layers");
+    return nullptr;
+  }
+  return layer;
+}
+
+int32_t NamedParameter(Session& s, const HostLayer& layer, const std::string& name) {
+  const int32_t handle = layer.ParameterHandle(name);
+  if (handle == 0) s.Fail("layer \"" + layer.name() + "\" has no parameter \"" + name + "\"");
+  return handle;
+}
+
+std::optional<std::size_t> ObjectNumber(Session& s, const std::string& text) {
+  const auto n = FiniteNumber(text);
+  if (!n || *n < 1 || *n != std::trunc(*n) || *n > 1e9) {
+    s.Fail("an object number is a whole number from 1, not \"" + text + "\"");
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(*n);
+}
+
+void Object(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const HostLayer* layer = ObjectLayer(s, args[0]);
+  if (layer == nullptr) return;
+  const auto kind = ObjectKindFromName(args[1]);
+  if (!kind) return s.Fail("an object is a point, line or polygon, not \"" + args[1] + "\"");
+  SiteObject object{*kind, {}, {}, {}};
+  std::vector<double> coordinates;
+  std::size_t i = 2;
+  for (; i < args.size() && args[i].find('=') == std::string::npos; ++i) {
+    const auto v = FiniteNumber(args[i]);
+    if (!v) return s.Fail("a coordinate is a finite number, not \"" + args[i] + "\"");
+    coordinates.push_back(*v);
+  }
+  if (coordinates.size() % 2 != 0) return s.Fail("coordinates come in pairs X Y");
+  for (std::size_t c = 0; c < coordinates.size(); c += 2)
+    object.vertices.push_back({coordinates[c], coordinates[c + 1]});
+  for (; i < args.size(); ++i) {
+    const std::size_t equals = args[i].find('=');
+    if (equals == std::string::npos) return s.Fail("expected PARAM=VALUE, not \"" + args[i] + "\"");
+    if (args[i].compare(0, equals, "label") == 0 && layer->ParameterHandle("label") == 0) {
+      object.label = args[i].substr(equals + 1);
+      continue;
+    }
+    const int32_t parameter = NamedParameter(s, *layer, args[i].substr(0, equals));
+    if (parameter == 0) return;
+    object.SetValue(parameter, args[i].substr(equals + 1));
+  }
+  const Outcome added = s.host().layers().AddObjects(layer->handle(), {std::move(object)});
+  if (!added.ok()) {
+    constexpr std::string_view kFirst = "object 1: ";
+    const bool prefixed = added.reason.compare(0, kFirst.size(), kFirst) == 0;
+    return s.Fail(prefixed ? added.reason.substr(kFirst.size()) : added.reason);
+  }
+  s.out() << "object " << added.handle << '\n';
+}
+
+void Objects(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const HostLayer* layer = ObjectLayer(s, args[0]);
+  if (layer == nullptr) return;
+  if (layer->objects().empty()) s.out() << "objects \"" << layer->name() << "\": none\n";
+  std::size_t number = 0;
+  for (const SiteObject& object : layer->objects()) {
+    double x0 = object.vertices[0].x, x1 = x0, y0 = object.vertices[0].y, y1 = y0;
+    for (const Vertex& v : object.vertices) {
+      x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+      y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    }
+    s.out() << "object " << ++number << ' ' << ObjectKindName(object.kind) << ' '
+            << object.vertices.size() << (object.vertices.size() == 1 ? " vertex" : " vertices")
+            << " x " << Real(x0) << ".." << Real(x1) << " y " << Real(y0) << ".." << Real(y1);
+    for (const ObjectValue& v : object.values)
+      if (const Parameter* p = layer->ParameterOf(v.parameter))
+        s.out() << " \"" << p->name << "\"=" << v.value;
+    if (!object.label.empty()) s.out() << " label=\"" << object.label << '"';
+    s.out() << '\n';
+  }
+}
+
+void ObjectValueCommand(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const HostLayer* layer = ObjectLayer(s, args[0]);
+  if (layer == nullptr) return;
+  const auto number = ObjectNumber(s, args[1]);
+  if (!number) return;
+  const int32_t parameter = NamedParameter(s, *layer, args[2]);
+  if (parameter == 0) return;
+  const Outcome set =
+      s.host().layers().SetObjectValue(layer->handle(), *number, parameter, args[3]);
+  if (!set.ok()) s.Fail(set.reason);
+}
+
+void DeleteObject(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const HostLayer* layer = ObjectLayer(s, args[0]);
+  if (layer == nullptr) return;
+  const auto number = ObjectNumber(s, args[1]);
+  if (!number) return;
+  const Outcome deleted = s.host().layers().DeleteObject(layer->handle(), *number);
+  if (!deleted.ok()) s.Fail(deleted.reason);
+}
+
+void LayerValue(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
+  if (layer == nullptr) return s.Fail("no layer \"" + args[0] + "\"");
+  const int32_t parameter = NamedParameter(s, *layer, args[1]);
+  if (parameter == 0) return;
+  const Outcome set = s.host().layers().SetLayerValue(layer->handle(), parameter, args[2]);
+  if (!set.ok()) s.Fail(set.reason);
+}
+
+bool LooksLikeCsv(const std::string& path, const std::string& text) {
+  const std::size_t dot = path.rfind('.');
+  std::string extension = dot == std::string::npos ? "" : path.substr(dot + 1);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == "csv") return true;
+  if (extension == "json" || extension == "geojson") return false;
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  return first == std::string::npos || text[first] != '{';
+}
+
+void Import(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
+  if (layer == nullptr ||
+      (layer->kind() != LayerKind::Information && layer->kind() != LayerKind::Domain))
+    return s.Fail(args[1] + ": no information or domain layer \"" + args[0] +
+                  "\" (nothing imported)");
+  std::string reason;
+  const auto text = LoadFile(args[1], reason);
+  if (!text) return s.Fail(reason);
+  const ImportedObjects imported =
+      LooksLikeCsv(args[1], *text) ? ImportCsv(*layer, *text) : ImportGeoJson(*layer, *text);
+  if (!imported.ok()) return s.Fail(args[1] + ": " + imported.error + " (nothing imported)");
+  const std::size_t count = imported.objects.size();
+  const Outcome added = s.host().layers().AddObjects(layer->handle(), imported.objects);
+  if (!added.ok()) return s.Fail(args[1] + ": " + added.reason + " (nothing imported)");
+  s.out() << "import: " << count << (count == 1 ? " object" : " objects") << " into \""
+          << layer->name() << "\"";
+  if (count > 0) s.out() << " (objects " << added.handle << ".." << added.handle + count - 1 << ")";
+  s.out() << '\n';
+  if (!imported.ignored.empty()) {
+    s.out() << "import: ignored, no parameter of the layer:";
+    for (const std::string& name : imported.ignored) s.out() << " \"" << name << "\"";
+    s.out() << '\n';
+  }
+}
+
+void Map(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const Grid& grid = s.host().grid();
+  if (grid.NumRows() == 0 || grid.NumColumns() == 0) return s.Fail("the project has no grid");
+  MapContents contents;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const HostLayer* layer = ObjectLayer(s, args[i]);
+    if (layer == nullptr) return;
+    contents.layers.push_back(layer);
+  }
+  HostEnvironment environment(s.host());
+  for (int32_t r = 1; r <= grid.NumRows(); ++r)
+    for (int32_t c = 1; c <= grid.NumColumns(); ++c)
+      contents.active.push_back(environment.BlockIsActive({r, c}));
+  const LayerModel& layers = s.host().layers();
+  for (std::size_t i = 0; i < layers.LayerCount(); ++i)
+    if (layers.LayerAt(i).kind() == LayerKind::Domain) {
+      contents.domain = &layers.LayerAt(i);
+      break;
+    }
+  const std::string svg = DrawModelMap(grid, contents);
+  if (const std::string failure = SaveFileAtomically(args[0], svg); !failure.empty())
+    return s.Fail("map: " + failure);
+  s.out() << "map: wrote " << args[0] << '\n';
+}
+
+}  // namespace
+
+void AddSiteCommands(std::vector<Command>& commands) {
+  commands.push_back(
+      {"object", "object \"LAYER\" point|line|polygon X Y [X Y ...] [PARAM=VALUE ...] [label=TEXT]",
+       "draws an object on an information or domain layer (label=TEXT names it), prints its number",
+       4, -1, false, &Object});
+  commands.push_back({"objects", "objects \"LAYER\"",
+                      "the layer's objects: number, kind, vertices, bounding box, values set", 1, 1,
+                      false, &Objects});
+  commands.push_back({"object-value", "object-value \"LAYER\" N \"PARAM\" VALUE",
+                      "sets a value of object N", 4, 4, false, &ObjectValueCommand});
+  commands.push_back({"delete-object", "delete-object \"LAYER\" N",
+                      "deletes object N (later objects move up one number)", 2, 2, false,
+                      &DeleteObject});
+  commands.push_back({"layer-value", "layer-value \"LAYER\" \"PARAM\" VALUE",
+                      "sets a layer's own value of a parameter", 3, 3, false, &LayerValue});
+  commands.push_back({"import", "import \"LAYER\" FILE",
+                      "objects from a GeoJSON FeatureCollection or a CSV of points (x,y,PARAM,...)",
+                      2, 2, false, &Import});
+  commands.push_back({"map", "map FILE.svg [\"LAYER\" ...]",
+                      "a picture of the grid, inactive blocks, the domain and the layers' objects",
+                      1, -1, false, &Map});
+}
+
+}  // namespace qevhost

@@ -1,0 +1,32 @@
+// Where the prompt's lines come from. On a terminal, when the host is built
+// with a line-editing library, the person gets editing, history and Tab
+// completion; elsewhere (a pipe, a build without it) plain lines.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qevhost {
+
+class LineReader {
+ public:
+  virtual ~LineReader() = default;
+  // Shows `prompt` and returns the typed line, or nullopt at the end of input.
+  virtual std::optional<std::string> ReadLine(const std::string& prompt) = 0;
+  // The words Tab completes until they are set again (commands, control names).
+  virtual void SetCompletions(std::vector<std::string> words) { (void)words; }
+};
+
+// Lines read from `in`, the prompt written to `out`.
+std::unique_ptr<LineReader> MakePlainLineReader(std::istream& in, std::ostream& out);
+// Line editing and history on a terminal where the build has them; else plain.
+std::unique_ptr<LineReader> MakePromptLineReader(std::istream& in, std::ostream& out);
+
+// The words of `words` that start with `prefix`.
+std::vector<std::string> Completions(const std::vector<std::string>& words,
+                                     const std::string& prefix);
+
+}  // namespace qevhost
