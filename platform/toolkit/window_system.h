@@ -17,7 +17,9 @@ QEVTK_API bool HasWindowSystem();
 // Where there are windows, whether a window run with an input source shows
 // them too and takes the source's actions on its real controls (off: the
 // source drives the form model alone, as headless).
+// The environment can switch it on for every copy of the toolkit in a process.
 QEVTK_API void DriveRealWindows(bool on);
+inline constexpr char kRealWindowsVariable[] = "QEVTK_REAL_WINDOWS";  // "1": on
 QEVTK_API bool DrivesRealWindows();
 
 // Runs `window` until it ends: with windows on screen, or with `source`

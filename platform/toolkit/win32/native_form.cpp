@@ -199,6 +199,7 @@ void NativeForm::Command(Peer& p, int code) {
     case EN_CHANGE:
       // Text typed by an action counts even when it is what the field held.
       if (std::string text = WindowText(p.hwnd); typing_ || text != c.Text()) {
+        typing_ = false;
         c.SetText(std::move(text));
         form_->SetFocus(&c);
         shown_focus_ = &c;
@@ -301,6 +302,10 @@ bool NativeForm::Drive(const Action& action) {
       ::SetFocus(p->hwnd);
       typing_ = true;
       SetWindowTextA(p->hwnd, typed.c_str());  // the edit tells its dialog: EN_CHANGE
+      // A multi-line edit does not for a text set whole; typing would.
+      if (typing_)
+        SendMessageA(hwnd_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(p->hwnd), EN_CHANGE),
+                     reinterpret_cast<LPARAM>(p->hwnd));
       typing_ = false;
       return true;
     }

@@ -60,7 +60,14 @@ void DriveRealWindows(bool on) {
 }
 
 bool DrivesRealWindows() {
-  return g_drive_real_windows;
+  // A host cannot reach its plug-ins' own copies of the toolkit; they all
+  // read the switch from the environment too.
+  static const bool fromEnvironment = [] {
+    char value[4] = "";
+    return GetEnvironmentVariableA(kRealWindowsVariable, value, sizeof value) == 1 &&
+           value[0] == '1';
+  }();
+  return g_drive_real_windows || fromEnvironment;
 }
 
 int ShowSystemMessageBox(const std::string& text, MessageButtons buttons, MessageIcon icon) {
