@@ -1,5 +1,6 @@
-// Grid-parameter formulas evaluated per block over a 1000 x 1000 grid,
-// compiled once; compared with hand-written loops computing the same values.
+// Grid-parameter formulas over a 1000 x 1000 grid, compiled once and
+// evaluated a row at a time (as Grid: and block formulas are) and block by
+// block; compared with hand-written loops computing the same values.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -75,19 +76,30 @@ class BenchEnvironment : public qevhost::ExpressionEnvironment {
   qevhost::Grid grid_;
 };
 
-template <typename PerBlock>
-double BestSeconds(PerBlock&& perBlock, long long* checksum) {
+template <typename PerRow>
+double BestRowSeconds(PerRow&& perRow, long long* checksum) {
   double best = 1e300;
   for (int repeat = 0; repeat < kRepeats; ++repeat) {
     long long sum = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (int32_t row = 1; row <= kRows; ++row)
-      for (int32_t column = 1; column <= kColumns; ++column) sum += perBlock(Block{row, column});
+    for (int32_t row = 1; row <= kRows; ++row) sum += perRow(row);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     best = std::min(best, elapsed.count());
     *checksum = sum;
   }
   return best;
+}
+
+// Block by block, within the same timing as the rows.
+template <typename PerBlock>
+double BestSeconds(PerBlock&& perBlock, long long* checksum) {
+  return BestRowSeconds(
+      [&](int32_t row) {
+        long long sum = 0;
+        for (int32_t column = 1; column <= kColumns; ++column) sum += perBlock(Block{row, column});
+        return sum;
+      },
+      checksum);
 }
 
 int Report(const char* label, const char* formula, BenchEnvironment& environment,
@@ -100,7 +112,19 @@ int Report(const char* label, const char* formula, BenchEnvironment& environment
     std::printf("%s: %s\n", label, compiled.error.Describe().c_str());
     return 1;
   }
-  long long engineSum = 0, handSum = 0;
+  long long rowSum = 0, engineSum = 0, handSum = 0;
+  qevhost::RowValues values;
+  const double rows = BestRowSeconds(
+      [&](int32_t row) {
+        compiled.expression->EvaluateRow(environment, row, 1, kColumns, values);
+        long long sum = 0;
+        for (std::size_t k = 0; k < values.size(); ++k) {
+          const qevhost::Scalar v = values.cells()[k];
+          sum += v.kind == Value::Kind::Integer ? v.integer : -1000;
+        }
+        return sum;
+      },
+      &rowSum);
   const double engine = BestSeconds(
       [&](Block block) {
         const Value v = compiled.expression->Evaluate(environment, &block);
@@ -110,12 +134,13 @@ int Report(const char* label, const char* formula, BenchEnvironment& environment
   const double hand =
       BestSeconds([&](Block block) { return handWritten(environment, block); }, &handSum);
   const double blocks = double{kRows} * kColumns;
+  const bool same = rowSum == handSum && engineSum == handSum;
   std::printf(
-      "%s: compiled once in %.1f us; engine %.3g block evaluations/s, hand-written %.3g/s,"
-      " ratio %.1f; checksums %lld %s %lld\n",
-      label, compileTime.count(), blocks / engine, blocks / hand, engine / hand, engineSum,
-      engineSum == handSum ? "==" : "!=", handSum);
-  return engineSum == handSum ? 0 : 1;
+      "%s: compiled once in %.1f us; hand-written %.3g blocks/s; by rows %.3g/s, %.1fx the hand"
+      " loop's time; block by block %.3g/s, %.1fx; checksums %s\n",
+      label, compileTime.count(), blocks / hand, blocks / rows, rows / hand, blocks / engine,
+      engine / hand, same ? "equal" : "DIFFER");
+  return same ? 0 : 1;
 }
 
 // The same value as the IBOUND formula: no prescribed-head objects, every

@@ -1,14 +1,16 @@
-// Listing reader throughput: ListDataSets plus one ReadDataSet of the last
-// data set over a generated ~200 MB head listing, side by side with the same
-// two passes done with std::ifstream >> double and with the byte floor (read()
-// into a 1 MiB buffer, counting line ends).
+// Listing reader throughput over a generated ~200 MB head listing, in one
+// interleaved run (best of five), beside three baselines over the same file:
+// std::ifstream >> double, a read() + std::from_chars loop, and the byte
+// floor (read() into a 1 MiB buffer, memchr for line ends). Then what a user
+// waits for: the catalogue and one chosen data set, and all data sets, in
+// passes of the catalogue's time.
 //   listing_bench [DATA_SETS [GRID_SIZE]]
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -16,30 +18,12 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/bench_listing.h"
+#include "bench/heap_tracking.h"
 #include "postproc/headview/listing_reader.h"
-#include "postproc/tools/listing_writer.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -49,83 +33,59 @@ double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-std::string WriteListing(int dataSets, int grid) {
-  const char* dir = std::getenv("TMPDIR");
-  std::string path = std::string(dir && *dir ? dir : "/tmp") + "/listing_bench_XXXXXX";
-  const int fd = mkstemp(path.data());
-  if (fd < 0) return {};
-  std::FILE* file = fdopen(fd, "wb");
-  std::vector<double> values(static_cast<std::size_t>(grid) * grid);
-  for (int d = 0; d < dataSets; ++d) {
-    qev::headview::DataSetHeader header;
-    std::snprintf(header.text, sizeof header.text, "HEAD");
-    header.timeStep = 1;
-    header.stressPeriod = d / 3 + 1;
-    header.layer = d % 3 + 1;
-    header.periodTime = 365.25;
-    header.totalTime = 365.25 * (d / 3 + 1);
-    header.columnCount = grid;
-    header.rowCount = grid;
-    for (int r = 0; r < grid; ++r) {
-      for (int c = 0; c < grid; ++c) {
-        const double x = c - grid / 2.0, y = r - grid / 2.0;
-        values[static_cast<std::size_t>(r) * grid + c] = 100.0 - d -
-                                                         3.0 * std::log1p(std::hypot(x, y)) +
-                                                         1e-3 * ((r * 7919 + c * 104729) % 1000);
-      }
-    }
-    qev::listings::WriteHeadHeader(file, header);
-    qev::listings::WriteValues(file, values, grid);
-  }
-  std::fclose(file);
-  return path;
-}
-
-// The same two passes with formatted stream extraction.
-struct IostreamResult {
-  int count = 0;
-  std::vector<double> values;
-};
-
-bool IostreamHeader(const char* line, long& columns, long& rows) {
-  long step, period, layer;
-  double periodTime, totalTime;
-  char text[19];
-  return std::sscanf(line, "%6ld %5ld %15lf %15lf %18s %5ld %5ld %5ld", &step, &period, &periodTime,
-                     &totalTime, text, &columns, &rows, &layer) == 8;
-}
-
-IostreamResult IostreamPasses(const std::string& path) {
-  IostreamResult result;
+// The catalogue pass with formatted stream extraction.
+int IostreamCatalogue(const std::string& path) {
   char line[256];
-  {
-    std::ifstream in(path);
-    int found = 0;
-    while ((in.good() || in.eof()) && !in.eof()) {
-      result.count = found;
-      in.getline(line, 255);
-      long columns = 0, rows = 0;
-      if (!IostreamHeader(line, columns, rows)) continue;
-      double v;
-      for (long k = 0; k < columns * rows && in >> v; ++k) {
-      }
-      ++found;
-    }
-  }
-  const int last = result.count - 1;
   std::ifstream in(path);
-  for (int k = 0; k <= last && in.good();) {
+  int found = 0;
+  while ((in.good() || in.eof()) && !in.eof()) {
     in.getline(line, 255);
-    long columns = 0, rows = 0;
-    if (!IostreamHeader(line, columns, rows)) continue;
-    if (k == last) result.values.assign(static_cast<std::size_t>(columns * rows), 0.0);
+    long step, period, layer, columns = 0, rows = 0;
+    double periodTime, totalTime;
+    char text[19];
+    if (std::sscanf(line, "%6ld %5ld %15lf %15lf %18s %5ld %5ld %5ld", &step, &period, &periodTime,
+                    &totalTime, text, &columns, &rows, &layer) != 8)
+      continue;
     double v;
-    for (long n = 0; n < columns * rows && in >> v; ++n) {
-      if (k == last) result.values[static_cast<std::size_t>(n)] = v;
+    for (long k = 0; k < columns * rows && in >> v; ++k) {
     }
-    ++k;
+    ++found;
   }
-  return result;
+  return found;
+}
+
+// Every number of the file by std::from_chars over read() blocks; a header
+// line is skipped where a number does not convert. Returns the values' sum.
+double FromCharsPass(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return 0;
+  std::vector<char> buffer(std::size_t{1} << 20);
+  std::size_t kept = 0;
+  double sum = 0;
+  for (ssize_t n; (n = read(fd, buffer.data() + kept, buffer.size() - kept)) > 0;) {
+    const char* p = buffer.data();
+    const char* end = p + kept + n;
+    // Parse up to the last line end; the rest waits for the next block.
+    const char* last = end;
+    while (last > p && last[-1] != '\n') --last;
+    while (p < last) {
+      while (p < last && (*p == ' ' || *p == '\n' || *p == '\r')) ++p;
+      if (p == last) break;
+      double v;
+      const auto [next, ec] = std::from_chars(p, last, v);
+      if (ec == std::errc()) {
+        sum += v;
+        p = next;
+      } else {
+        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(last - p)));
+        p = p ? p + 1 : last;
+      }
+    }
+    kept = static_cast<std::size_t>(end - last);
+    std::memmove(buffer.data(), last, kept);
+  }
+  close(fd);
+  return sum;
 }
 
 long CountLineEnds(const std::string& path) {
@@ -134,10 +94,23 @@ long CountLineEnds(const std::string& path) {
   std::vector<char> buffer(std::size_t{1} << 20);
   long lines = 0;
   for (ssize_t n; (n = read(fd, buffer.data(), buffer.size())) > 0;) {
-    lines += std::count(buffer.data(), buffer.data() + n, '\n');
+    const char* p = buffer.data();
+    const char* end = p + n;
+    while (
+        (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))))) {
+      ++lines;
+      ++p;
+    }
   }
   close(fd);
   return lines;
+}
+
+template <typename Run>
+void Best(double& best, Run run) {
+  const auto start = Clock::now();
+  run();
+  best = std::min(best, Seconds(start));
 }
 
 }  // namespace
@@ -146,7 +119,7 @@ int main(int argc, char** argv) {
   const int dataSets = argc > 1 ? std::max(1, std::atoi(argv[1])) : 14;
   const int grid = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
   auto start = Clock::now();
-  const std::string path = WriteListing(dataSets, grid);
+  const std::string path = qevbench::WriteListing(dataSets, grid);
   if (path.empty()) {
     std::fprintf(stderr, "listing_bench: cannot write a temporary file\n");
     return 1;
@@ -158,49 +131,81 @@ int main(int argc, char** argv) {
   std::printf("listing: %d data sets of %d x %d, %.1f MB, written in %.1f s\n", dataSets, grid,
               grid, megabytes, Seconds(start));
 
-  const double passBytes = 2 * megabytes;  // each method reads the whole file twice
-  double best[3] = {1e30, 1e30, 1e30};
-  long ourAllocations = 0;
-  int ourCount = 0;
+  constexpr int kRounds = 5;
+  // One pass each: the catalogue, a data set read by a scan from the start,
+  // the three baselines; then the user's operations.
+  double catalogue = 1e30, scanRead = 1e30, iostream = 1e30, fromChars = 1e30, floor = 1e30;
+  double chooseLast = 1e30, chooseAll = 1e30;
+  long readerAllocations = 0, readerHeap = 0;
+  int ourCount = 0, streamCount = 0;
   std::vector<double> ours(static_cast<std::size_t>(grid) * grid);
-  IostreamResult reference;
-  for (int round = 0; round < 3; ++round) {
-    start = Clock::now();
-    const long before = allocations.load();
+  std::vector<double> scanned(ours.size());
+  double sum = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    const long allocationsBefore = qevbench::Allocations();
+    qevbench::ResetHeapPeak();
+    const long heapBefore = qevbench::HeapBytes();
     qev::headview::ListingReader reader;
-    reader.ListDataSets(path.c_str());
+    Best(catalogue, [&] { reader.ListDataSets(path.c_str()); });
     ourCount = reader.Count();
-    reader.ReadDataSet(path.c_str(), ourCount - 1, ours);
-    ourAllocations = allocations.load() - before;
-    best[0] = std::min(best[0], Seconds(start));
-
-    start = Clock::now();
-    reference = IostreamPasses(path);
-    best[1] = std::min(best[1], Seconds(start));
-
-    start = Clock::now();
-    CountLineEnds(path);
-    CountLineEnds(path);
-    best[2] = std::min(best[2], Seconds(start));
+    Best(chooseLast, [&] {
+      qev::headview::ListingReader user;
+      user.ListDataSets(path.c_str());
+      user.ReadDataSet(path.c_str(), user.Count() - 1, ours);
+    });
+    readerAllocations = qevbench::Allocations() - allocationsBefore;
+    readerHeap = qevbench::HeapPeak() - heapBefore;
+    // A reader without a catalogue scans from the start.
+    Best(scanRead, [&] {
+      qev::headview::ListingReader fresh;
+      fresh.ReadDataSet(path.c_str(), ourCount - 1, scanned);
+    });
+    Best(chooseAll, [&] {
+      qev::headview::ListingReader user;
+      user.ListDataSets(path.c_str());
+      for (int32_t i = 0; i < user.Count(); ++i) user.ReadDataSet(path.c_str(), i, ours);
+    });
+    if (round < 2) Best(iostream, [&] { streamCount = IostreamCatalogue(path); });
+    Best(fromChars, [&] { sum += FromCharsPass(path); });
+    Best(floor, [&] { sum += static_cast<double>(CountLineEnds(path)); });
   }
-  const bool agree =
-      reference.count == ourCount && reference.values.size() == ours.size() &&
-      std::memcmp(reference.values.data(), ours.data(), ours.size() * sizeof(double)) == 0;
+  // The last data set as chooseAll read it, against a scan from the start.
+  qev::headview::ListingReader check;
+  check.ListDataSets(path.c_str());
+  check.ReadDataSet(path.c_str(), ourCount - 1, ours);
+  const bool agree = streamCount == ourCount &&
+                     std::memcmp(scanned.data(), ours.data(), ours.size() * sizeof(double)) == 0;
   struct rusage usage {};
   getrusage(RUSAGE_SELF, &usage);
   std::remove(path.c_str());
 
-  std::printf("%-34s %9s %9s %10s\n", "two passes (best of 3)", "seconds", "MB/s", "vs reader");
-  std::printf("%-34s %9.3f %9.0f %9.2fx\n", "ListingReader", best[0], passBytes / best[0], 1.0);
-  std::printf("%-34s %9.3f %9.0f %9.2fx  (ours is %.1fx faster)\n", "std::ifstream >> double",
-              best[1], passBytes / best[1], best[0] / best[1], best[1] / best[0]);
-  std::printf("%-34s %9.3f %9.0f %9.2fx  (ours runs at %.0f%% of it)\n",
-              "read() 1 MiB, count line ends", best[2], passBytes / best[2], best[0] / best[2],
-              100.0 * best[2] / best[0]);
-  std::printf("catalogue %d entries (iostream %d); last data set values agree: %s\n", ourCount,
-              reference.count, agree ? "yes" : "NO");
+  const auto rate = [&](double seconds) { return megabytes / seconds; };
+  std::printf("%-40s %8s %8s %16s\n", "one pass over the file (best of 5)", "seconds", "MB/s",
+              "reader's speed");
+  std::printf("%-40s %8.3f %8.0f\n", "reader: catalogue", catalogue, rate(catalogue));
+  std::printf("%-40s %8.3f %8.0f\n", "reader: last data set, scanned", scanRead, rate(scanRead));
+  const auto baseline = [&](const char* name, double seconds) {
+    std::printf("%-40s %8.3f %8.0f %15.2fx\n", name, seconds, rate(seconds), seconds / catalogue);
+  };
+  baseline("std::ifstream >> double (best of 2)", iostream);
+  baseline("read() 1 MiB + std::from_chars", fromChars);
+  baseline("read() 1 MiB + memchr line ends", floor);
+  std::printf("%-40s %8s %8s %16s\n", "what the user waits for", "seconds", "", "catalogue passes");
+  std::printf("%-40s %8.3f %8s %15.2fx\n", "catalogue + the last data set", chooseLast, "",
+              chooseLast / catalogue);
+  std::printf("%-40s %8.3f %8s %15.2fx\n", "catalogue + every data set", chooseAll, "",
+              chooseAll / catalogue);
+  std::printf("%-40s %8.3f %8s %15.2fx  (%.2fx a scanning read)\n",
+              "every data set after the catalogue", chooseAll - catalogue, "",
+              (chooseAll - catalogue) / catalogue, (chooseAll - catalogue) / scanRead);
   std::printf(
-      "allocations during the reader's two passes: %ld (none per value); peak RSS %ld KiB\n",
-      ourAllocations, usage.ru_maxrss);
+      "catalogue %d entries (iostream %d); values read after the catalogue equal a scan from"
+      " the start: %s\n",
+      ourCount, streamCount, agree ? "yes" : "NO");
+  std::printf(
+      "reader: %ld allocations for a catalogue and a data set (none per value), %.1f MB heap at"
+      " most beside the %.1f MB value array; peak RSS %.1f MB%s\n",
+      readerAllocations, readerHeap / 1e6, ours.size() * sizeof(double) / 1e6,
+      usage.ru_maxrss / 1024.0, sum == 0 ? " " : "");
   return agree ? 0 : 1;
 }

@@ -40,10 +40,10 @@ function(qev_test_plugin target folder)
     LIBRARY_OUTPUT_DIRECTORY ${QEV_TEST_DIR}/${folder})
 endfunction()
 
-# A GoogleTest executable in tests/; CTest lists each of its cases. The
-# Windows build runs under Wine only the tests named in QEV_WINE_TESTS (label
-# win32), one process per program, since every start of one costs there; the
-# others stay platform logic the Linux builds test.
+# A GoogleTest executable in tests/ with the support library testing/; CTest
+# lists each of its cases. The Windows build runs under Wine only the tests
+# named in QEV_WINE_TESTS (label win32), one process per program, since every
+# start of one costs there; the others stay platform logic the Linux builds test.
 function(qev_test target)
   if(WIN32 AND NOT target IN_LIST QEV_WINE_TESTS)
     add_executable(${target} EXCLUDE_FROM_ALL ${ARGN})
@@ -52,8 +52,7 @@ function(qev_test target)
   endif()
   qev_warnings(${target})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  # qev_system: the tests start programs and load plug-ins through it.
-  target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock qev_system)
+  target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock qev_testing)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QEV_TEST_DIR})
   if(NOT WIN32)
     set_target_properties(${target} PROPERTIES

@@ -1,10 +1,10 @@
 cmake_minimum_required(VERSION 3.25)
 # Run by CTest in the Windows build: the demo session under Wine leaves the
 # same project, model files and charts, byte for byte, as the Linux build's
-# qevhost (REFERENCE_HOST, from the abi32 preset) leaves from the same
-# examples. WORK_DIR is emptied first.
+# qevhost (REFERENCE_HOST, from the native preset: both compute doubles in
+# SSE2) leaves from the same examples. WORK_DIR is emptied first.
 if(NOT EXISTS "${REFERENCE_HOST}")
-  message(FATAL_ERROR "reference host not built: ${REFERENCE_HOST} (build the abi32 preset first)")
+  message(FATAL_ERROR "reference host not built: ${REFERENCE_HOST} (build the native preset first)")
 endif()
 
 function(run_demo name)

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "testing/file_text.h"
+
 namespace qev {
 namespace {
 
@@ -135,6 +137,36 @@ TEST(DescriptionText, CrossSectionWithTwoDataSets) {
             "22.500000\n\t\t}\n\t\tVertex:\n\t\t{\n\t\t\tx: 90.000000\n\t\t\ty: 22.500000\n\t\t}\n"
             "\t}\n\tUse Color: 1\n\tShow Head Title: 0\n\tOverlay Source Data: 0\n"
             "\tParameter: \"A\"\n\tParameter: \"B\"\n}\n");
+}
+
+// The host's tests parse the same golden chart texts.
+TEST(DescriptionText, ChartsAreTheGoldenTexts) {
+  const ChartRect rect{30.0, 20.0, 540.0, 450.0};
+  const auto golden = [](const char* name) { return testing::GoldenText(name); };
+  std::string text;
+  AppendContourChart(text, "TRAXO Data", rect, "Head", 1);
+  EXPECT_EQ(text, Format(golden("charts/contours.txt").c_str(), 30.0, 20.0, 540.0, 450.0, "Head",
+                         "Head", 1L));
+  text.clear();
+  AppendColorMapChart(text, "TRAXO Data", rect, "Conc", 0);
+  EXPECT_EQ(text, Format(golden("charts/color_map.txt").c_str(), 30.0, 20.0, 540.0, 450.0, "Conc",
+                         "Conc", 0L));
+  text.clear();
+  AppendSurfaceChart(text, "TRAXO Data", rect, "V");
+  EXPECT_EQ(text,
+            Format(golden("charts/surface.txt").c_str(), 30.0, 20.0, 540.0, 450.0, "V", "V", "V"));
+  text.clear();
+  AppendArrowsChart(text, "TRAXO Data", rect, "X", "Y", "T", 1);
+  EXPECT_EQ(text, Format(golden("charts/arrows.txt").c_str(), 30.0, 20.0, 540.0, 450.0, "X", "Y",
+                         "T", 1L));
+  text.clear();
+  AppendCrossSectionOpening(text, "TRAXO Data", rect, 30.0, 245.0, 570.0, 245.0);
+  AppendCrossSectionParameter(text, "A");
+  AppendCrossSectionClosing(text);
+  EXPECT_EQ(text, Format(golden("charts/cross_section_header.txt").c_str(), 30.0, 20.0, 540.0,
+                         450.0, 30.0, 245.0, 570.0, 245.0) +
+                      Format(golden("charts/cross_section_parameter.txt").c_str(), "A") +
+                      golden("charts/cross_section_close.txt"));
 }
 
 }  // namespace

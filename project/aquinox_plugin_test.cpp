@@ -12,78 +12,32 @@
 #include "contract/project_record.h"
 #include "contract/registration.h"
 #include "platform/system/dynamic_library.h"
-#include "platform/system/process_info.h"
 #include "project/layers/layer_set.h"
+#include "testing/file_text.h"
+#include "testing/plugin_loader.h"
+#include "testing/temporary_folder.h"
 
 namespace qev {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The built plug-in's file name, and the stand-in host's service library the
-// plug-in binds (Linux: lib/libqevcb.so; Windows: QEVCB.dll beside qevhost).
 const std::string kPluginFile = std::string("aquinox") + kLibrarySuffix;
-#if defined(_WIN32)
-const fs::path kServiceLibrary = fs::path(QEV_BUILD_DIR) / "bin" / "QEVCB.dll";
-#else
-const fs::path kServiceLibrary = fs::path(QEV_BUILD_DIR) / "lib" / "libqevcb.so";
-#endif
 
+// The copies stay mapped until the process ends; their files go with it.
 fs::path TempDir() {
-  static const fs::path dir =
-      fs::temp_directory_path() / ("aquinox_plugin_test_" + std::to_string(CurrentProcessId()));
-  return dir;
+  static const testing::TemporaryFolder folder("aquinox_plugin_test");
+  return folder.path();
 }
 
-// The copies stay mapped until the process ends; on Linux their files can
-// go, while Windows keeps a loaded library's file until then.
-class RemoveTempDir : public ::testing::Environment {
+// A copy of aquinox.so in `directory`, with AQUINOX.VAL beside it when a
+// value text is given, and its project type driven through the callbacks.
+class LoadedAquinox : public testing::LoadedPlugin {
  public:
-  void TearDown() override {
-    std::error_code stillLoaded;
-    fs::remove_all(TempDir(), stillLoaded);
-  }
-};
-const auto* const removeTempDir = ::testing::AddGlobalTestEnvironment(new RemoveTempDir);
+  LoadedAquinox(const fs::path& directory, const char* valueFile = nullptr)
+      : LoadedPlugin("aquinox", WithValueFile(directory, valueFile) / kPluginFile) {}
 
-class LoadedAquinox {
- public:
-  // A copy of the built aquinox in `directory`, with AQUINOX.VAL beside it when a
-  // value text is given.
-  LoadedAquinox(const fs::path& directory, const char* valueFile = nullptr) {
-    // The copy finds the host's service library already loaded by soname.
-    std::string error;
-    if (OpenLibrary(kServiceLibrary.string(), &error) == nullptr) ADD_FAILURE() << error;
-    fs::create_directories(directory);
-    const fs::path file = directory / kPluginFile;
-    fs::copy_file(fs::path(QEV_BUILD_DIR) / "plugins" / kPluginFile, file,
-                  fs::copy_options::overwrite_existing);
-    if (valueFile != nullptr) std::ofstream(directory / "AQUINOX.VAL") << valueFile;
-    handle_ = OpenLibrary(file.string(), &error);
-    if (handle_ == nullptr) {
-      ADD_FAILURE() << error;
-      return;
-    }
-    auto get = reinterpret_cast<GetQEVFunctionsProc>(LibrarySymbol(handle_, "GetQEVFunctions"));
-    if (get == nullptr) {
-      ADD_FAILURE() << "no GetQEVFunctions";
-      return;
-    }
-    count_ = -7;
-    get(&count_, &list_);
-  }
-  // Kept loaded: the host never unloads a plug-in while it runs.
-  LoadedAquinox(const LoadedAquinox&) = delete;
-  LoadedAquinox& operator=(const LoadedAquinox&) = delete;
-
-  int32_t count() const { return count_; }
-  RegistrationEntry** list() const { return list_; }
-
-  const RegistrationEntry* ProjectTypeEntry() const {
-    for (int32_t i = 0; i < count_; ++i)
-      if (list_[i]->kind == ProjectKind) return list_[i];
-    return nullptr;
-  }
+  const RegistrationEntry* ProjectTypeEntry() const { return FirstOf(ProjectKind); }
   const ProjectTypeDescriptor& ProjectType() const {
     return *static_cast<const ProjectTypeDescriptor*>(ProjectTypeEntry()->descriptor);
   }
@@ -100,9 +54,11 @@ class LoadedAquinox {
   }
 
  private:
-  void* handle_ = nullptr;
-  int32_t count_ = 0;
-  RegistrationEntry** list_ = nullptr;
+  static const fs::path& WithValueFile(const fs::path& directory, const char* valueFile) {
+    fs::create_directories(directory);
+    if (valueFile != nullptr) testing::WriteFile(directory / "AQUINOX.VAL", valueFile);
+    return directory;
+  }
 };
 
 // One load per directory: copying over a loaded library would corrupt it.

@@ -56,7 +56,12 @@ void QEV_CALL CloseProjectCallback(int32_t, void* project) {
 void QEV_CALL SaveProjectCallback(int32_t, void* project, char** textOut) {
   if (project == nullptr || textOut == nullptr) return;
   try {
-    *textOut = HandOver(WriteProjectText(*static_cast<const ProjectRecord*>(project)));
+    const std::string text = WriteProjectText(*static_cast<const ProjectRecord*>(project));
+    // The host takes the text up to its first NUL: one inside would lose the
+    // fields after it without a word, so no text at all is handed over and
+    // the host's save fails, keeping the saved file as it was.
+    if (text.find('\0') != std::string::npos) return;
+    *textOut = HandOver(text);
   } catch (...) {
   }
 }

@@ -79,6 +79,14 @@ TEST(Lifecycle, TwoSavesGiveTwoBuffers) {
   std::free(second);
 }
 
+TEST(Lifecycle, ATextHoldingANulIsNotHandedOverCut) {
+  ProjectRecord record;
+  record.HEADING1 = std::string("before\0after", 12);
+  char* text = nullptr;
+  SaveProjectCallback(1, &record, &text);
+  EXPECT_EQ(text, nullptr);
+}
+
 TEST(Lifecycle, MissingArgumentsLeaveOutArgumentsUnset) {
   char* text = nullptr;
   SaveProjectCallback(1, nullptr, &text);

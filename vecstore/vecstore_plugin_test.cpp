@@ -1,64 +1,44 @@
 // Loads the built plug-in the way a host does, under other file names.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "contract/registration.h"
 #include "platform/system/dynamic_library.h"
-#include "platform/system/process_info.h"
+#include "testing/plugin_loader.h"
+#include "testing/temporary_folder.h"
 
 namespace qev {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LoadedCopy {
- public:
-  explicit LoadedCopy(const fs::path& file) {
-    fs::create_directories(file.parent_path());
-    fs::copy_file(fs::path(QEV_BUILD_DIR) / "plugins" / (std::string("vecstore") + kLibrarySuffix),
-                  file, fs::copy_options::overwrite_existing);
-    std::string error;
-    handle_ = OpenLibrary(file.string(), &error);
-    if (handle_ == nullptr) ADD_FAILURE() << error;
-    auto get = reinterpret_cast<GetQEVFunctionsProc>(LibrarySymbol(handle_, "GetQEVFunctions"));
-    if (get == nullptr) {
-      ADD_FAILURE() << "no GetQEVFunctions";
-      return;
-    }
-    count_ = -7;
-    get(&count_, &list_);
-  }
-  // Kept loaded: the host never unloads a plug-in while it runs.
+// `name` with the system's library ending.
+fs::path Library(const std::string& name) {
+  return fs::path(name + kLibrarySuffix);
+}
 
-  int32_t count() const { return count_; }
-  const RegistrationEntry& entry(int i) const { return *list_[i]; }
+// vecstore.so under another file name, without the host's service library,
+// its functions called as the host calls them.
+class LoadedCopy : public testing::LoadedPlugin {
+ public:
+  explicit LoadedCopy(const fs::path& file) : LoadedPlugin("vecstore", file, false) {}
+
   const FunctionDescriptor& function(int i) const {
-    return *static_cast<const FunctionDescriptor*>(list_[i]->descriptor);
+    return *static_cast<const FunctionDescriptor*>(entry(i).descriptor);
   }
   double Call(int i, void** arguments, int32_t given) const {
     double result = -99.0;
     function(i).callback(0, 0, given, arguments, 1, &result);
     return result;
   }
-
- private:
-  void* handle_ = nullptr;
-  int32_t count_ = 0;
-  RegistrationEntry** list_ = nullptr;
 };
 
-// `name` with the system's library ending.
-fs::path Library(const std::string& name) {
-  return fs::path(name + kLibrarySuffix);
-}
-
+// The copies stay mapped until the process ends; their files go with it.
 fs::path TempDir() {
-  static const fs::path dir =
-      fs::temp_directory_path() / ("vecstore_test_" + std::to_string(CurrentProcessId()));
-  return dir;
+  static const testing::TemporaryFolder folder("vecstore_test");
+  return folder.path();
 }
 
 TEST(VecstorePlugin, RegistersFourFunctionsUnderItsFileName) {
@@ -133,6 +113,7 @@ TEST(VecstorePlugin, ShortArgumentListsReadAsNoCall) {
 
 TEST(VecstorePlugin, ARepeatedCallRebuildsTheSameList) {
   LoadedCopy copy(TempDir() / Library("again"));
+  // Opening the loaded file again only counts one more reference to it.
   std::string error;
   void* handle = OpenLibrary((TempDir() / Library("again")).string(), &error);
   ASSERT_NE(handle, nullptr) << error;

@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "host/charts/chart_model_fixture.h"
 #include "host/charts/colors.h"
 #include "host/charts/svg_check.h"
+#include "testing/file_text.h"
 
 namespace qevhost {
 namespace {
@@ -18,12 +18,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using qev::testing::ReadFile;
 
 class RenderChartsTest : public ::testing::Test {
  protected:

@@ -43,16 +43,20 @@ std::optional<FunctionTarget> HostEnvironment::FindFunction(std::string_view nam
 HostEnvironment::HostEnvironment(HostState& state)
     : state_(state), site_(state.objectIndexes(), state.layers(), state.grid()) {}
 
+int32_t HostEnvironment::ParameterOf(NameRef name) const {
+  const HostLayer* layer = state_.layers().Layer(name.layer);
+  if (layer == nullptr || name.parameter != 0) return layer ? name.parameter : 0;
+  // A layer alone stands for its self-named parameter, else its first.
+  const int32_t handle = layer->ParameterHandle(layer->name());
+  if (handle == 0 && !layer->parameterHandles().empty()) return layer->parameterHandles()[0];
+  return handle;
+}
+
 const Parameter* HostEnvironment::Resolve(NameRef name, const HostLayer*& layer,
                                           int32_t& handle) const {
   layer = state_.layers().Layer(name.layer);
   if (layer == nullptr) return nullptr;
-  handle = name.parameter;
-  if (handle == 0) {
-    // A layer alone stands for its self-named parameter, else its first.
-    handle = layer->ParameterHandle(layer->name());
-    if (handle == 0 && !layer->parameterHandles().empty()) handle = layer->parameterHandles()[0];
-  }
+  handle = ParameterOf(name);
   return layer->ParameterOf(handle);
 }
 
@@ -95,18 +99,47 @@ bool HostEnvironment::BlockIsActive(const Block& block) {
   return site_.Active(block);
 }
 
-Value HostEnvironment::FormulaValue(int32_t parameter, const std::string& formula,
-                                    const Block* block) {
-  if (depth_ >= kMaxFormulaDepth) return Value::NA();
+void HostEnvironment::RowValuesOf(NameRef name, int32_t row, std::span<const int32_t> columns,
+                                  RowValues& out) {
+  const HostLayer* layer = nullptr;
+  int32_t handle = 0;
+  const Parameter* p = Resolve(name, layer, handle);
+  if (p == nullptr) return;  // out is $N/A throughout
+  if (p->kind == ParameterKind::Block) {
+    if (depth_ >= kMaxFormulaDepth) return;
+    const CompiledExpression* formula = Formula(handle, p->value);
+    if (formula == nullptr) return;
+    ++depth_;
+    formula->EvaluateBlocks(*this, row, columns, out);
+    --depth_;
+    return;
+  }
+  if (HoldsObjects(*layer)) {
+    for (std::size_t k = 0; k < columns.size(); ++k)
+      out.Set(k, site_.At(*layer, handle, Block{row, columns[k]}, false));
+    return;
+  }
+  const Value value = ParameterValue(p->value, p->valueType != ParameterValueType::Real);
+  for (std::size_t k = 0; k < columns.size(); ++k) out.Set(k, value);
+}
+
+const CompiledExpression* HostEnvironment::Formula(int32_t parameter, const std::string& formula) {
   auto [it, fresh] = formulas_.try_emplace(parameter);
   CachedFormula& cached = it->second;
   if (fresh || cached.text != formula) {
     cached.text = formula;
     cached.compiled = std::move(Compile(formula, *this).expression);
   }
-  if (!cached.compiled) return Value::NA();
+  return cached.compiled ? &*cached.compiled : nullptr;
+}
+
+Value HostEnvironment::FormulaValue(int32_t parameter, const std::string& formula,
+                                    const Block* block) {
+  if (depth_ >= kMaxFormulaDepth) return Value::NA();
+  const CompiledExpression* compiled = Formula(parameter, formula);
+  if (compiled == nullptr) return Value::NA();
   ++depth_;
-  Value v = cached.compiled->Evaluate(*this, block);
+  Value v = compiled->Evaluate(*this, block);
   --depth_;
   return v;
 }

@@ -29,16 +29,27 @@ class HostEnvironment : public ExpressionEnvironment {
   // (or its first one). At a block, an information or domain layer with
   // objects gives what its objects say there (SiteValues).
   Value ValueOf(NameRef name, const Block* block) override;
+  // One lookup for the whole row: a Layer parameter's value is read once
+  // (its objects' values block by block where the layer has objects), a
+  // Block parameter's formula is evaluated over the row.
+  void RowValuesOf(NameRef name, int32_t row, std::span<const int32_t> columns,
+                   RowValues& out) override;
   Value InterpolatedValueOf(NameRef name, const Block& block) override;
   int32_t CountObjectsInBlock(NameRef name, ObjectKindMask kinds, const Block& block) override;
   bool BlockIsActive(const Block& block) override;
   const Grid& grid() const override;
   void FreeHostText(char* text) override;
 
+  // The parameter a name reads: its own, or for a layer alone the
+  // parameter named like the layer (or its first one); 0 when none.
+  int32_t ParameterOf(NameRef name) const;
+
  private:
   // The parameter a name stands for: its own, or a layer's self-named or first.
   const Parameter* Resolve(NameRef name, const HostLayer*& layer, int32_t& handle) const;
   Value FormulaValue(int32_t parameter, const std::string& formula, const Block* block);
+  // The compiled formula of a Block parameter, null when it does not compile.
+  const CompiledExpression* Formula(int32_t parameter, const std::string& formula);
 
   struct CachedFormula {
     std::string text;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/core/host_state.h"
+#include "host/core/input_line.h"
 
 namespace qevhost {
 
@@ -14,13 +15,16 @@ std::string ReadHostSettings(const std::string& file, HostSettings& settings) {
   const std::filesystem::path base = std::filesystem::absolute(file).parent_path();
   std::string line;
   int number = 0;
-  while (std::getline(in, line)) {
+  for (LineRead read; (read = ReadBoundedLine(in, line)) != LineRead::End;) {
     ++number;
+    const std::string at = file + ":" + std::to_string(number) + ": ";
+    if (read == LineRead::TooLong) return at + TooLongLineText();
+    if (std::string refusal = NulByteRefusal(line); !refusal.empty()) return at + refusal;
     std::istringstream words(line);
     std::string key, name, path;
     if (!(words >> key) || key[0] == '#') continue;
     if (key != "program" || !(words >> name >> path) || !(words >> std::ws).eof())
-      return file + ":" + std::to_string(number) + ": expected \"program NAME PATH\"";
+      return at + "expected \"program NAME PATH\"";
     const std::filesystem::path p(path);
     settings.programs[name] = (p.is_absolute() ? p : base / p).lexically_normal().string();
   }

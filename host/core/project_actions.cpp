@@ -29,6 +29,16 @@ void Install(HostState& host, const ProjectTypeInfo* type, void* data, LayerMode
   host.MarkProjectUnchanged();
 }
 
+// The extension takes its text as a C string: one that holds a NUL would
+// reach it cut short, and the fields after the NUL would silently fall back
+// to their defaults.
+std::string NulRefusal(const std::string& text) {
+  const std::size_t nul = text.find('\0');
+  if (nul == std::string::npos) return {};
+  return "the extension text holds a NUL byte (at byte " + std::to_string(nul + 1) +
+         "); it would be cut there, so it is refused";
+}
+
 }  // namespace
 
 std::string NewProject(HostState& host, const std::string& typeName,
@@ -106,12 +116,13 @@ std::string ProjectSnapshot(HostState& host) {
 
 std::string OpenProject(HostState& host, const std::string& path) {
   std::string reason;
-  const auto text = LoadFile(path, reason);
+  const auto text = LoadProjectFile(path, reason);
   if (!text) return reason;
   const auto f = ReadProjectFile(*text, reason);
   if (!f) return path + ": " + reason;
   const ProjectTypeInfo* type = host.plugins().FindProjectType(f->type);
   if (type == nullptr) return path + ": no project type \"" + f->type + "\" is registered";
+  if (const std::string cut = NulRefusal(f->extension); !cut.empty()) return path + ": " + cut;
 
   // Everything is built aside and checked before the open project is touched.
   LayerModel layers;
@@ -146,6 +157,7 @@ std::string OpenExtensionText(HostState& host, const std::string& typeName,
                               const std::string& text) {
   const ProjectTypeInfo* type = host.plugins().FindProjectType(typeName);
   if (type == nullptr) return "no project type \"" + typeName + "\" is registered";
+  if (const std::string cut = NulRefusal(text); !cut.empty()) return cut;
   void* data = nullptr;
   type->openProject(TheHostHandle, &data, text.c_str());
   if (data == nullptr) return "the extension could not read the text";

@@ -2,19 +2,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "platform/system/file_replace.h"
-#include "platform/system/process_info.h"
+#include "host/template/output_file.h"
 
 namespace qevhost {
 namespace {
 
 constexpr const char* kHeader = "qevhost project 1";
-// A project file is text; anything near this size is not one of ours.
-constexpr std::size_t kMaxSection = std::size_t(1) << 30;
+// No section can be larger than the file it is in.
+constexpr std::size_t kMaxSection = kMaxProjectFileBytes;
 
 std::string Real(double v, int digits = 17) {
   char buffer[40];
@@ -134,33 +134,54 @@ std::optional<ProjectFile> ReadProjectFile(const std::string& text, std::string&
 }
 
 std::string SaveFileAtomically(const std::string& path, const std::string& text) {
-  const std::string temporary = path + ".saving-" + std::to_string(qev::CurrentProcessId());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return "cannot write " + path;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
-      std::remove(temporary.c_str());
-      return "cannot write " + path + " (disk full?)";
-    }
-  }
-  if (std::string ignored; !qev::ReplaceFileWith(temporary, path, &ignored)) {
-    std::remove(temporary.c_str());
-    return "cannot replace " + path;
-  }
+  const std::filesystem::path target(path);
+  int code = 0;
+  std::optional<FolderHandle> folder = FolderHandle::Open(target.parent_path(), &code);
+  if (!folder) return "cannot write " + path + ": " + std::strerror(code);
+  // A save that crashed before its rename left its temporary here.
+  RemoveStaleTemporaries(*folder);
+  std::string why;
+  std::optional<OutputFile> file =
+      OutputFile::Create(std::move(*folder), target.filename().string(), &why);
+  if (!file) return "cannot write " + path + ": " + why;
+  file->Write(text);
+  if (!file->Commit(&why)) return "cannot write " + path + ": " + why;
   return {};
 }
 
-std::optional<std::string> LoadFile(const std::string& path, std::string& reason) {
+std::optional<std::string> LoadFile(const std::string& path, std::string& reason, std::size_t limit,
+                                    std::string_view header) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec))
     return reason = "no such file " + path, std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return reason = "cannot read " + path, std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text(header.size(), '\0');
+  if (!header.empty() &&
+      (!in.read(text.data(), static_cast<std::streamsize>(text.size())) || text != header))
+    return reason = path + ": not a qevhost project file", std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > limit)
+    return reason = path + ": " +
+                    (ec ? ec.message()
+                        : std::to_string(size) + " bytes, more than the " + std::to_string(limit) +
+                              " allowed"),
+           std::nullopt;
+  // Read in pieces up to the limit, so a file that grows meanwhile still
+  // cannot take more memory than that.
+  char piece[1 << 16];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    text.append(piece, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > limit)
+      return reason = path + ": more than the " + std::to_string(limit) + " bytes allowed",
+             std::nullopt;
+  }
+  if (in.bad()) return reason = "cannot read " + path, std::nullopt;
+  return text;
+}
+
+std::optional<std::string> LoadProjectFile(const std::string& path, std::string& reason) {
+  return LoadFile(path, reason, kMaxProjectFileBytes, std::string(kHeader) + '\n');
 }
 
 }  // namespace qevhost

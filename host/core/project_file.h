@@ -14,8 +14,10 @@
 //   end
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qevhost {
@@ -39,7 +41,16 @@ std::optional<ProjectFile> ReadProjectFile(const std::string& text, std::string&
 // Writes to a temporary file beside `path` and renames it over, so a failure
 // midway keeps the old file. Empty on success, else why not.
 std::string SaveFileAtomically(const std::string& path, const std::string& text);
-// The whole file, or nullopt with the reason.
-std::optional<std::string> LoadFile(const std::string& path, std::string& reason);
+// A project file, grid, layers, site objects and all, is never larger than
+// this; `open` refuses a larger one before reading it.
+inline constexpr std::size_t kMaxProjectFileBytes = std::size_t{1} << 30;
+
+// The whole file, or nullopt with the reason. A file that does not begin
+// with `header`, or that is larger than `limit`, is refused before the rest
+// is read.
+std::optional<std::string> LoadFile(const std::string& path, std::string& reason, std::size_t limit,
+                                    std::string_view header = {});
+// A project file: its header and size are checked first.
+std::optional<std::string> LoadProjectFile(const std::string& path, std::string& reason);
 
 }  // namespace qevhost

@@ -1,15 +1,34 @@
 #include "host/expr/compiled_expression.h"
 
+#include <algorithm>
 #include <new>
+#include <numeric>
 
 namespace qevhost {
 namespace {
 
-// An integer argument such as a boundary index or an object kind.
+// An integer argument such as a boundary index or an object kind: an
+// integer, or a real truncated toward zero; nothing for $N/A and texts.
+std::optional<int32_t> IntegerArgument(Scalar value) {
+  if (value.kind == Value::Kind::Integer) return value.integer;
+  if (value.kind == Value::Kind::Real) return TruncateToInteger(value.real);
+  return std::nullopt;
+}
 std::optional<int32_t> IntegerArgument(const Value& value) {
-  const std::optional<Value> converted = ConvertTo(value, IntegerValue);
-  if (!converted) return std::nullopt;
-  return converted->integer();
+  return IntegerArgument(ToScalar(value));
+}
+
+// The kinds CountObjectsInBlock counts; no kind given means every kind.
+// Nothing when a kind is not a number from 0 to 31 (later ones are not asked).
+template <typename Argument>
+std::optional<ObjectKindMask> KindMask(uint32_t count, Argument&& argument) {
+  ObjectKindMask kinds = count == 0 ? ~ObjectKindMask{0} : 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    const std::optional<int32_t> kind = IntegerArgument(argument(i));
+    if (!kind || *kind < 0 || *kind >= 32) return std::nullopt;
+    kinds |= ObjectKindMask{1} << *kind;
+  }
+  return kinds;
 }
 
 Value Position(std::optional<double> position) {
@@ -104,13 +123,9 @@ Value CompiledExpression::EvaluateBuiltin(const Node& node, ExpressionEnvironmen
       return block ? Value::Boolean(environment.BlockIsActive(*block)) : Value::NA();
     case Builtin::CountObjectsInBlock: {
       if (!block) return Value::NA();
-      ObjectKindMask kinds = node.count == 0 ? ~ObjectKindMask{0} : 0;
-      for (uint32_t i = 0; i < node.count; ++i) {
-        const std::optional<int32_t> kind = IntegerArgument(argument(i));
-        if (!kind || *kind < 0 || *kind >= 32) return Value::NA();
-        kinds |= ObjectKindMask{1} << *kind;
-      }
-      return Value::Integer(environment.CountObjectsInBlock(node.name, kinds, *block));
+      const std::optional<ObjectKindMask> kinds = KindMask(node.count, argument);
+      if (!kinds) return Value::NA();
+      return Value::Integer(environment.CountObjectsInBlock(node.name, *kinds, *block));
     }
     case Builtin::Interpolate:
       return block ? environment.InterpolatedValueOf(node.name, *block)
@@ -134,6 +149,245 @@ Value CompiledExpression::EvaluatePlugin(const Node& node, ExpressionEnvironment
   for (uint32_t i = 0; i < node.count; ++i)
     arguments.push_back(EvaluateNode(Operand(node, i), environment, block));
   return CallPluginFunction(function, arguments, environment);
+}
+
+RowValues& CompiledExpression::Scratch::Take() {
+  if (top_ == buffers_.size()) buffers_.push_back(std::make_unique<RowValues>());
+  return *buffers_[top_++];
+}
+
+void CompiledExpression::EvaluateBlocks(ExpressionEnvironment& environment, int32_t row,
+                                        std::span<const int32_t> columns, RowValues& out) const {
+  EvaluateLanes(root_, environment, row, columns, out);
+}
+
+void CompiledExpression::EvaluateRow(ExpressionEnvironment& environment, int32_t row,
+                                     int32_t firstColumn, int32_t count, RowValues& out) const {
+  std::vector<int32_t> columns(static_cast<std::size_t>(std::max(count, 0)));
+  std::iota(columns.begin(), columns.end(), firstColumn);
+  EvaluateLanes(root_, environment, row, columns, out);
+}
+
+void CompiledExpression::EvaluateLanes(uint32_t index, ExpressionEnvironment& environment,
+                                       int32_t row, Columns columns, RowValues& out) const {
+  const Node& node = nodes_[index];
+  const std::size_t n = columns.size();
+  // Every place is set below; those without a value get $N/A explicitly.
+  out.Resize(n);
+  switch (node.kind) {
+    case NodeKind::Constant: {
+      const Value& constant = constants_[node.payload];
+      if (constant.kind() == Value::Kind::Text) {
+        for (std::size_t k = 0; k < n; ++k) out.Set(k, constant);
+      } else {
+        std::fill(out.cells(), out.cells() + n, ToScalar(constant));
+      }
+      return;
+    }
+    case NodeKind::Name:
+      out.Reset(n);
+      return environment.RowValuesOf(node.name, row, columns, out);
+    case NodeKind::Unary: {
+      const ScratchValues operand(scratch_);
+      EvaluateLanes(Operand(node, 0), environment, row, columns, *operand);
+      // A text is no number, so it gives $N/A as ApplyUnary does.
+      WithUnaryOperator(static_cast<UnaryOperator>(node.op), [&](auto op) {
+        for (std::size_t k = 0; k < n; ++k)
+          out.Set(k, ApplyUnaryScalar<decltype(op)::value>(operand->cells()[k]));
+      });
+      return;
+    }
+    case NodeKind::Binary:
+      return LanesBinary(node, environment, row, columns, out);
+    case NodeKind::Builtin:
+      return LanesBuiltin(index, environment, row, columns, out);
+    case NodeKind::Plugin:
+      return LanesPlugin(node, environment, row, columns, out);
+  }
+}
+
+void CompiledExpression::LanesBinary(const Node& node, ExpressionEnvironment& environment,
+                                     int32_t row, Columns columns, RowValues& out) const {
+  const ScratchValues left(scratch_), right(scratch_);
+  EvaluateLanes(Operand(node, 0), environment, row, columns, *left);
+  EvaluateLanes(Operand(node, 1), environment, row, columns, *right);
+  const auto op = static_cast<BinaryOperator>(node.op);
+  const std::size_t n = columns.size();
+  if (left->hasTexts() || right->hasTexts()) {
+    for (std::size_t k = 0; k < n; ++k)
+      out.Set(k, ApplyBinary(op, left->ValueAt(k), right->ValueAt(k)));
+    return;
+  }
+  WithBinaryOperator(op, [&](auto o) {
+    const Scalar* a = left->cells();
+    const Scalar* b = right->cells();
+    Scalar* result = out.cells();
+    for (std::size_t k = 0; k < n; ++k)
+      result[k] = ApplyBinaryScalar<decltype(o)::value>(a[k], b[k]);
+  });
+}
+
+void CompiledExpression::LanesIf(const Node& node, ExpressionEnvironment& environment, int32_t row,
+                                 Columns columns, RowValues& out) const {
+  const std::size_t n = columns.size();
+  std::size_t chosen[2] = {0, 0};
+  {
+    const ScratchValues condition(scratch_);
+    EvaluateLanes(Operand(node, 0), environment, row, columns, *condition);
+    // Where the condition is a number its cell becomes the branch, 0 or 1;
+    // $N/A and texts choose neither and stay $N/A.
+    for (std::size_t k = 0; k < n; ++k) {
+      const Scalar c = condition->cells()[k];
+      if (!c.isNumber()) continue;
+      const int side = c.number() != 0.0 ? 0 : 1;
+      ++chosen[side];
+    }
+    for (int side = 0; side < 2; ++side) {
+      // The usual case: every block takes the same branch.
+      if (chosen[side] == n)
+        return EvaluateLanes(Operand(node, static_cast<uint32_t>(1 + side)), environment, row,
+                             columns, out);
+    }
+    out.Reset(n);
+    for (int side = 0; side < 2; ++side) {
+      if (chosen[side] == 0) continue;
+      std::vector<int32_t> branchColumns;
+      std::vector<std::size_t> places;
+      branchColumns.reserve(chosen[side]);
+      places.reserve(chosen[side]);
+      for (std::size_t k = 0; k < n; ++k) {
+        const Scalar c = condition->cells()[k];
+        if (c.isNumber() && (c.number() != 0.0 ? 0 : 1) == side) {
+          branchColumns.push_back(columns[k]);
+          places.push_back(k);
+        }
+      }
+      const ScratchValues values(scratch_);
+      EvaluateLanes(Operand(node, static_cast<uint32_t>(1 + side)), environment, row, branchColumns,
+                    *values);
+      for (std::size_t j = 0; j < places.size(); ++j) out.CopyFrom(places[j], *values, j);
+    }
+  }
+}
+
+void CompiledExpression::LanesBuiltin(uint32_t index, ExpressionEnvironment& environment,
+                                      int32_t row, Columns columns, RowValues& out) const {
+  const Node& node = nodes_[index];
+  const std::size_t n = columns.size();
+  const ScratchValues x(scratch_);
+  const auto argument = [&](uint32_t i) -> const RowValues& {
+    EvaluateLanes(Operand(node, i), environment, row, columns, *x);
+    return *x;
+  };
+  const auto fill = [&](Scalar value) { std::fill(out.cells(), out.cells() + n, value); };
+  switch (static_cast<Builtin>(node.op)) {
+    case Builtin::If:
+      return LanesIf(node, environment, row, columns, out);
+    case Builtin::IsNA: {
+      const RowValues& a = argument(0);
+      for (std::size_t k = 0; k < n; ++k)
+        out.Set(k, Scalar::Boolean(a.cells()[k].kind == Value::Kind::NA));
+      return;
+    }
+    case Builtin::Abs: {
+      const RowValues& a = argument(0);
+      for (std::size_t k = 0; k < n; ++k) out.Set(k, AbsoluteScalar(a.cells()[k]));
+      return;
+    }
+    case Builtin::NumRows:
+    case Builtin::NumColumns:
+    case Builtin::GridAngle:
+      return fill(ToScalar(EvaluateBuiltin(node, environment, nullptr)));
+    case Builtin::NthRowPos:
+    case Builtin::NthColumnPos: {
+      const RowValues& a = argument(0);
+      const bool rows = static_cast<Builtin>(node.op) == Builtin::NthRowPos;
+      const Grid& grid = environment.grid();
+      for (std::size_t k = 0; k < n; ++k) {
+        const std::optional<int32_t> i = IntegerArgument(a.cells()[k]);
+        std::optional<double> p;
+        if (i) p = rows ? grid.NthRowPos(*i) : grid.NthColumnPos(*i);
+        out.Set(k, p ? Scalar::Real(*p) : Scalar::NA());
+      }
+      return;
+    }
+    case Builtin::Row:
+      return fill(Scalar::Integer(row));
+    case Builtin::Column:
+      for (std::size_t k = 0; k < n; ++k) out.Set(k, Scalar::Integer(columns[k]));
+      return;
+    case Builtin::BlockIsActive:
+      for (std::size_t k = 0; k < n; ++k)
+        out.Set(k, Scalar::Boolean(environment.BlockIsActive(Block{row, columns[k]})));
+      return;
+    case Builtin::CountObjectsInBlock: {
+      // Kinds written as numbers are worked out once for the whole row.
+      bool constantKinds = true;
+      for (uint32_t i = 0; i < node.count; ++i)
+        constantKinds = constantKinds && IsConstant(Operand(node, i));
+      if (!constantKinds) break;
+      const std::optional<ObjectKindMask> kinds = KindMask(
+          node.count, [&](uint32_t i) { return constants_[nodes_[Operand(node, i)].payload]; });
+      if (!kinds) return fill(Scalar::NA());
+      for (std::size_t k = 0; k < n; ++k)
+        out.Set(k, Scalar::Integer(
+                       environment.CountObjectsInBlock(node.name, *kinds, Block{row, columns[k]})));
+      return;
+    }
+    default:
+      break;
+  }
+  LanesOneByOne(index, environment, row, columns, out);
+}
+
+void CompiledExpression::LanesPlugin(const Node& node, ExpressionEnvironment& environment,
+                                     int32_t row, Columns columns, RowValues& out) const {
+  const PluginFunction& function = plugins_[node.payload];
+  // The argument buffers, given back when the call is done.
+  struct Arguments {
+    Scratch& scratch;
+    std::vector<RowValues*> values;
+    ~Arguments() {
+      for (std::size_t i = 0; i < values.size(); ++i) scratch.GiveBack();
+    }
+  } given{scratch_, {}};
+  given.values.reserve(node.count);
+  for (uint32_t i = 0; i < node.count; ++i) {
+    given.values.push_back(&scratch_.Take());
+    EvaluateLanes(Operand(node, i), environment, row, columns, *given.values.back());
+  }
+  const std::size_t n = columns.size();
+  if (node.count <= kInlinePluginArguments) {
+    for (std::size_t k = 0; k < n; ++k) {
+      InlineValues arguments;
+      for (const RowValues* values : given.values) arguments.Push(values->ValueAt(k));
+      out.Set(k, CallPluginFunction(function, arguments.view(), environment));
+    }
+    return;
+  }
+  std::vector<Value> arguments;
+  for (std::size_t k = 0; k < n; ++k) {
+    arguments.clear();
+    for (const RowValues* values : given.values) arguments.push_back(values->ValueAt(k));
+    out.Set(k, CallPluginFunction(function, arguments, environment));
+  }
+}
+
+void CompiledExpression::LanesOneByOne(uint32_t index, ExpressionEnvironment& environment,
+                                       int32_t row, Columns columns, RowValues& out) const {
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    const Block block{row, columns[k]};
+    out.Set(k, EvaluateNode(index, environment, &block));
+  }
+}
+
+std::vector<NameRef> CompiledExpression::ValueNames() const {
+  std::vector<NameRef> names;
+  for (const Node& node : nodes_)
+    if (node.kind == NodeKind::Name ||
+        (node.kind == NodeKind::Builtin && static_cast<Builtin>(node.op) == Builtin::Interpolate))
+      names.push_back(node.name);
+  return names;
 }
 
 }  // namespace qevhost

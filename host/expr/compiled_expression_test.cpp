@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "host/expr/expression_compiler.h"
 #include "host/expr/fake_expression_environment.h"
@@ -112,6 +113,84 @@ TEST_F(Builtins, DefaultEnvironmentCountsNoObjects) {
   ASSERT_TRUE(compiled.ok());
   const Block block{1, 1};
   EXPECT_EQ(compiled.expression->Evaluate(plain, &block), Value::Integer(0));
+}
+
+// A layer whose value changes from block to block, through every kind.
+class VaryingEnvironment : public CountingEnvironment {
+ public:
+  Value ValueOf(NameRef name, const Block* block) override {
+    if (name.layer != varying || block == nullptr)
+      return FakeExpressionEnvironment::ValueOf(name, block);
+    switch ((block->row + block->column) % 4) {
+      case 0:
+        return Value::NA();
+      case 1:
+        return Value::Integer(block->column - 3);
+      case 2:
+        return Value::Real(0.5 * block->row);
+      default:
+        return Value::Text(block->column % 2 ? "a" : "b");
+    }
+  }
+  bool BlockIsActive(const Block& block) override { return block.column != 2; }
+  int32_t varying = 0;
+};
+
+TEST(RowEvaluation, GivesTheValuesAndCallsOfBlockByBlockEvaluation) {
+  VaryingEnvironment env;
+  ASSERT_TRUE(env.mutableGrid().SetUniform(4, 7, 10.0, 5.0, 30.0, nullptr));
+  env.varying = env.AddLayer("Varying", Value::NA());
+  env.AddLayer("Fixed", Value::Real(2.5));
+  env.AddFunction("Counted", &kCounted);
+  const char* const formulas[] = {
+      "Varying",
+      "Varying * 2 + Fixed",
+      "Varying / (Column() - 3)",
+      "-Varying",
+      "!Varying",
+      "Abs(Varying) + Abs(Column() - 4)",
+      "Varying + \"x\"",
+      "Varying = \"a\"",
+      "Varying != $N/A",
+      "Varying < 1 | Column() > 5",
+      "Varying & 0",
+      "If(IsNA(Varying), Counted(), Varying)",
+      "If(Varying, Counted() + Column(), \"no\")",
+      "If(Column() > 3, If(Row() = 2, 1, 2.5), Fixed)",
+      "If(1, Column(), 0) + If(0, 1, Row())",
+      "NthColumnPos(Column()) + NthRowPos(Row() - 1) + NumRows() * NumColumns() + GridAngle()",
+      "NthColumnPos(Varying)",
+      "CountObjectsInBlock(Varying, 0, 2) + CountObjectsInBlock(Fixed)",
+      "CountObjectsInBlock(Varying, Column()) * BlockIsActive()",
+      "CountObjectsInBlock(Varying, 40)",
+      "Interpolate(Varying)",
+      "2147483647 + Column()",
+      "\"t\"",
+  };
+  for (const char* formula : formulas) {
+    const CompileResult compiled = Compile(formula, env);
+    ASSERT_TRUE(compiled.ok()) << formula << ": " << compiled.error.Describe();
+    std::vector<Value> expected;
+    calls = 0;
+    for (int32_t row = 1; row <= 4; ++row)
+      for (int32_t column = 1; column <= 7; ++column) {
+        const Block block{row, column};
+        expected.push_back(compiled.expression->Evaluate(env, &block));
+      }
+    const int blockCalls = calls;
+    calls = 0;
+    std::vector<Value> got;
+    RowValues values;
+    for (int32_t row = 1; row <= 4; ++row) {
+      // Two runs per row, the second from column 3.
+      compiled.expression->EvaluateRow(env, row, 1, 2, values);
+      for (std::size_t k = 0; k < values.size(); ++k) got.push_back(values.ValueAt(k));
+      compiled.expression->EvaluateRow(env, row, 3, 5, values);
+      for (std::size_t k = 0; k < values.size(); ++k) got.push_back(values.ValueAt(k));
+    }
+    EXPECT_EQ(got, expected) << formula;
+    EXPECT_EQ(calls, blockCalls) << formula;
+  }
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "contract/registration.h"
 #include "host/expr/grid.h"
+#include "host/expr/row_values.h"
 #include "host/expr/value.h"
 
 namespace qevhost {
@@ -57,6 +59,16 @@ class ExpressionEnvironment {
   // The value a name stands for: at `block`, or without a block (null) when
   // the expression is evaluated on a layer as a whole.
   virtual Value ValueOf(NameRef name, const Block* block) = 0;
+  // The values of `name` at the blocks (row, columns[k]) into `out`, which
+  // has one place per column. By default ValueOf block by block; a host
+  // whose names hold one value for many blocks answers with one lookup.
+  virtual void RowValuesOf(NameRef name, int32_t row, std::span<const int32_t> columns,
+                           RowValues& out) {
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+      const Block block{row, columns[k]};
+      out.Set(k, ValueOf(name, &block));
+    }
+  }
   // The grid of the layer the expression is evaluated on.
   virtual const Grid& grid() const = 0;
   // Gives back a text a function returned as its TextValue result; the

@@ -1,5 +1,7 @@
 // An ExpressionEnvironment for tests and benchmarks: layers, parameters and
 // values in maps, plug-in functions as plain descriptors.
+// A fake, not the in-process host: it counts the lookups and keeps each
+// freed text, to show a lookup repeated or a plug-in's text not freed.
 #pragma once
 
 #include <cstdlib>

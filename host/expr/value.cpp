@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "host/expr/scalar.h"
+
 namespace qevhost {
 
 Value Value::Real(double v) {
@@ -35,21 +37,28 @@ std::optional<Value> ConvertTo(const Value& value, int32_t type) {
   }
 }
 
-std::string FormatValue(const Value& value) {
-  switch (value.kind()) {
-    case Value::Kind::NA:
-      return "$N/A";
+void AppendScalarText(std::string& out, Scalar scalar) {
+  char buffer[32];
+  std::to_chars_result result{buffer, std::errc()};
+  switch (scalar.kind) {
     case Value::Kind::Integer:
-      return std::to_string(value.integer());
-    case Value::Kind::Real: {
-      char buffer[32];
-      const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.real());
-      return std::string(buffer, result.ptr);
-    }
-    case Value::Kind::Text:
-      return value.text();
+      result = std::to_chars(buffer, buffer + sizeof buffer, scalar.integer);
+      break;
+    case Value::Kind::Real:
+      result = std::to_chars(buffer, buffer + sizeof buffer, scalar.real);
+      break;
+    default:
+      out += "$N/A";
+      return;
   }
-  return {};
+  out.append(buffer, result.ptr);
+}
+
+std::string FormatValue(const Value& value) {
+  if (value.kind() == Value::Kind::Text) return value.text();
+  std::string text;
+  AppendScalarText(text, ToScalar(value));
+  return text;
 }
 
 }  // namespace qevhost

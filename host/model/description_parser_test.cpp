@@ -73,6 +73,19 @@ TEST(DescriptionParser, ReadsLayerBlocksWithAndWithoutEmptyLinesBetween) {
   EXPECT_EQ(parsed.value[4].interpretation, Interpretation::Exact);
 }
 
+// The golden texts end each layer right after its last parameter block; a
+// line holding one tab may stand there too.
+TEST(DescriptionParser, ReadsATabLineBeforeALayersClosingBrace) {
+  std::string text = testing::kUnit2DrainLayers;
+  for (std::size_t at = 0; (at = text.find("\t}\n}\n", at)) != std::string::npos; at += 7)
+    text.replace(at, 5, "\t}\n\t\n}\n");
+  ASSERT_NE(text, testing::kUnit2DrainLayers);
+  const auto plain = ParseLayerText(testing::kUnit2DrainLayers);
+  const auto tabbed = ParseLayerText(text);
+  ASSERT_TRUE(plain.ok() && tabbed.ok()) << text;
+  EXPECT_TRUE(tabbed.value == plain.value);
+}
+
 TEST(DescriptionParser, KeepsMissingValueMarks) {
   auto parsed = ParseLayerText(testing::kUnit2WellAndRiverLayers);
   ASSERT_TRUE(parsed.ok());

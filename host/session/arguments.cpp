@@ -1,5 +1,7 @@
 #include "host/session/arguments.h"
 
+#include "host/core/input_line.h"
+
 namespace qevhost {
 namespace {
 
@@ -11,6 +13,7 @@ bool Blank(char c) {
 
 SplitLine SplitArguments(std::string_view line) {
   SplitLine out;
+  if (out.error = NulByteRefusal(line); !out.error.empty()) return out;
   std::size_t i = 0;
   while (true) {
     while (i < line.size() && Blank(line[i])) ++i;

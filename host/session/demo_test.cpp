@@ -1,19 +1,20 @@
 // The demo session, run as scripts/demo runs it, leaves what it promises.
 #include <gtest/gtest.h>
 
-#include "host/session/qevhost_runner.h"
+#include <filesystem>
+
+#include "testing/qevhost_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(Demo, RunsCleanAndLeavesTheProjectTheModelFilesAndTheCharts) {
-  qevhost::testing::TempFolder folder("demo");
+  qev::testing::TemporaryFolder folder("demo");
   fs::copy(fs::path(QEV_SOURCE_DIR) / "examples", folder.path() / "examples",
            fs::copy_options::recursive);
   fs::create_directories(folder.path() / "out" / "demo");
-  const qev::ShellRun run = qev::RunShellCommand(
-      qevhost::testing::HostProgram() + " examples/demo.qev 2>&1", folder.path().string());
+  const qev::testing::HostRun run = qev::testing::RunQevhost("examples/demo.qev", folder.path());
   const std::string& output = run.output;
   EXPECT_EQ(run.status, 0) << output;
   EXPECT_EQ(output.find("error:"), std::string::npos) << output;

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "host/core/formula_cycles.h"
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/expr/expression_compiler.h"
@@ -124,6 +125,12 @@ void Check(Session& s, const std::vector<std::string>&, const CommandBlock&) {
       }
     }
   }
+  for (const std::vector<std::string>& cycle : FindFormulaCycles(s.host())) {
+    ++problems;
+    s.out() << "check: Block formulas that read one another in a cycle:";
+    for (const std::string& name : cycle) s.out() << " \"" << name << "\" ->";
+    s.out() << " \"" << cycle.front() << "\"\n";
+  }
   if (problems == 0)
     s.out() << "check: ok\n";
   else
@@ -146,7 +153,7 @@ void AddExpressionCommands(std::vector<Command>& commands) {
                       "a grid parameter evaluated per block, one row per line", 1, 1, false,
                       &GridValues});
   commands.push_back({"check", "check",
-                      "every Block formula parses and names existing layers and functions", 0, 0,
+                      "every Block formula parses, names what exists and is on no cycle", 0, 0,
                       false, &Check});
 }
 

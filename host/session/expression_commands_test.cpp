@@ -1,16 +1,18 @@
 // The host's expressions as a modeller meets them: eval, grid-values, check.
 #include <gtest/gtest.h>
 
-#include "host/session/qevhost_runner.h"
+#include <fstream>
+
+#include "testing/qevhost_run.h"
 
 namespace {
 
-using qevhost::testing::HostRun;
+using qev::testing::HostRun;
 
 HostRun RunScript(const std::string& script) {
-  static qevhost::testing::TempFolder folder("expression_commands");
-  static const auto plugins = qevhost::testing::PluginFolder(folder, {"aquinox", "vecstore"});
-  return qevhost::testing::RunHost(plugins, script);
+  static qev::testing::TemporaryFolder folder("expression_commands");
+  static const auto plugins = qev::testing::PluginFolder(folder, {"aquinox", "vecstore"});
+  return qev::testing::RunHost(plugins, script);
 }
 
 TEST(ExpressionCommands, ProjectFunctionsAndGridQueries) {
@@ -96,6 +98,48 @@ TEST(ExpressionCommands, AfterTheFirstEditEveryGridFormulaResolves) {
   EXPECT_NE(run.output.find("edit: accepted\ncheck: ok\n1 1 1 1\n1 1 1 1\n1 1 1 1\n0 0 0 0\n"),
             std::string::npos)
       << run.output;
+}
+
+// A grid layer whose Block formulas are given as NAME=FORMULA pairs, in a
+// project file of its own.
+std::string ProjectWithFormulas(const std::vector<std::pair<std::string, std::string>>& formulas) {
+  std::string layers = "Layer:\n{\n\tName: \"G\"\n\tType: \"Grid\"\n";
+  for (const auto& [name, formula] : formulas)
+    layers += "\tParameter: \n\t{\n\t\tName: \"" + name +
+              "\"\n\t\tValue Type: Real\n\t\tValue: \"" + formula +
+              "\"\n\t\tParameter Type: Block\n\t}\n";
+  layers += "}\n";
+  static qev::testing::TemporaryFolder folder("expression_cycles");
+  static int serial = 0;
+  const std::string path = (folder.path() / (std::to_string(++serial) + ".qevp")).string();
+  std::ofstream(path, std::ios::binary)
+      << "qevhost project 1\ntype AQUINOX\ncolumns 0\nrows 0\nangle none\n"
+         "extension 0\n\nlayers "
+      << layers.size() << "\n"
+      << layers << "\ncontents 0\n\nend\n";
+  return path;
+}
+
+TEST(ExpressionCommands, CheckNamesTheFormulasOnACycle) {
+  const std::string ring = ProjectWithFormulas({{"Top", "G.Bottom + 1"},
+                                                {"Start", "G.Top"},
+                                                {"Bottom", "G.Middle * 2"},
+                                                {"Middle", "If(Row() > 1, G.Top, 0)"},
+                                                {"Self", "G.Self"},
+                                                {"Plain", "G.Start + 1"}});
+  const HostRun run = RunScript("open " + ring + "\ngrid 2 2\ncheck\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("check: Block formulas that read one another in a cycle: \"G.Top\" -> "
+                            "\"G.Bottom\" -> \"G.Middle\" -> \"G.Top\"\n"
+                            "check: Block formulas that read one another in a cycle: \"G.Self\" -> "
+                            "\"G.Self\"\n"
+                            "error: line 3: check found 2 problem(s)\n"),
+            std::string::npos)
+      << run.output;
+
+  const std::string chain = ProjectWithFormulas({{"A", "G.B + G.B"}, {"B", "G.C"}, {"C", "1"}});
+  const HostRun fine = RunScript("open " + chain + "\ngrid 2 2\ncheck\n");
+  EXPECT_NE(fine.output.find("check: ok\n"), std::string::npos) << fine.output;
 }
 
 }  // namespace

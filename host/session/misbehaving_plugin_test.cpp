@@ -1,28 +1,29 @@
 // A plug-in that throws or hands back garbage cannot corrupt the host.
 #include <gtest/gtest.h>
 
-#include "host/session/qevhost_runner.h"
+#include "platform/system/dynamic_library.h"
+#include "testing/qevhost_run.h"
 
 namespace {
 
 TEST(MisbehavingPlugin, TheHostSurvivesAndKeepsItsState) {
-  qevhost::testing::TempFolder folder("misbehaving");
+  qev::testing::TemporaryFolder folder("misbehaving");
   const auto plugins = folder.path() / "plugins";
   std::filesystem::create_directories(plugins);
   std::filesystem::copy_file(std::filesystem::path(QEV_BUILD_DIR) / "tests" / "misbehaving" /
                                  (std::string("misbehaving_project") + qev::kLibrarySuffix),
                              plugins / (std::string("misbehaving_project") + qev::kLibrarySuffix));
   const std::string saved = (folder.path() / "p.qevp").string();
-  const auto run = qevhost::testing::RunHost(plugins,
-                                             "new BROKEN\n"
-                                             "layers\n"
-                                             "save " +
-                                                 saved +
-                                                 "\n"
-                                                 "edit\nok\nend\n"
-                                                 "eval text \"BrokenText()\"\n"
-                                                 "close\n"
-                                                 "echo still here\n");
+  const auto run = qev::testing::RunHost(plugins,
+                                         "new BROKEN\n"
+                                         "layers\n"
+                                         "save " +
+                                             saved +
+                                             "\n"
+                                             "edit\nok\nend\n"
+                                             "eval text \"BrokenText()\"\n"
+                                             "close\n"
+                                             "echo still here\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("error: line 1: the project is open, but its layers were refused"),
             std::string::npos)

@@ -64,7 +64,7 @@ void OpenText(Session& s, const std::vector<std::string>& given, const CommandBl
   if (!checked) return;
   const std::vector<std::string>& args = *checked;
   std::string reason;
-  const auto text = LoadFile(args[0], reason);
+  const auto text = LoadFile(args[0], reason, kMaxProjectFileBytes);
   if (!text) return s.Fail(reason);
   std::string type;
   if (args.size() > 1) {

@@ -3,21 +3,22 @@
 
 #include <fstream>
 
-#include "host/session/qevhost_runner.h"
+#include "testing/file_text.h"
+#include "testing/qevhost_run.h"
 
 namespace {
 
-using qevhost::testing::HostRun;
-using qevhost::testing::PluginFolder;
-using qevhost::testing::RunHost;
-using qevhost::testing::TempFolder;
+using qev::testing::HostRun;
+using qev::testing::PluginFolder;
+using qev::testing::RunHost;
+using qev::testing::TemporaryFolder;
 
 class ProjectCommands : public ::testing::Test {
  protected:
   HostRun Run(const std::string& script) { return RunHost(plugins, script); }
   std::string File(const std::string& name) const { return (folder.path() / name).string(); }
 
-  TempFolder folder{"project_commands"};
+  TemporaryFolder folder{"project_commands"};
   std::filesystem::path plugins = PluginFolder(folder, {"aquinox"});
 };
 
@@ -48,9 +49,8 @@ TEST_F(ProjectCommands, SaveCloseOpenSaveKeepsTheExtensionTextAndLayers) {
     if (line.rfind("ZOVA-AQUINOX 2 ", 0) == 0) texts.push_back(line);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0], texts[1]);
-  std::ifstream a(File("a.qevp")), b(File("b.qevp"));
-  const std::string first((std::istreambuf_iterator<char>(a)), {});
-  const std::string second((std::istreambuf_iterator<char>(b)), {});
+  const std::string first = qev::testing::ReadFile(File("a.qevp"));
+  const std::string second = qev::testing::ReadFile(File("b.qevp"));
   EXPECT_EQ(first, second) << "reopening and saving gives the same file";
   EXPECT_NE(first.find("angle 30\n"), std::string::npos);
 }

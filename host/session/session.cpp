@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "host/core/host_state.h"
+#include "host/core/input_line.h"
 #include "host/session/arguments.h"
 #include "host/ui/line_reader.h"
 
@@ -123,8 +124,12 @@ bool Session::Dispatch(const std::string& line, int& number, std::istream* scrip
   }
   std::string inner;
   bool closed = false;
-  while (std::getline(*script, inner)) {
+  for (LineRead read; (read = ReadBoundedLine(*script, inner)) != LineRead::End;) {
     ++number;
+    if (read == LineRead::TooLong) {
+      FailAt(number, TooLongLineText() + "; the script stops here");
+      return false;
+    }
     if (Trimmed(inner) == "end") {
       closed = true;
       break;
@@ -144,8 +149,12 @@ bool Session::RunScript(std::istream& in) {
   interactive_ = false;
   std::string line;
   int number = 0;
-  while (!quit_ && std::getline(in, line)) {
+  for (LineRead read; !quit_ && (read = ReadBoundedLine(in, line)) != LineRead::End;) {
     ++number;
+    if (read == LineRead::TooLong) {
+      FailAt(number, TooLongLineText() + "; the script stops here");
+      break;
+    }
     if (!Dispatch(line, number, &in, nullptr)) break;
   }
   return !failed_;
@@ -164,6 +173,7 @@ bool Session::RunPrompt(LineReader& in) {
     const auto line = in.ReadLine("qevhost> ");
     if (!line) {
       out_ << '\n';
+      if (in.EndedAtTooLongLine()) FailAt(number + 1, TooLongLineText() + "; input stops here");
       if (host_.projectChanged()) {
         Fail("the input ended: the project's unsaved changes are lost");
       }

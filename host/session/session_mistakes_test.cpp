@@ -2,18 +2,18 @@
 // nothing is lost and the exit status tells.
 #include <gtest/gtest.h>
 
-#include "host/session/qevhost_runner.h"
+#include "testing/qevhost_run.h"
 
 namespace {
 
-using qevhost::testing::HostRun;
+using qev::testing::HostRun;
 
 TEST(SessionMistakes, EachSlipIsSaidNothingIsLostAndTheStatusTells) {
-  qevhost::testing::TempFolder folder("session_mistakes");
-  const auto plugins = qevhost::testing::PluginFolder(folder, {"aquinox", "headview"});
+  qev::testing::TemporaryFolder folder("session_mistakes");
+  const auto plugins = qev::testing::PluginFolder(folder, {"aquinox", "headview"});
   const std::string well = std::string(QEV_SOURCE_DIR) + "/examples/listings/WELL.FHD";
   const std::string saved = (folder.path() / "kept.qevp").string();
-  const HostRun run = qevhost::testing::RunHost(
+  const HostRun run = qev::testing::RunHost(
       plugins,
       "new AQUINOX\n"
       "grid 60 80 100 100\n"

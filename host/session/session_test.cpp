@@ -1,16 +1,16 @@
 // Runs the qevhost program on small scripts, as a user would.
 #include <gtest/gtest.h>
 
-#include "host/session/qevhost_runner.h"
+#include "testing/qevhost_run.h"
 
 namespace {
 
-using qevhost::testing::HostRun;
+using qev::testing::HostRun;
 
 HostRun RunHost(const std::string& script) {
-  static qevhost::testing::TempFolder folder("session_test");
-  static const auto plugins = qevhost::testing::PluginFolder(folder, {"vecstore"});
-  return qevhost::testing::RunHost(plugins, script);
+  static qev::testing::TemporaryFolder folder("session_test");
+  static const auto plugins = qev::testing::PluginFolder(folder, {"vecstore"});
+  return qev::testing::RunHost(plugins, script);
 }
 
 TEST(Session, ListsRegistrationsAndCallsFunctions) {
@@ -61,17 +61,17 @@ TEST(Session, BadLinesNameTheirLineAndTheSessionGoesOn) {
 }
 
 TEST(Session, APersonAtThePromptGetsHelpAndErrorsThatNeverEndTheSession) {
-  static qevhost::testing::TempFolder folder("session_prompt");
-  static const auto plugins = qevhost::testing::PluginFolder(folder, {"vecstore"});
-  const HostRun run = qevhost::testing::RunHost(plugins,
-                                                "help\n"
-                                                "frobnicate\n"
-                                                "call vecstoreInit 2\n"
-                                                "edit\n"
-                                                "echo after\n"
-                                                "quit\n"
-                                                "echo never\n",
-                                                "", true);
+  static qev::testing::TemporaryFolder folder("session_prompt");
+  static const auto plugins = qev::testing::PluginFolder(folder, {"vecstore"});
+  const HostRun run = qev::testing::RunHost(plugins,
+                                            "help\n"
+                                            "frobnicate\n"
+                                            "call vecstoreInit 2\n"
+                                            "edit\n"
+                                            "echo after\n"
+                                            "quit\n"
+                                            "echo never\n",
+                                            "", true);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("qevhost> "), std::string::npos);
   EXPECT_NE(run.output.find("  load PATH"), std::string::npos) << "help lists the commands";

@@ -155,6 +155,9 @@ bool LooksLikeCsv(const std::string& path, const std::string& text) {
   return first == std::string::npos || text[first] != '{';
 }
 
+// A site file is read whole; one larger than this is no site a grid could hold.
+constexpr std::size_t kMaxSiteFileBytes = std::size_t{256} << 20;
+
 void Import(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
   if (layer == nullptr ||
@@ -162,7 +165,7 @@ void Import(Session& s, const std::vector<std::string>& args, const CommandBlock
     return s.Fail(args[1] + ": no information or domain layer \"" + args[0] +
                   "\" (nothing imported)");
   std::string reason;
-  const auto text = LoadFile(args[1], reason);
+  const auto text = LoadFile(args[1], reason, kMaxSiteFileBytes);
   if (!text) return s.Fail(reason);
   const ImportedObjects imported =
       LooksLikeCsv(args[1], *text) ? ImportCsv(*layer, *text) : ImportGeoJson(*layer, *text);

@@ -6,25 +6,25 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/session/qevhost_runner.h"
+#include "testing/qevhost_run.h"
 
 namespace {
 
-using qevhost::testing::HostRun;
+using qev::testing::HostRun;
 
-qevhost::testing::TempFolder& Folder() {
-  static qevhost::testing::TempFolder folder("site_commands");
+qev::testing::TemporaryFolder& Folder() {
+  static qev::testing::TemporaryFolder folder("site_commands");
   return folder;
 }
 
 HostRun RunScript(const std::string& script) {
-  static const auto plugins = qevhost::testing::PluginFolder(Folder(), {"aquinox"});
-  return qevhost::testing::RunHost(plugins, script);
+  static const auto plugins = qev::testing::PluginFolder(Folder(), {"aquinox"});
+  return qev::testing::RunHost(plugins, script);
 }
 
 std::string File(const std::string& name, const std::string& text) {
   const auto path = Folder().path() / name;
-  std::ofstream(path) << text;
+  std::ofstream(path, std::ios::binary) << text;
   return path.string();
 }
 

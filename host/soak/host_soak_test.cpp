@@ -9,8 +9,8 @@
 #include <string>
 
 #include "host/core/host_state.h"
-#include "host/session/qevhost_runner.h"
 #include "host/soak/soak_session.h"
+#include "testing/qevhost_run.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(HostSoak, RandomSessionsKeepTheProjectSound) {
   const int sessions = static_cast<int>(FromEnvironment("QEV_SOAK_SESSIONS", kSessions));
   std::cout << "host soak: seed " << seed << ", " << sessions << " sessions" << std::endl;
 
-  qevhost::testing::TempFolder folder("host_soak");
+  qev::testing::TemporaryFolder folder("host_soak");
   const qevhost::soak::SoakSettings settings{folder.path(),
                                              std::string(QEV_SOURCE_DIR) + "/examples/listings"};
   int failures = 0;

@@ -1,29 +1,15 @@
 #include "host/template/output_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
-#include "platform/system/file_replace.h"
-#include "platform/system/process_info.h"
+#include "platform/system/temporary_names.h"
 
 namespace qevhost {
 namespace fs = std::filesystem;
 
 namespace {
-
-#if defined(_WIN32)
-// Binary, so that line ends are written as the template wrote them.
-constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_BINARY;
-#else
-constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-#endif
-
-// Keeps the temporary's name within NAME_MAX whatever the target's length.
-constexpr std::size_t kTemporaryStemLength = 200;
 
 std::string ErrnoText(int error) {
   return std::strerror(error);
@@ -82,34 +68,27 @@ OutputPath ResolveOutputPath(const fs::path& folder, std::string_view name) {
   return out;
 }
 
-std::optional<OutputFile> OutputFile::Create(const fs::path& target, std::string* error) {
-  const std::string stem = target.filename().string().substr(0, kTemporaryStemLength);
-  static unsigned serial = 0;
+void RemoveStaleTemporaries(const FolderHandle& folder) {
+  for (const std::string& name : folder.Names())
+    if (qev::IsStaleTemporary(name)) folder.Remove(name);
+}
+
+std::optional<OutputFile> OutputFile::Create(FolderHandle folder, const std::string& name,
+                                             std::string* error) {
+  int code = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path temporary =
-        target.parent_path() / ("." + stem + "." + std::to_string(qev::CurrentProcessId()) + "-" +
-                                std::to_string(++serial) + ".tmp");
-    const int fd = open(temporary.string().c_str(), kCreateFlags, 0666);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      *error = ErrnoText(errno);
-      return std::nullopt;
-    }
-    std::FILE* stream = fdopen(fd, "wb");
-    if (stream == nullptr) {
-      *error = ErrnoText(errno);
-      close(fd);
-      unlink(temporary.string().c_str());
-      return std::nullopt;
-    }
-    return OutputFile(stream, temporary, target);
+    std::string temporary = qev::TemporaryNameFor(name);
+    std::FILE* stream = folder.CreateNewFile(temporary, &code);
+    if (stream != nullptr) return OutputFile(std::move(folder), stream, std::move(temporary), name);
+    if (code != EEXIST) break;
   }
-  *error = "no free temporary name";
+  *error = code == EEXIST ? "no free temporary name" : ErrnoText(code);
   return std::nullopt;
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
-    : stream_(other.stream_),
+    : folder_(std::move(other.folder_)),
+      stream_(other.stream_),
       temporary_(std::move(other.temporary_)),
       target_(std::move(other.target_)),
       writeError_(other.writeError_) {
@@ -137,13 +116,10 @@ bool OutputFile::Commit(std::string* error) {
   const bool closed = std::fclose(stream_) == 0;
   if (!closed && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
   stream_ = nullptr;
-  std::string replaceError;
-  if (writeError_ == 0 &&
-      !qev::ReplaceFileWith(temporary_.string(), target_.string(), &replaceError))
-    writeError_ = EIO;
+  if (writeError_ == 0) writeError_ = folder_.Rename(temporary_, target_);
   if (writeError_ != 0) {
-    *error = replaceError.empty() ? ErrnoText(writeError_) : replaceError;
-    unlink(temporary_.string().c_str());
+    *error = ErrnoText(writeError_);
+    folder_.Remove(temporary_);
     return false;
   }
   return true;
@@ -153,7 +129,7 @@ void OutputFile::Discard() {
   if (stream_ == nullptr) return;
   std::fclose(stream_);
   stream_ = nullptr;
-  unlink(temporary_.string().c_str());
+  folder_.Remove(temporary_);
 }
 
 }  // namespace qevhost

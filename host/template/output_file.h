@@ -4,7 +4,8 @@
 // leads out of the folder once the symbolic links already there are
 // followed. A file is written to a fresh temporary beside its target and
 // renamed over it only when complete, so a failed or stopped run never
-// leaves half a file (an older file of that name stays as it was).
+// leaves half a file (an older file of that name stays as it was). Writes
+// go through an open handle on the folder (folder_handle.h).
 #pragma once
 
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "host/template/folder_handle.h"
 
 namespace qevhost {
 
@@ -29,10 +32,17 @@ OutputPath ResolveOutputPath(const std::filesystem::path& folder, std::string_vi
 std::optional<std::filesystem::path> CanonicalFolder(const std::filesystem::path& folder,
                                                      std::string* error);
 
+// Removes the temporaries (of any target) that crashed runs left in
+// `folder`: those of the naming scheme whose owner process is gone.
+void RemoveStaleTemporaries(const FolderHandle& folder);
+
 class OutputFile {
  public:
-  // Opens the temporary for `target`; nullopt and the reason in `error`.
-  static std::optional<OutputFile> Create(const std::filesystem::path& target, std::string* error);
+  // Opens a fresh temporary for the file `name` of `folder`, which it keeps
+  // open until the end, so the file lands in that folder whatever happens
+  // to the paths meanwhile. Nullopt and the reason in `error`.
+  static std::optional<OutputFile> Create(FolderHandle folder, const std::string& name,
+                                          std::string* error);
 
   OutputFile(OutputFile&& other) noexcept;
   OutputFile& operator=(OutputFile&&) = delete;
@@ -47,12 +57,16 @@ class OutputFile {
   void Discard();
 
  private:
-  OutputFile(std::FILE* stream, std::filesystem::path temporary, std::filesystem::path target)
-      : stream_(stream), temporary_(std::move(temporary)), target_(std::move(target)) {}
+  OutputFile(FolderHandle folder, std::FILE* stream, std::string temporary, std::string target)
+      : folder_(std::move(folder)),
+        stream_(stream),
+        temporary_(std::move(temporary)),
+        target_(std::move(target)) {}
 
+  FolderHandle folder_;
   std::FILE* stream_ = nullptr;
-  std::filesystem::path temporary_;
-  std::filesystem::path target_;
+  std::string temporary_;
+  std::string target_;
   int writeError_ = 0;  // errno of the first failed write
 };
 

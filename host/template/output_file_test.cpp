@@ -1,13 +1,28 @@
 #include "host/template/output_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "host/template/temporary_folder.h"
+#include <cerrno>
+#include <set>
+#include <stdexcept>
+
+#include "testing/temporary_folder.h"
 
 namespace qevhost {
 namespace {
 
+using qev::testing::TemporaryFolder;
+
 namespace fs = std::filesystem;
+
+FolderHandle Handle(const fs::path& path) {
+  int code = 0;
+  std::optional<FolderHandle> handle = FolderHandle::Open(path, &code);
+  if (!handle) throw std::runtime_error("cannot open " + path.string());
+  return std::move(*handle);
+}
 
 class OutputFileTest : public testing::Test {
  protected:
@@ -72,13 +87,13 @@ TEST_F(OutputFileTest, CommitReplacesTheTargetOnlyWhenComplete) {
   folder.Write("model.bas", "old\n");
   std::string error;
   {
-    auto dropped = OutputFile::Create(folder / "model.bas", &error);
+    auto dropped = OutputFile::Create(Handle(folder.path()), "model.bas", &error);
     ASSERT_TRUE(dropped) << error;
     dropped->Write("half");
   }  // destroyed uncommitted
   EXPECT_EQ(folder.Read("model.bas"), "old\n");
 
-  auto file = OutputFile::Create(folder / "model.bas", &error);
+  auto file = OutputFile::Create(Handle(folder.path()), "model.bas", &error);
   ASSERT_TRUE(file) << error;
   EXPECT_TRUE(file->Write("new\n"));
   EXPECT_EQ(folder.Read("model.bas"), "old\n");
@@ -90,17 +105,48 @@ TEST_F(OutputFileTest, CommitReplacesTheTargetOnlyWhenComplete) {
 }
 
 TEST_F(OutputFileTest, ReportsWhatCannotBeCreatedOrFinished) {
-  std::string error;
-  EXPECT_FALSE(OutputFile::Create(folder / "no-such-folder/x.txt", &error));
-  EXPECT_EQ(error, "No such file or directory");
+  int code = 0;
+  const FolderHandle root = Handle(folder.path());
+  EXPECT_FALSE(root.Subfolder("no-such-folder", &code));
+  EXPECT_EQ(code, ENOENT);
+  // Subfolders are opened without following links, even links that stay inside.
+  EXPECT_FALSE(root.Subfolder("alias", &code));
+  EXPECT_FALSE(root.Subfolder("out/elsewhere", &code));
+  EXPECT_TRUE(root.Subfolder("sub", &code));
 
+  std::string error;
   fs::create_directory(folder / "taken");
-  auto file = OutputFile::Create(folder / "taken", &error);
+  auto file = OutputFile::Create(Handle(folder.path()), "taken", &error);
   ASSERT_TRUE(file) << error;
   file->Write("x");
   EXPECT_FALSE(file->Commit(&error));
   EXPECT_EQ(error, "Is a directory");
   EXPECT_TRUE(fs::is_directory(folder / "taken"));
+}
+
+TEST_F(OutputFileTest, RemovesOnlyTheTemporariesOfEndedRuns) {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  const std::string ended = std::to_string(child);
+  const std::string alive = std::to_string(getppid());
+  const std::string kept[] = {"model.bas", ".model.bas." + alive + "-1.tmp", ".hidden",
+                              "x." + ended + "-1.tmp"};
+  for (const std::string& name : kept) folder.Write(name, "k");
+  folder.Write(".model.bas." + ended + "-1.tmp", "stale");
+  folder.Write(".model.bcf." + ended + "-7.tmp", "stale");
+  // A link of the scheme goes, never what it points to.
+  fs::create_symlink(outside / "precious", folder / (".x." + ended + "-2.tmp"));
+  outside.Write("precious", "p");
+
+  RemoveStaleTemporaries(Handle(folder.path()));
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder.path()))
+    if (entry.is_regular_file()) left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, std::set<std::string>(std::begin(kept), std::end(kept)));
+  EXPECT_FALSE(fs::is_symlink(folder / (".x." + ended + "-2.tmp")));
+  EXPECT_EQ(outside.Read("precious"), "p");
 }
 
 TEST_F(OutputFileTest, CanonicalFolderRefusesWhatIsNoFolder) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include "host/template/temporary_folder.h"
+#include "testing/temporary_folder.h"
 
 namespace qevhost {
 namespace {
+
+using qev::testing::TemporaryFolder;
 
 TEST(ProgramLauncherTest, ReportsExitStatusAndSignal) {
   TemporaryFolder folder;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/template/program_launcher.h"
-#include "platform/system/process_info.h"
+#include "platform/system/process_ids.h"
 
 namespace qevhost {
 namespace {

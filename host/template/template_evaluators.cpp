@@ -21,8 +21,9 @@ TemplateEvaluators EnvironmentEvaluators(ExpressionEnvironment& environment) {
     if (!compiled.ok()) return out.error = compiled.error.Describe(), out;
     // std::function wants a copyable callable; the compiled form is shared.
     auto expression = std::make_shared<const CompiledExpression>(std::move(*compiled.expression));
-    out.valueAt = [&environment, expression](const Block& block) {
-      return expression->Evaluate(environment, &block);
+    out.rowValues = [&environment, expression](int32_t row, int32_t firstColumn, int32_t count,
+                                               RowValues& values) {
+      expression->EvaluateRow(environment, row, firstColumn, count, values);
     };
     return out;
   };

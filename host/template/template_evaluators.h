@@ -20,10 +20,12 @@ struct ExpressionOutcome {
 };
 using ExpressionEvaluator = std::function<ExpressionOutcome(std::string_view expression)>;
 
-// Grid: prepares its expression once and then asks for each block.
+// Grid: prepares its expression once and then asks for runs of blocks of a
+// row: the values at (row, firstColumn) .. (row, firstColumn + count - 1).
 struct GridExpression {
-  std::function<Value(const Block& block)> valueAt;  // set when prepared
-  std::string error;                                 // set when not
+  std::function<void(int32_t row, int32_t firstColumn, int32_t count, RowValues& out)>
+      rowValues;      // set when prepared
+  std::string error;  // set when not
 };
 using GridEvaluator = std::function<GridExpression(std::string_view expression)>;
 

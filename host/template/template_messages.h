@@ -77,10 +77,14 @@ inline std::string LoopTooLong(int64_t from, int64_t to, int64_t limit) {
 }
 inline std::string StepLimit(int64_t limit) {
   return "the template would run more than " + std::to_string(limit) +
-         " steps (directives and grid blocks); it stops here";
+         " steps (directives and grid lines); it stops here";
 }
 inline std::string FileRefused(std::string_view name, std::string_view why) {
   return "Output file " + Quoted(name) + " refused: " + std::string(why);
+}
+inline constexpr char kLinkOnTheWay[] = "a link appeared on its way during the export";
+inline std::string FolderUnusable(std::string_view folder, std::string_view why) {
+  return "the export folder " + Quoted(folder) + " cannot be opened: " + std::string(why);
 }
 inline std::string AlreadyWritten(std::string_view name, int32_t line) {
   return Quoted(name) + " was already written by line " + std::to_string(line);

@@ -1,7 +1,11 @@
 #include "host/template/template_runner.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <exception>
+#include <set>
 
 #include "host/expr/operators.h"
 #include "host/template/output_file.h"
@@ -13,6 +17,12 @@ namespace {
 
 namespace msg = template_messages;
 namespace fs = std::filesystem;
+
+// A Grid: row is evaluated in runs of at most this many blocks, so that a
+// very wide grid needs no row-sized buffers per formula node.
+constexpr int32_t kGridRun = 4096;
+// A very long Grid: line goes to the file in parts of about this size.
+constexpr std::size_t kGridFlush = std::size_t{1} << 16;
 
 // An error message for the directive at hand, or nothing.
 using Failure = std::optional<std::string>;
@@ -111,11 +121,42 @@ class TemplateRun {
     return std::nullopt;
   }
 
+  // The export folder, canonical and held open, found at the first need.
   Failure Folder() {
     if (folder_) return std::nullopt;
     std::string error;
     folder_ = CanonicalFolder(settings_.exportFolder, &error);
     if (!folder_) return error;
+    int code = 0;
+    folderHandle_ = FolderHandle::Open(*folder_, &code);
+    if (!folderHandle_) {
+      folder_.reset();
+      return msg::FolderUnusable(settings_.exportFolder.string(), std::strerror(code));
+    }
+    return std::nullopt;
+  }
+
+  // The temporary for `target` in its folder, opened beneath the export
+  // folder's handle with no link followed; a link swapped in on the way
+  // since the name was checked refuses the file.
+  Failure CreateOutput(std::string_view name, const fs::path& target,
+                       std::optional<OutputFile>* file) {
+    const fs::path relative = target.lexically_relative(*folder_);
+    int code = 0;
+    std::optional<FolderHandle> parent = folderHandle_->Subfolder(relative.parent_path(), &code);
+    if (!parent) {
+      if (code != ELOOP && code != EXDEV) return msg::CannotCreate(name, std::strerror(code));
+      const std::string refusal = msg::FileRefused(name, msg::kLinkOnTheWay);
+      Alert(refusal);
+      return refusal;
+    }
+    if (cleanedFolders_.insert(relative.parent_path().string()).second)
+      RemoveStaleTemporaries(*parent);
+    std::string why;
+    std::optional<OutputFile> created =
+        OutputFile::Create(std::move(*parent), relative.filename().string(), &why);
+    if (!created) return msg::CannotCreate(name, why);
+    file->emplace(std::move(*created));
     return std::nullopt;
   }
 
@@ -130,9 +171,8 @@ class TemplateRun {
     }
     if (const auto earlier = writtenAt_.find(target.path.string()); earlier != writtenAt_.end())
       return msg::AlreadyWritten(name, earlier->second);
-    std::string why;
-    std::optional<OutputFile> file = OutputFile::Create(target.path, &why);
-    if (!file) return msg::CannotCreate(name, why);
+    std::optional<OutputFile> file;
+    if (Failure failure = CreateOutput(name, target.path, &file)) return failure;
     writtenAt_[target.path.string()] = line;
     file_.emplace(OpenFile{std::move(*file), std::string(name), line});
     path_ = target.path;
@@ -160,6 +200,11 @@ class TemplateRun {
   Failure WriteLine(std::string_view directive, std::string text) {
     if (Failure failure = NeedFile(directive)) return failure;
     text.push_back('\n');
+    return WriteRaw(text);
+  }
+
+  // Text that already ends its line, into the open file.
+  Failure WriteRaw(std::string_view text) {
     if (file_->file.Write(text)) return std::nullopt;
     std::string why;
     file_->file.Commit(&why);
@@ -195,19 +240,28 @@ class TemplateRun {
     if (expression.empty()) return msg::kEmptyExpression;
     const int32_t rows = settings_.rows, columns = settings_.columns;
     if (rows <= 0 || columns <= 0) return msg::kGridEmpty;
-    const int64_t blocks = int64_t{rows} * columns;
-    if (steps_ + blocks > settings_.maxSteps) return msg::StepLimit(settings_.maxSteps);
-    steps_ += blocks;
+    if (steps_ + rows > settings_.maxSteps) return msg::StepLimit(settings_.maxSteps);
+    steps_ += rows;
     GridExpression prepared = evaluators_.grid(expression);
-    if (!prepared.valueAt) return msg::ExpressionFailed(expression, prepared.error);
+    if (!prepared.rowValues) return msg::ExpressionFailed(expression, prepared.error);
     std::string line;
+    RowValues values;
     for (int32_t row = 1; row <= rows; ++row) {
       line.clear();
-      for (int32_t column = 1; column <= columns; ++column) {
-        if (column > 1) line.push_back(' ');
-        line += TemplateValueText(prepared.valueAt(Block{row, column}));
+      for (int32_t first = 1; first <= columns; first += kGridRun) {
+        const int32_t count = std::min(kGridRun, columns - first + 1);
+        prepared.rowValues(row, first, count, values);
+        for (std::size_t k = 0; k < values.size(); ++k) {
+          if (first > 1 || k > 0) line.push_back(' ');
+          values.AppendText(line, k);
+        }
+        if (line.size() >= kGridFlush) {
+          if (Failure failure = WriteRaw(line)) return failure;
+          line.clear();
+        }
       }
-      if (Failure failure = WriteLine("Grid:", line)) return failure;
+      line.push_back('\n');
+      if (Failure failure = WriteRaw(line)) return failure;
     }
     return std::nullopt;
   }
@@ -317,6 +371,8 @@ class TemplateRun {
   TemplateVariables variables_;
   std::vector<LoopFrame> loops_;
   std::optional<fs::path> folder_;  // canonical, found at the first need
+  std::optional<FolderHandle> folderHandle_;
+  std::set<std::string> cleanedFolders_;  // relative folders rid of stale temporaries
   std::optional<OpenFile> file_;
   fs::path path_;  // where file_ goes
   std::map<std::string, int32_t> writtenAt_;

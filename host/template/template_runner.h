@@ -36,7 +36,7 @@ namespace qevhost {
 
 // A loop's range is refused before it starts when it is longer than this.
 inline constexpr int64_t kMaxLoopIterations = 1000000;
-// Every directive run and every grid block written is a step; a run
+// Every directive run and every line a Grid: writes is a step; a run
 // stops rather than exceed this.
 inline constexpr int64_t kMaxTemplateSteps = 100000000;
 

@@ -6,10 +6,12 @@
 #include <cstring>
 
 #include "host/expr/fake_expression_environment.h"
-#include "host/template/temporary_folder.h"
+#include "testing/temporary_folder.h"
 
 namespace qevhost {
 namespace {
+
+using qev::testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -138,10 +140,32 @@ TEST_F(TemplateRunnerTest, GridWritesOneRowPerLine) {
 
   settings.rows = 0;
   EXPECT_EQ(ErrorOf(Run("File: g.txt\nGrid: 1\n")), "line 2: Grid: the grid has no blocks");
-  // Refused before a single block is evaluated.
-  settings.rows = settings.columns = 20000;
+  // Each line written is a step, whatever its width; refused before a block is evaluated.
+  settings.rows = 200;
+  settings.columns = 1;
+  settings.maxSteps = 150;
   EXPECT_THAT(ErrorOf(Run("File: g.txt\nGrid: 1\n")),
-              HasSubstr("line 2: the template would run more than 100000000 steps"));
+              HasSubstr("line 2: the template would run more than 150 steps"));
+  EXPECT_EQ(folder.Read("g.txt"), "<missing>");
+}
+
+TEST_F(TemplateRunnerTest, AWideGridStillWritesOneLinePerRow) {
+  // Wider than a run of blocks and than a part of a line the runner writes at once.
+  settings.rows = 2;
+  settings.columns = 20000;
+  environment.mutableGrid().SetUniform(2, 20000, 1.0, 1.0, std::nullopt, nullptr);
+  const TemplateRunResult result =
+      Run("File: wide.txt\nGrid: If(Column() = 4097, \"t\", Row() * 100000 + Column())\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  std::string expected;
+  for (int32_t row = 1; row <= 2; ++row) {
+    for (int32_t column = 1; column <= 20000; ++column) {
+      if (column > 1) expected += ' ';
+      expected += column == 4097 ? "t" : std::to_string(row * 100000 + column);
+    }
+    expected += '\n';
+  }
+  EXPECT_EQ(folder.Read("wide.txt"), expected);
 }
 
 TEST_F(TemplateRunnerTest, AlertShowsItsQuotedText) {
@@ -219,6 +243,7 @@ TEST_F(TemplateRunnerTest, LowerLimitsFromTheSettingsBoundLoopsAndSteps) {
   // Nested loops within their own limit still meet the step limit.
   EXPECT_THAT(ErrorOf(Run("Loop: i from 1 to 10\nLoop: j from 1 to 10\nEnd loop\nEnd loop\n")),
               HasSubstr("the template would run more than 25 steps"));
+  settings.rows = 12;  // File: 1, Grid: 1 + 12, Grid: 1 + 12
   EXPECT_THAT(ErrorOf(Run("File: g.txt\nGrid: 1\nGrid: 1\n")),
               HasSubstr("line 3: the template would run more than 25 steps"));
 }

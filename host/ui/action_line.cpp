@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "host/core/input_line.h"
+
 namespace qevhost {
 
 const char kActionSummary[] =
@@ -22,6 +24,7 @@ bool IsBlank(char c) {
 
 // Splits `line` into arguments; the reason on a malformed line.
 std::variant<std::vector<Token>, std::string> Tokenize(std::string_view line) {
+  if (std::string refusal = NulByteRefusal(line); !refusal.empty()) return refusal;
   std::vector<Token> tokens;
   std::size_t i = 0;
   while (i < line.size()) {

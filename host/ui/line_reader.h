@@ -18,6 +18,8 @@ class LineReader {
   virtual std::optional<std::string> ReadLine(const std::string& prompt) = 0;
   // The words Tab completes until they are set again (commands, control names).
   virtual void SetCompletions(std::vector<std::string> words) { (void)words; }
+  // True when the input ended at a line longer than kMaxInputLine (input_line.h).
+  virtual bool EndedAtTooLongLine() const { return false; }
 };
 
 // Lines read from `in`, the prompt written to `out`.

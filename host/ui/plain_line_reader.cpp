@@ -1,6 +1,7 @@
 #include <istream>
 #include <ostream>
 
+#include "host/core/input_line.h"
 #include "host/ui/line_reader.h"
 
 namespace qevhost {
@@ -12,13 +13,17 @@ class PlainLineReader : public LineReader {
   std::optional<std::string> ReadLine(const std::string& prompt) override {
     out_ << prompt << std::flush;
     std::string line;
-    if (!std::getline(in_, line)) return std::nullopt;
+    const LineRead read = ReadBoundedLine(in_, line);
+    if (read == LineRead::TooLong) tooLong_ = true;
+    if (read != LineRead::Line) return std::nullopt;
     return line;
   }
+  bool EndedAtTooLongLine() const override { return tooLong_; }
 
  private:
   std::istream& in_;
   std::ostream& out_;
+  bool tooLong_ = false;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/system/process_info.h"
+#include "platform/system/process_ids.h"
 
 namespace qev {
 namespace {

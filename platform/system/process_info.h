@@ -1,12 +1,11 @@
-// What a program knows of itself: its process id (for names of temporary
-// files) and the file it was started from.
+// What a program knows of itself: the file it was started from and whether a
+// person types its input.
 #pragma once
 
 #include <string>
 
 namespace qev {
 
-unsigned long CurrentProcessId();
 // Empty when the system does not tell.
 std::string ProgramFileName();
 // True when standard input is a terminal or console, not a file or pipe.

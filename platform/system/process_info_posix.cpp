@@ -6,10 +6,6 @@
 
 namespace qev {
 
-unsigned long CurrentProcessId() {
-  return static_cast<unsigned long>(getpid());
-}
-
 std::string ProgramFileName() {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);

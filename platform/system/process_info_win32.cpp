@@ -5,10 +5,6 @@
 
 namespace qev {
 
-unsigned long CurrentProcessId() {
-  return GetCurrentProcessId();
-}
-
 std::string ProgramFileName() {
   return ModuleFileNameOfHandle(GetModuleHandleA(nullptr));
 }

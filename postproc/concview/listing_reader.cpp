@@ -132,7 +132,7 @@ void ListingReader::DataSetName(int32_t i, char* name, std::size_t size, Listing
 
 int64_t ListingReader::ReadDataSet(const char* path, int32_t i, std::span<double> values,
                                    ListingKind kind, const GridWindow& window) const {
-  return ScanDataSet(path, i, WindowFormat{kind, window.NodeCount()}, values);
+  return ScanDataSet(path, i, WindowFormat{kind, window.NodeCount()}, values, &catalogue_);
 }
 
 }  // namespace qev::concview

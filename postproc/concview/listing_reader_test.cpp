@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "postproc/test_support/temp_listing.h"
+#include "testing/temporary_folder.h"
 
 namespace qev::concview {
 namespace {
 
-using testing::TempListing;
+using testing::TemporaryFile;
 
 std::string ConcentrationHeader(int layer, int m, int step, int period, const char* time) {
   char line[200];
@@ -56,7 +56,7 @@ TEST(ConcentrationListingReader, KindComesFromTheFirstWordCutToFourCharacters) {
       {"", kUnknownKind},
   };
   for (const Case& c : cases) {
-    TempListing file(c.firstLine);
+    TemporaryFile file(c.firstLine);
     EXPECT_EQ(DetectKindOfFile(file.path()), c.kind) << c.firstLine;
   }
   EXPECT_EQ(DetectKindOfFile("/nonexistent/PLUME.CNA"), kUnknownKind);
@@ -64,9 +64,9 @@ TEST(ConcentrationListingReader, KindComesFromTheFirstWordCutToFourCharacters) {
 
 TEST(ConcentrationListingReader, ASubgridDataSetHoldsTheWindowsValues) {
   ASSERT_EQ(kSubgrid.NodeCount(), 9);
-  TempListing file(ConcentrationHeader(1, 12, 3, 2, "0.1000E+03") + kNineValues +
-                   ConcentrationHeader(2, 13, 4, 2, "0.2000E+03") +
-                   " 11 12 13 14 15 16 17 18 19\n");
+  TemporaryFile file(ConcentrationHeader(1, 12, 3, 2, "0.1000E+03") + kNineValues +
+                     ConcentrationHeader(2, 13, 4, 2, "0.2000E+03") +
+                     " 11 12 13 14 15 16 17 18 19\n");
   ListingReader reader;
   reader.ListDataSets(file.path(), Concentration, kSubgrid);
   ASSERT_EQ(reader.Count(), 2);
@@ -91,9 +91,9 @@ TEST(ConcentrationListingReader, AHeaderWithoutItsTimeIsPassedOver) {
 }
 
 TEST(VelocityListingReader, ColumnVelocitiesAreNegatedAndOthersKept) {
-  TempListing file(VelocityHeader("COLUMN", 1, 2, 3) + kNineValues +
-                   VelocityHeader("ROW", 1, 2, 3) + kNineValues +
-                   VelocityHeader("COLUMNS", 1, 2, 3) + kNineValues);
+  TemporaryFile file(VelocityHeader("COLUMN", 1, 2, 3) + kNineValues +
+                     VelocityHeader("ROW", 1, 2, 3) + kNineValues +
+                     VelocityHeader("COLUMNS", 1, 2, 3) + kNineValues);
   ListingReader reader;
   reader.ListDataSets(file.path(), Velocity, kSubgrid);
   ASSERT_EQ(reader.Count(), 3);
@@ -114,7 +114,7 @@ TEST(VelocityListingReader, ColumnVelocitiesAreNegatedAndOthersKept) {
 }
 
 TEST(VelocityListingReader, AShortDataSetLeavesZerosNotOldValues) {
-  TempListing file(VelocityHeader("ROW", 1, 1, 1) + " 1 2 3\n");
+  TemporaryFile file(VelocityHeader("ROW", 1, 1, 1) + " 1 2 3\n");
   ListingReader reader;
   std::vector<double> values(9, 99.0);
   EXPECT_EQ(reader.ReadDataSet(file.path(), 0, values, Velocity, kSubgrid), 3);

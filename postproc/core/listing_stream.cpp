@@ -1,8 +1,16 @@
 #include "postproc/core/listing_stream.h"
 
+#if defined(_WIN32)
+#include <io.h>
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 
+#include "postproc/core/fixed_shape.h"
 #include "postproc/core/number_token.h"
 #include "postproc/core/short_number.h"
 
@@ -11,6 +19,36 @@ namespace {
 
 // Bytes behind the data that wide loads may touch; always zero.
 constexpr std::size_t kPadding = 16;
+
+// Size, modification time and identity of the open file.
+FileStamp StampOf(std::FILE* file) {
+  FileStamp stamp;
+#if defined(_WIN32)
+  // Windows: the volume and file index stand for device and inode; the
+  // time counts 100 ns steps.
+  BY_HANDLE_FILE_INFORMATION info{};
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  if (GetFileInformationByHandle(handle, &info)) {
+    stamp.size = static_cast<int64_t>((uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
+    stamp.modifiedNanoseconds =
+        static_cast<int64_t>((uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                             info.ftLastWriteTime.dwLowDateTime) *
+        100;
+    stamp.device = info.dwVolumeSerialNumber;
+    stamp.inode = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  }
+#else
+  struct stat status {};
+  if (fstat(fileno(file), &status) == 0) {
+    stamp.size = static_cast<int64_t>(status.st_size);
+    stamp.modifiedNanoseconds =
+        static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    stamp.device = static_cast<uint64_t>(status.st_dev);
+    stamp.inode = static_cast<uint64_t>(status.st_ino);
+  }
+#endif
+  return stamp;
+}
 
 inline bool IsSpace(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
@@ -29,12 +67,15 @@ bool ListingStream::Open(const char* path) {
   if (file_) std::fclose(file_);
   file_ = path ? std::fopen(path, "rb") : nullptr;
   atEnd_ = false;
+  stamp_ = {};
+  bufferOffset_ = 0;
   if (!file_) {
     failed_ = true;
     fileEnd_ = true;
     pos_ = end_ = nullptr;
     return false;
   }
+  stamp_ = StampOf(file_);
   if (!buffer_) buffer_ = std::make_unique<char[]>(capacity_ + kPadding);
   std::memset(buffer_.get() + capacity_, 0, kPadding);
   pos_ = end_ = buffer_.get();
@@ -43,10 +84,25 @@ bool ListingStream::Open(const char* path) {
   return true;
 }
 
+bool ListingStream::Seek(int64_t offset) {
+  if (!file_) return false;
+  const bool fits = offset >= 0 && static_cast<off_t>(offset) == offset;
+  pos_ = end_ = buffer_.get();
+  bufferOffset_ = offset;
+  atEnd_ = false;
+  if (!fits || fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) {
+    failed_ = fileEnd_ = true;
+    return false;
+  }
+  failed_ = fileEnd_ = false;
+  return true;
+}
+
 bool ListingStream::Refill() {
   if (fileEnd_) return false;
   char* base = buffer_.get();
   const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+  bufferOffset_ += pos_ - base;
   if (kept && pos_ != base) std::memmove(base, pos_, kept);
   const std::size_t got = std::fread(base + kept, 1, capacity_ - kept, file_);
   std::memset(base + kept + got, 0, kPadding);
@@ -138,6 +194,27 @@ bool ListingStream::ExtractNumber(double& value) {
   return true;
 }
 
+int64_t ListingStream::ExtractFixedShape(int64_t k, int64_t count, double* target,
+                                         int64_t targetSize, double sign) {
+  const char* p = pos_;
+  const char* const end = end_;
+  while (k < count) {
+    // The shape's lead byte is the blank before it.
+    while (end - p > fixed_shape::kNeeded && IsSpace(p[0]) && IsSpace(p[1])) ++p;
+    if (end - p < fixed_shape::kNeeded || !fixed_shape::Match(p)) break;
+    // A dropped value is never converted: the shape alone makes it one that converts.
+    if (k < targetSize) {
+      double value;
+      if (!fixed_shape::Convert(p, value)) break;
+      target[k] = sign * value;
+    }
+    p += fixed_shape::kLength;
+    ++k;
+  }
+  pos_ = p;
+  return k;
+}
+
 int64_t ListingStream::ExtractValues(int64_t count, double* target, int64_t targetSize,
                                      double sign) {
   // Short numbers bound for the target wait here, so that their divisions
@@ -157,9 +234,12 @@ int64_t ListingStream::ExtractValues(int64_t count, double* target, int64_t targ
   double value = 0.0;
   while (k < count) {
     if (short_number::kWideDigits && !failed_) {
+      flush();
+      k = ExtractFixedShape(k, count, target, targetSize, sign);
+      if (k == count) break;
+      const char* p = pos_;
       // A short number with a further byte behind it in the buffer, so that
       // neither the length cap nor the file end can cut it.
-      const char* p = pos_;
       while (p < end_ && IsSpace(*p)) ++p;
       const char* numberEnd = nullptr;
       short_number::ShortNumber number;

@@ -11,6 +11,17 @@
 
 namespace qev {
 
+// What tells whether a file is the one read before: its size, modification
+// time and identity when it was opened.
+struct FileStamp {
+  int64_t size = -1;
+  int64_t modifiedNanoseconds = 0;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool known() const { return size >= 0; }
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 inline constexpr std::size_t kLineBufferSize = 256;
 inline constexpr std::size_t kMaxLinePart = 254;
 
@@ -26,6 +37,14 @@ class ListingStream {
 
   // False when the file cannot be opened; the stream then is not usable.
   bool Open(const char* path);
+
+  // The open file's stamp, taken when it was opened; unknown when closed.
+  const FileStamp& Stamp() const { return stamp_; }
+  // Where in the file the next unread byte lies.
+  int64_t Tell() const { return bufferOffset_ + (pos_ ? pos_ - buffer_.get() : 0); }
+  // Goes on reading from `offset` of the open file, usable again as if it
+  // had just been opened there; false (and not usable) when it cannot.
+  bool Seek(int64_t offset);
 
   // No error, or the end of the file reached (an extraction there fails
   // without changing its target).
@@ -52,10 +71,16 @@ class ListingStream {
   // Makes at least `bytes` unread bytes available unless the file ends first.
   void EnsureAvailable(std::ptrdiff_t bytes);
   bool SkipWhiteSpace();
+  // Values k, k + 1, ... of ExtractValues while they have the listings' fixed
+  // shape and lie wholly in the buffer; the next k.
+  int64_t ExtractFixedShape(int64_t k, int64_t count, double* target, int64_t targetSize,
+                            double sign);
 
   std::size_t capacity_;
   std::unique_ptr<char[]> buffer_;
   std::FILE* file_ = nullptr;
+  FileStamp stamp_;
+  int64_t bufferOffset_ = 0;  // file offset of the buffer's first byte
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
   bool fileEnd_ = true;

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "postproc/test_support/temp_listing.h"
+#include "postproc/core/fixed_shape.h"
+#include "testing/temporary_folder.h"
 
 namespace qev {
 namespace {
 
-using testing::TempListing;
+using testing::TemporaryFile;
 
 // The same stream, written in the plainest way over the whole text: the
 // number grammar as regular expressions, conversion by strtod.
@@ -93,7 +94,7 @@ class ReferenceStream {
 void ExpectSameAsReference(const std::string& text, const std::string& ops,
                            std::size_t bufferSize) {
   SCOPED_TRACE("buffer " + std::to_string(bufferSize) + ", ops " + ops);
-  TempListing file(text);
+  TemporaryFile file(text);
   ListingStream stream(bufferSize);
   ASSERT_TRUE(stream.Open(file.path()));
   ReferenceStream reference(text);
@@ -238,8 +239,57 @@ TEST(ListingStream, MatchesTheReferenceOnRandomMixtures) {
   }
 }
 
+// The models' value shape " 0.DDDDDDDE+DD" / "-0.DDDDDDDE-DD", and near
+// misses of it in every byte, must read exactly as the general scanner does.
+std::string FixedShapeText(std::mt19937& random, int count) {
+  const char* const leads[] = {" ", " ", " ", "-", "-", "\n ", " \r\n-", "\t", "  ", "\n"};
+  const char mutations[] = "0123456789.eE+-D x\n";
+  std::string text;
+  for (int k = 0; k < count; ++k) {
+    std::string number = "0.";
+    for (int d = 0; d < 7; ++d) number += static_cast<char>('0' + random() % 10);
+    const int exponent =
+        random() % 4 == 0 ? static_cast<int>(random() % 100) : static_cast<int>(random() % 12);
+    number += random() % 2 ? "E+" : "E-";
+    number += static_cast<char>('0' + exponent / 10);
+    number += static_cast<char>('0' + exponent % 10);
+    if (random() % 12 == 0) number[random() % number.size()] = mutations[random() % 20];
+    if (random() % 40 == 0) number += mutations[random() % 20];
+    text += leads[random() % std::size(leads)] + number;
+  }
+  return text;
+}
+
+TEST(ListingStream, FixedShapeValuesMatchTheReferenceBitForBit) {
+  std::mt19937 random(20261230);
+  for (int round = 0; round < 40; ++round) {
+    const std::string text = FixedShapeText(random, 400);
+    std::string ops = "L";
+    for (int k = 0; k < 100; ++k) ops += random() % 10 == 0 ? 'N' : 'V';
+    ExpectSameAsReference(text, ops, 64 + random() % 40);
+    ExpectSameAsReference(text, ops, ListingStream::kDefaultBufferSize);
+  }
+}
+
+TEST(FixedShape, TheWideCheckAgreesWithTheByteByByteOne) {
+  const char alphabet[] = " -0.E+123456789eD\n\t";
+  std::mt19937 random(7);
+  char bytes[fixed_shape::kLoaded];
+  for (int round = 0; round < 200000; ++round) {
+    std::memcpy(bytes, " 0.1234567E+03  ", sizeof bytes);
+    // A few bytes of a valid shape changed, so that near misses dominate.
+    for (int changes = static_cast<int>(random() % 3); changes > 0; --changes)
+      bytes[random() % sizeof bytes] = alphabet[random() % (sizeof alphabet - 1)];
+    ASSERT_EQ(fixed_shape::Match(bytes), fixed_shape::MatchPortable(bytes))
+        << std::string(bytes, sizeof bytes);
+  }
+  EXPECT_TRUE(fixed_shape::Match("-0.0000000E-99 x"));
+  EXPECT_FALSE(fixed_shape::Match(" 0.1234567E+031"));
+  EXPECT_FALSE(fixed_shape::Match(" 0.1234567e+03  "));
+}
+
 TEST(ListingStream, ExtractValuesStoresWithinTheTargetAndStopsAtAFailure) {
-  TempListing file("1 2 3 4 5 6 x 8");
+  TemporaryFile file("1 2 3 4 5 6 x 8");
   ListingStream stream(64);
   ASSERT_TRUE(stream.Open(file.path()));
   double target[3] = {9, 9, 9};

@@ -72,7 +72,7 @@ int32_t ListingReader::RowCount(int32_t i) const {
 }
 
 int64_t ListingReader::ReadDataSet(const char* path, int32_t i, std::span<double> values) const {
-  return ScanDataSet(path, i, HeadFormat{}, values);
+  return ScanDataSet(path, i, HeadFormat{}, values, &catalogue_);
 }
 
 }  // namespace qev::headview

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "postproc/test_support/temp_listing.h"
+#include "testing/temporary_folder.h"
 
 namespace qev::headview {
 namespace {
 
-using testing::TempListing;
+using testing::TemporaryFile;
 
 // Header fields: time step, stress period, period time, total time, text,
 // columns, rows, layer.
@@ -33,7 +33,7 @@ std::string Name(const ListingReader& reader, int i) {
 }
 
 TEST(HeadListingReader, ListsDataSetsInFileOrderWithTheirNamesAndCounts) {
-  TempListing file(kTwoDataSets);
+  TemporaryFile file(kTwoDataSets);
   ListingReader reader;
   reader.ListDataSets(file.path());
   ASSERT_EQ(reader.Count(), 2);
@@ -56,7 +56,7 @@ TEST(HeadListingReader, ADataSetEndingTheFileWithoutALineEndIsNotCounted) {
   for (const std::string& last : lastValues) {
     SCOPED_TRACE(last);
     const std::string text = kept + last;
-    TempListing file(text);
+    TemporaryFile file(text);
     ListingReader reader;
     reader.ListDataSets(file.path());
     EXPECT_EQ(reader.Count(), 1);
@@ -68,7 +68,7 @@ TEST(HeadListingReader, ADataSetEndingTheFileWithoutALineEndIsNotCounted) {
 }
 
 TEST(HeadListingReader, TheLastCatalogueIndexGetsOnlyItsOwnValues) {
-  TempListing file(kTwoDataSets + Header(2, 2, "HEAD", 1, 3, 1) + " 9\n 10\n 11\n");
+  TemporaryFile file(kTwoDataSets + Header(2, 2, "HEAD", 1, 3, 1) + " 9\n 10\n 11\n");
   ListingReader reader;
   reader.ListDataSets(file.path());
   ASSERT_EQ(reader.Count(), 3);
@@ -108,7 +108,7 @@ TEST(HeadListingReader, HeaderRecognitionFollowsTheScanFormat) {
 TEST(HeadListingReader, ADExponentEndsTheScanAfterItsMantissa) {
   const std::string text = Header(1, 1, "HEAD", 2, 2, 1) + " 1.5D+02 2.0 3.0 4.0\n" +
                            Header(1, 2, "HEAD", 1, 1, 1) + " 5.0\n";
-  TempListing file(text);
+  TemporaryFile file(text);
   ListingReader reader;
   reader.ListDataSets(file.path());
   EXPECT_EQ(reader.Count(), 0);
@@ -120,7 +120,7 @@ TEST(HeadListingReader, ADExponentEndsTheScanAfterItsMantissa) {
 TEST(HeadListingReader, TheCatalogueGrowsPastItsFirstFiftyEntries) {
   std::string text;
   for (int k = 1; k <= 120; ++k) text += Header(k, 1, "HEAD", 1, 1, 1) + " 1.0\n";
-  TempListing file(text);
+  TemporaryFile file(text);
   ListingReader reader;
   reader.ListDataSets(file.path());
   EXPECT_EQ(reader.Count(), 120);
@@ -131,7 +131,7 @@ TEST(HeadListingReader, TheCatalogueGrowsPastItsFirstFiftyEntries) {
 TEST(HeadListingReader, TakesWindowsLineEnds) {
   std::string text;
   for (char c : kTwoDataSets) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  TempListing file(text);
+  TemporaryFile file(text);
   ListingReader reader;
   reader.ListDataSets(file.path());
   EXPECT_EQ(reader.Count(), 2);
@@ -169,7 +169,7 @@ TEST(HeadListingReader, MalformedFilesGiveClearBoundedOutcomes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempListing file(c.content);
+    TemporaryFile file(c.content);
     ListingReader reader;
     reader.ListDataSets(file.path());
     EXPECT_EQ(reader.Count(), c.count);

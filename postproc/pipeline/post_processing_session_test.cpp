@@ -10,8 +10,9 @@
 
 #include "contract/project_record.h"
 #include "host/core/host_state.h"
-#include "host/session/qevhost_runner.h"
 #include "host/session/session.h"
+#include "platform/system/dynamic_library.h"
+#include "testing/qevhost_run.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ const std::string kListings = std::string(QEV_SOURCE_DIR) + "/examples/listings/
 class PostProcessingSession : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static qevhost::testing::TempFolder folder("post_processing_session");
-    const auto dir = qevhost::testing::PluginFolder(folder, {"aquinox", "headview", "concview"});
+    static qev::testing::TemporaryFolder folder("post_processing_session");
+    const auto dir = qev::testing::PluginFolder(folder, {"aquinox", "headview", "concview"});
     std::ostringstream out;
     qevhost::Session session(out, HostState::Instance());
     for (const char* name : {"aquinox", "headview", "concview"})

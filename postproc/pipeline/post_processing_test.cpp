@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "host/session/qevhost_runner.h"
+#include "testing/qevhost_run.h"
 
 namespace {
 
-using qevhost::testing::HostRun;
-using qevhost::testing::PluginFolder;
-using qevhost::testing::RunHost;
-using qevhost::testing::TempFolder;
+using qev::testing::HostRun;
+using qev::testing::PluginFolder;
+using qev::testing::RunHost;
+using qev::testing::TemporaryFolder;
 
 const std::string kListings = std::string(QEV_SOURCE_DIR) + "/examples/listings/";
 const std::string kProject = "new AQUINOX\ngrid 40 50 100 100\n";
@@ -60,7 +60,7 @@ class PostProcessing : public ::testing::Test {
     return "answer file " + file + "\nanswer items " + items + "\n" + more;
   }
 
-  TempFolder folder{"post_processing"};
+  TemporaryFolder folder{"post_processing"};
   std::filesystem::path plugins = PluginFolder(folder, {"aquinox", "headview", "concview"});
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "postproc/test_support/temp_listing.h"
+#include "testing/temporary_folder.h"
 
 namespace qev::listings {
 namespace {
@@ -53,7 +53,7 @@ TEST(ListingWriter, ListingsReadBackThroughTheReaders) {
   const std::string text(buffer, size);
   std::free(buffer);
 
-  testing::TempListing listing(text);
+  testing::TemporaryFile listing(text);
   headview::ListingReader reader;
   reader.ListDataSets(listing.path());
   ASSERT_EQ(reader.Count(), 1);

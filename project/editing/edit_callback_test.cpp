@@ -5,10 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/session/qevhost_runner.h"
 #include "platform/toolkit/test_input.h"
 #include "project/editing/editing_test_host.h"
 #include "project/record/project_text.h"
+#include "testing/qevhost_run.h"
 
 namespace qev {
 namespace {
@@ -66,8 +66,8 @@ TEST_F(EditCallbackTest, ANullRecordIsNotEdited) {
 // A user's session: the first edit deletes one of the new project's units
 // before it ever reached the host; a second inserts a unit at the top.
 TEST(EditSession, EditsThroughQevhostKeepEveryFormulaFindingItsLayers) {
-  using namespace qevhost::testing;
-  TempFolder folder("edit_session");
+  using namespace qev::testing;
+  TemporaryFolder folder("edit_session");
   const auto plugins = PluginFolder(folder, {"aquinox"});
   const HostRun run = RunHost(plugins,
                               "new AQUINOX\n"

@@ -315,15 +315,12 @@ TEST_F(EditingProcedureTest, UnitsReadBackBeforeTheirFirstEditGetTheirObjectsOnI
 TEST_F(EditingProcedureTest, WithoutTheGridLayerNoUnitObjectsAreMadeAndTheUserIsTold) {
   ProjectRecord R = Defaults();
   for (int i = 0; i < R.NLAY; ++i) R.GeologicUnits[i].EditState = Kept;  // as an open-text record
-  std::vector<std::string> alerts;
-  qevhost::HostState::Instance().SetOutput([&](const std::string& line) { alerts.push_back(line); });
   const ProjectRecord O = R;
   ApplyAcceptedEdit(kHost, R, O);
-  qevhost::HostState::Instance().SetOutput(nullptr);
 
   EXPECT_FALSE(EditingHost::HasLayer("Elevation Top Unit1"));
   EXPECT_EQ(EditingHost::Model().LayerCount(), 0u);
-  EXPECT_THAT(alerts, ElementsAre(HasSubstr("no layer \"AQUINOX FD Grid\"")));
+  EXPECT_THAT(host.Shown(), ElementsAre(HasSubstr("no layer \"AQUINOX FD Grid\"")));
   for (int i = 0; i < R.NLAY; ++i) EXPECT_EQ(R.GeologicUnits[i].EditState, Kept);
 
   host.NewProject(R);

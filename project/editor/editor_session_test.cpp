@@ -2,14 +2,14 @@
 // a qevhost edit block, reaches the stored record.
 #include <gtest/gtest.h>
 
-#include "host/session/qevhost_runner.h"
+#include "testing/qevhost_run.h"
 
 namespace {
 
 TEST(EditorSession, AFieldOnEveryPageReachesTheRecord) {
-  qevhost::testing::TempFolder folder("editor_session");
-  const auto plugins = qevhost::testing::PluginFolder(folder, {"aquinox"});
-  const auto run = qevhost::testing::RunHost(plugins, R"script(new AQUINOX
+  qev::testing::TemporaryFolder folder("editor_session");
+  const auto plugins = qev::testing::PluginFolder(folder, {"aquinox"});
+  const auto run = qev::testing::RunHost(plugins, R"script(new AQUINOX
 grid 10 12 10 10
 edit
 set PRNAME "Every page"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "project/editor/cross_page_sheet.h"
+#include "project/editor/cross_page_fixture.h"
 
 namespace qev {
 namespace {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "project/editor/cross_page_sheet.h"
+#include "project/editor/cross_page_fixture.h"
 
 namespace qev {
 namespace {
@@ -45,13 +45,16 @@ TEST(CTRAXO_3, AfterConstruction) {
 
 TEST(CTRAXO_3, FiveUnitsWithASubgridOfUnitsTwoToFour) {
   CrossPageSheet s(Transport(5, 2, 4));
-  testing::SetGrid(10, 10);
+  s.SetGrid(10, 10);
   TestInput input;
   input.Tab(kTab).Show();
   input.Row(4).Show();                                      // the below row
   input.Row(5).Set("TRX_CINFL", "9").Click("Modify").Ok();  // the empty row stands for it too
   ASSERT_TRUE(s.Run());
-  EXPECT_THAT(testing::Evaluations(), ElementsAre("41:NumRows()", "41:NumColumns()"));
+  EXPECT_THAT(s.host.Calls({"FindLayer", "EvaluateExpression"}),
+              ElementsAre("FindLayer(\"AQUINOX FD Grid\") -> layer \"AQUINOX FD Grid\"",
+                          "EvaluateExpression(\"NumRows()\") -> 10",
+                          "EvaluateExpression(\"NumColumns()\") -> 10"));
   const std::string& shown = input.renderings.at(0);
   EXPECT_THAT(shown, HasSubstr("  columns: \"No.\" \"ALONG\" \"ATRANH\" \"ATRANV\" "
                                "\"Retardation\" \"C`\"\n"
@@ -73,7 +76,7 @@ TEST(CTRAXO_3, FiveUnitsWithASubgridOfUnitsTwoToFour) {
 
 TEST(CTRAXO_3, WholeUnitsOverTheWholeGridHaveNoBoundaryValues) {
   CrossPageSheet s(Transport(3, 1, -1));
-  testing::SetGrid(10, 10);
+  s.SetGrid(10, 10);
   TestInput input;
   input.Tab(kTab).Show().Row(2).Show().Ok();
   ASSERT_TRUE(s.Run());
@@ -95,7 +98,7 @@ TEST(CTRAXO_3, APartialSubgridInPlanShowsEachUnitsBoundaryValue) {
     record.TRX_ISROW1 = c.row1;
     record.TRX_ISCOL2 = c.col2;
     CrossPageSheet s(record);
-    testing::SetGrid(10, 10);
+    s.SetGrid(10, 10);
     TestInput input;
     input.Tab(kTab).Show().Ok();
     ASSERT_TRUE(s.Run());
@@ -111,7 +114,7 @@ TEST(CTRAXO_3, WithoutAGridLayerTheGridCountsAreZero) {
   TestInput input;
   input.Tab(kTab).Show().Ok();
   ASSERT_TRUE(s.Run());
-  EXPECT_THAT(testing::Evaluations(), ::testing::IsEmpty());
+  EXPECT_THAT(s.Evaluations(), ::testing::IsEmpty());
   EXPECT_FALSE(s.output.PartialSubgrid);  // -1 stands for row and column 0
   EXPECT_TRUE(Disabled(input.renderings.at(0), "TRX_CINFL:"));
 }
@@ -134,7 +137,7 @@ TEST(CTRAXO_3, NoDispersionEmptiesTheDispersivities) {
 
 TEST(CTRAXO_3, RaisingTheLastUnitAddsFreshUnitsEachTime) {
   CrossPageSheet s(Transport(5, 1, 3));
-  testing::SetGrid(10, 10);
+  s.SetGrid(10, 10);
   TestInput input;
   input.Tab("Transport Subgrid").Set("TRX_ISLAY2", "5").Tab(kTab).Show();
   input.Row(3).Set("TRX_RF", "6").Set("TRX_ALONG", "3").Click("Modify");

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "project/editor/cross_page_sheet.h"
+#include "project/editor/cross_page_fixture.h"
 #include "project/editor/help_text.h"
 
 namespace qev {
@@ -145,13 +145,13 @@ TEST(CTRAXO_2, HelpButtonsShowTheirTextsWordForWord) {
   input.Tab("Particles").Show().Click("Help CELDIS").Click("Help FZERO").Click("Help NPTPND");
   input.Show().Ok();
   ASSERT_TRUE(s.Run());
-  ASSERT_EQ(testing::Alerts().size(), 3u);
-  for (const auto& alert : testing::Alerts()) EXPECT_EQ(alert.host, testing::kTestHost);
-  EXPECT_THAT(testing::Alerts()[0].text, ::testing::StartsWith("Value of CELDIS should be less "
-                                                               "than or equal to 1.0.  CELDIS"));
-  EXPECT_THAT(testing::Alerts()[1].text, ::testing::EndsWith("the normal sequence of "
-                                                             "calculations is resumed."));
-  EXPECT_THAT(testing::Alerts()[2].text,
+  // The host shows alerts given its own handle only: all three came through the sheet's.
+  ASSERT_EQ(s.host.Alerts().size(), 3u);
+  EXPECT_THAT(s.host.Alerts()[0], ::testing::StartsWith("Value of CELDIS should be less "
+                                                        "than or equal to 1.0.  CELDIS"));
+  EXPECT_THAT(s.host.Alerts()[1], ::testing::EndsWith("the normal sequence of "
+                                                      "calculations is resumed."));
+  EXPECT_THAT(s.host.Alerts()[2],
               HasSubstr("For three-dimensional problems, NPTPND can equal 1, 8, or 27.  If the "
                         "custom particle placement option is enabled, then NPTPND can be any "
                         "value.  See the TRAXO model documentation for more information."));

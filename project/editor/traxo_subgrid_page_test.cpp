@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "project/editor/cross_page_sheet.h"
+#include "project/editor/cross_page_fixture.h"
 #include "project/editor/help_text.h"
 
 namespace qev {
@@ -85,9 +85,9 @@ TEST(CTRAXO_1, HelpShowsItsTextThroughTheSheetsHost) {
   TestInput input;
   input.Tab("Transport Subgrid").Show().Click("Help INCRCH").Show().Ok();
   ASSERT_TRUE(s.Run());
-  ASSERT_EQ(testing::Alerts().size(), 1u);
-  EXPECT_EQ(testing::Alerts()[0].host, testing::kTestHost);
-  EXPECT_EQ(testing::Alerts()[0].text,
+  // The host shows alerts given its own handle only.
+  ASSERT_EQ(s.host.Alerts().size(), 1u);
+  EXPECT_EQ(s.host.Alerts()[0],
             "If the 'Reuse' option is selected, values for source concentrations in recharge "
             "fluid will be read for the first stress period, and those values will be used for "
             "all subsequent stress periods.");

@@ -8,8 +8,8 @@
 #include "framework/host_services.h"
 #include "platform/system/module_path.h"
 #include "project/editing/editing_procedure.h"
-#include "project/lifecycle.h"
 #include "project/export/template_skeleton.h"
+#include "project/lifecycle.h"
 
 namespace qev {
 namespace {
@@ -51,7 +51,9 @@ std::string ExportTemplate(int32_t host, ProjectRecord& record, const std::strin
     runChoice = dialog.RunChoice();
   }
   std::string text = ReadTemplateSkeleton(directory);
-  ReplaceMarkers(text, record, {runChoice, [host] { return HostGridSize(host); }});
+  const std::vector<std::string> flattened =
+      ReplaceMarkers(text, record, {runChoice, [host] { return HostGridSize(host); }});
+  if (!flattened.empty()) HostServices().ShowAlert(host, FlattenedFieldsAlert(flattened).c_str());
   WriteLastTemplate(directory, text);
   return text;
 }

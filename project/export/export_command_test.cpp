@@ -1,46 +1,39 @@
 #include "project/export/export_command.h"
 
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/toolkit/test_input.h"
 #include "project/export/export_fake_host.h"
 #include "project/export/template_skeleton.h"
+#include "testing/file_text.h"
+#include "testing/plugin_loader.h"
+#include "testing/qevhost_run.h"
+#include "testing/temporary_folder.h"
 
 namespace qev {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using qevtk::testing::TestInput;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 constexpr int32_t kHost = 5;
 
 fs::path TempRoot() {
-  static const fs::path root =
-      fs::temp_directory_path() / ("export_command_test_" + std::to_string(getpid()));
-  return root;
+  static const testing::TemporaryFolder root("export_command_test");
+  return root.path();
 }
 
-class RemoveTempRoot : public ::testing::Environment {
- public:
-  void TearDown() override { fs::remove_all(TempRoot()); }
-};
-const auto* const removeTempRoot = ::testing::AddGlobalTestEnvironment(new RemoveTempRoot);
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing::ReadFile;
 
 class ExportCommandTest : public ::testing::Test {
  protected:
@@ -126,6 +119,70 @@ TEST_F(ExportCommandTest, AnUnwritableLastTemplateIsIgnored) {
   EXPECT_EQ(Export(), "USERSPEC");
 }
 
+// Every text marker's field holds a would-be template of its own; composed
+// with the shipped skeleton, the template still has the skeleton's lines,
+// each starting with the skeleton's directive.
+TEST_F(ExportCommandTest, NoStoredTextCanAddATemplateLine) {
+  const std::string hostile = "x\nRun: AQUINOX evil\r\nFile: /tmp/owned\0y\rEnd if"s;
+  for (std::string ProjectRecord::*field :
+       {&ProjectRecord::FileName, &ProjectRecord::PRNAME, &ProjectRecord::PRDATE,
+        &ProjectRecord::PRDESC, &ProjectRecord::HEADING1, &ProjectRecord::HEADING2,
+        &ProjectRecord::OPTION})
+    record.*field = hostile;
+  const std::string skeleton = ReadFile(fs::path(QEV_SOURCE_DIR) / "project/export/AQUINOX.MET");
+  WriteSkeleton(skeleton + "Text: @PRDESC@ @PRDATE@ @PRNAME@\n");
+  input.Ok();
+  const std::string text = Export();
+
+  std::istringstream composed(text), original(skeleton + "Text: @PRDESC@\n");
+  std::string line, skeletonLine;
+  int lines = 0;
+  while (std::getline(original, skeletonLine)) {
+    ASSERT_TRUE(std::getline(composed, line)) << "the template lost lines";
+    ++lines;
+    const std::string head = skeletonLine.substr(0, skeletonLine.find('@'));
+    EXPECT_EQ(line.substr(0, head.size()), head) << "line " << lines;
+    EXPECT_EQ(line.find_first_of(std::string("\r\0", 2)), std::string::npos) << "line " << lines;
+  }
+  EXPECT_FALSE(std::getline(composed, line)) << "the template gained lines: " << line;
+  EXPECT_THAT(exportfake::Host().alerts,
+              ElementsAre("Line ends and NUL characters were exported as blanks in the "
+                          "project's text fields FileName, PRNAME, PRDATE, PRDESC, HEADING1, "
+                          "HEADING2, OPTION"));
+  EXPECT_EQ(record.PRNAME, hostile) << "the record itself is unchanged";
+}
+
+TEST_F(ExportCommandTest, RunArgumentsFromTheProjectAreQuoted) {
+  record.FileName = "my model";
+  record.PRNAME = "one line";
+  WriteSkeleton(ReadFile(fs::path(QEV_SOURCE_DIR) / "project/export/AQUINOX.MET"));
+  input.Ok();
+  const std::string text = Export();
+  EXPECT_NE(text.find("\n  Run: AQUINOX \"my model.nam\"\n"), std::string::npos);
+  EXPECT_NE(text.find("\n    Run: TRAXO \"my model.tnm\"\n"), std::string::npos);
+  EXPECT_THAT(exportfake::Host().alerts, IsEmpty());
+}
+
+TEST_F(ExportCommandTest, TheLastTemplateIsReplacedWholeAndStaleCopiesGo) {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  const std::string stale =
+      "." + std::string(kLastTemplateName) + "." + std::to_string(child) + "-1.tmp";
+  const std::string other = ".other." + std::to_string(child) + "-1.tmp";
+  std::ofstream(directory / stale) << "half";
+  std::ofstream(directory / other) << "not ours";
+  std::ofstream(directory / kLastTemplateName) << "older";
+  WriteSkeleton("Text: @FileName@\n");
+  input.Ok();
+  Export();
+  EXPECT_EQ(LastTemplate(), "Text: USERSPEC\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
+  EXPECT_THAT(names, UnorderedElementsAre(other, kTemplateSkeletonName, kLastTemplateName));
+}
+
 TEST_F(ExportCommandTest, AGridTheHostCannotCountGivesZero) {
   exportfake::Host().evaluates = false;
   record.TRX_ISROW2 = 20;
@@ -143,47 +200,26 @@ TEST_F(ExportCommandTest, AProjectNameHoldingItsMarkerIsInsertedOnce) {
 
 // aquinox.so as the host loads it, from a copy beside a skeleton; the copy
 // binds this executable's fake host.
-class LoadedPlugin {
- public:
-  explicit LoadedPlugin(const fs::path& directory) {
-    // The copy finds the host's service library already loaded by soname.
-    if (dlopen((fs::path(QEV_BUILD_DIR) / "lib" / "libqevcb.so").c_str(), RTLD_NOW | RTLD_GLOBAL) ==
-        nullptr)
-      ADD_FAILURE() << dlerror();
-    fs::create_directories(directory);
-    const fs::path file = directory / "aquinox.so";
-    fs::copy_file(fs::path(QEV_BUILD_DIR) / "plugins" / "aquinox.so", file,
-                  fs::copy_options::overwrite_existing);
-    std::ofstream(directory / kTemplateSkeletonName) << "Text: @PRNAME@ @ExportBAS@\n";
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-      ADD_FAILURE() << dlerror();
-      return;
-    }
-    auto get = reinterpret_cast<GetQEVFunctionsProc>(dlsym(handle, "GetQEVFunctions"));
-    if (get == nullptr) {
-      ADD_FAILURE() << "no GetQEVFunctions";
-      return;
-    }
-    get(&count, &list);
-  }
-  int32_t count = -1;
-  RegistrationEntry** list = nullptr;
-};
+const fs::path& WithSkeleton(const fs::path& directory) {
+  fs::create_directories(directory);
+  testing::WriteFile(directory / kTemplateSkeletonName, "Text: @PRNAME@ @ExportBAS@\n");
+  return directory;
+}
 
-const LoadedPlugin& Plugin() {
-  static const LoadedPlugin plugin(TempRoot() / "plugin");
+const testing::LoadedPlugin& Plugin() {
+  static const testing::LoadedPlugin plugin("aquinox",
+                                            WithSkeleton(TempRoot() / "plugin") / "aquinox.so");
   return plugin;
 }
 
 const ExportDescriptor* ExportEntry() {
-  if (Plugin().list == nullptr || Plugin().count < 1) return nullptr;
-  return static_cast<const ExportDescriptor*>(Plugin().list[0]->descriptor);
+  if (Plugin().list() == nullptr || Plugin().count() < 1) return nullptr;
+  return static_cast<const ExportDescriptor*>(Plugin().list()[0]->descriptor);
 }
 
 TEST(ExportCommandPlugin, IsEntryOneOfThirtyTwo) {
-  ASSERT_EQ(Plugin().count, 32);
-  const RegistrationEntry& entry = *Plugin().list[0];
+  ASSERT_EQ(Plugin().count(), 32);
+  const RegistrationEntry& entry = *Plugin().list()[0];
   EXPECT_EQ(entry.reserved1 | entry.reserved2 | entry.reserved3, 0);
   EXPECT_STREQ(entry.name, "Run AQUINOX/TRAXO");
   EXPECT_EQ(entry.kind, ExportKind);
@@ -195,7 +231,7 @@ TEST(ExportCommandPlugin, IsEntryOneOfThirtyTwo) {
   EXPECT_NE(d.callback, nullptr);
   EXPECT_EQ(d.reserved1 | d.reserved2, 0);
   EXPECT_STREQ(d.projectType, "AQUINOX");
-  EXPECT_EQ(Plugin().list[1]->kind, ProjectKind);
+  EXPECT_EQ(Plugin().list()[1]->kind, ProjectKind);
 }
 
 TEST(ExportCommandPlugin, CallbackHandsOverFreshBuffers) {
@@ -244,6 +280,13 @@ TEST(ExportCommandPlugin, CallbackHandsOverFreshBuffers) {
   callback(kHost, nullptr);  // no place for a template: nothing happens
 }
 
+// Runs the built host on session.qev in `folder` with `options` before it.
+testing::HostRun RunSession(const fs::path& folder, const std::string& options = "") {
+  return testing::RunQevhost("--plugins '" + (fs::path(QEV_BUILD_DIR) / "plugins").string() + "' " +
+                                 options + " session.qev",
+                             folder);
+}
+
 // The skeleton the build puts beside aquinox.so, run by the host on an edited project.
 TEST(TemplateSkeleton, WritesTheEditedValuesIntoTheModelFiles) {
   const fs::path folder = TempRoot() / "session";
@@ -263,11 +306,8 @@ TEST(TemplateSkeleton, WritesTheEditedValuesIntoTheModelFiles) {
          "click OC\n"
          "ok\n"
          "end\n";
-  const fs::path build = QEV_BUILD_DIR;
-  const std::string command = "cd '" + folder.string() + "' && '" +
-                              (build / "bin" / "qevhost").string() + "' --plugins '" +
-                              (build / "plugins").string() + "' session.qev > log.txt 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(folder / "log.txt");
+  const testing::HostRun run = RunSession(folder);
+  ASSERT_EQ(run.status, 0) << run.output;
   const fs::path out = folder / "out";
   EXPECT_EQ(ReadFile(out / "USERSPEC.nam"),
             "LIST USERSPEC.lst\nBAS USERSPEC.bas\nBCF USERSPEC.bcf\nOC USERSPEC.oc\n"
@@ -278,7 +318,31 @@ TEST(TemplateSkeleton, WritesTheEditedValuesIntoTheModelFiles) {
   EXPECT_EQ(ReadFile(out / "USERSPEC.rch").substr(0, 15), "1 0 0\nPERIOD 1\n");
   // Output control was not ticked, and the files-only choice starts nothing.
   EXPECT_FALSE(fs::exists(out / "USERSPEC.oc"));
-  EXPECT_EQ(ReadFile(folder / "log.txt").find("not started"), std::string::npos);
+  EXPECT_EQ(run.output.find("not started"), std::string::npos);
+}
+
+// A root name with a blank reaches the model as one argument.
+TEST(TemplateSkeleton, AFileNameWithABlankIsOneArgumentOfTheModel) {
+  const fs::path folder = TempRoot() / "blank";
+  fs::create_directories(folder);
+  std::ofstream(folder / "model.sh") << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > arguments.txt\n";
+  fs::permissions(folder / "model.sh", fs::perms::owner_all);
+  std::ofstream(folder / "settings")
+      << "program AQUINOX " << (folder / "model.sh").string() << "\n";
+  std::ofstream(folder / "session.qev") << "new AQUINOX\n"
+                                           "grid 4 5 10 10\n"
+                                           "edit\n"
+                                           "tab \"Output Files\"\n"
+                                           "set FileName \"my model\"\n"
+                                           "ok\n"
+                                           "end\n"
+                                           "export out\n"
+                                           "ok\n"
+                                           "end\n";
+  const testing::HostRun run = RunSession(folder, "--run-models --settings settings");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(ReadFile(folder / "out" / "arguments.txt"), "1\nmy model.nam\n") << run.output;
+  EXPECT_TRUE(fs::exists(folder / "out" / "my model.bas"));
 }
 
 }  // namespace

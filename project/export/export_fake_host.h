@@ -2,6 +2,9 @@
 // executable's QEVCB_Service takes precedence over libqevcb's, for the code
 // linked in and for a plug-in loaded later. It offers the project data, the
 // yield, alerts and the two grid counts.
+// A fake, not the in-process host: the tests count every yield and the host
+// handle of each call, which the real host neither records nor accepts
+// (it has one handle), and an evaluation that fails after writing garbage.
 #pragma once
 
 #include <cstdint>

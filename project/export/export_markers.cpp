@@ -3,6 +3,14 @@
 #include <cstdio>
 
 namespace qev {
+namespace {
+
+constexpr char kFlattenedFieldAlert[] =
+    "Line ends and NUL characters were exported as blanks in the project's text field ";
+constexpr char kFlattenedFieldsAlert[] =
+    "Line ends and NUL characters were exported as blanks in the project's text fields ";
+
+}  // namespace
 
 // The order is part of the export: see the header.
 const std::array<ExportMarker, kExportMarkerCount> kExportMarkers = {{
@@ -191,7 +199,7 @@ int32_t IntegerValue(const ExportMarker& marker, const ProjectRecord& record, in
 std::string MarkerValue(const ExportMarker& marker, const ProjectRecord& record, int32_t runChoice,
                         GridSize grid) {
   if (const auto* text = std::get_if<std::string ProjectRecord::*>(&marker.field))
-    return record.**text;
+    return SingleLineText(record.**text);
   if (const auto* real = std::get_if<double ProjectRecord::*>(&marker.field))
     return RealText(record.**real);
   return IntegerText(IntegerValue(marker, record, runChoice, grid));
@@ -215,14 +223,35 @@ void ReplaceEveryOccurrence(std::string& text, std::string_view marker, std::str
   text.swap(replaced);
 }
 
-void ReplaceMarkers(std::string& text, const ProjectRecord& record, const MarkerInputs& inputs) {
+std::string SingleLineText(std::string_view text) {
+  std::string line(text);
+  for (char& c : line)
+    if (c == '\n' || c == '\r' || c == '\0') c = ' ';
+  return line;
+}
+
+std::vector<std::string> ReplaceMarkers(std::string& text, const ProjectRecord& record,
+                                        const MarkerInputs& inputs) {
   GridSize grid;
+  std::vector<std::string> flattened;
   for (const ExportMarker& marker : kExportMarkers) {
     if (marker.marker == kFirstSubgridMarker && inputs.countGrid) grid = inputs.countGrid();
     if (text.find(marker.marker) == std::string::npos) continue;
-    ReplaceEveryOccurrence(text, marker.marker,
-                           MarkerValue(marker, record, inputs.runChoice, grid));
+    const std::string value = MarkerValue(marker, record, inputs.runChoice, grid);
+    if (const auto* field = std::get_if<std::string ProjectRecord::*>(&marker.field);
+        field != nullptr && value != record.**field) {
+      const std::string_view name(marker.marker);
+      flattened.emplace_back(name.substr(1, name.size() - 2));
+    }
+    ReplaceEveryOccurrence(text, marker.marker, value);
   }
+  return flattened;
+}
+
+std::string FlattenedFieldsAlert(const std::vector<std::string>& fields) {
+  std::string names;
+  for (const std::string& field : fields) names += (names.empty() ? "" : ", ") + field;
+  return std::string(fields.size() == 1 ? kFlattenedFieldAlert : kFlattenedFieldsAlert) + names;
 }
 
 }  // namespace qev

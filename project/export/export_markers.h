@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "contract/project_record.h"
 
@@ -51,15 +52,26 @@ struct MarkerInputs {
   std::function<GridSize()> countGrid;
 };
 
-// The text a marker is replaced by: integers "%ld", reals "%lg", texts as they are.
+// The text a marker is replaced by: integers "%ld", reals "%lg", texts as
+// they are but on one line (SingleLineText).
 std::string MarkerValue(const ExportMarker& marker, const ProjectRecord& record, int32_t runChoice,
                         GridSize grid);
+
+// `text` with each line end (CR, LF) and NUL replaced by a blank: a text
+// marker's value can then never start a template line of its own, so no
+// stored text can add a directive (a Run: line above all).
+std::string SingleLineText(std::string_view text);
 
 // Replaces every occurrence of `marker` in `text`; the search goes on after
 // each inserted value.
 void ReplaceEveryOccurrence(std::string& text, std::string_view marker, std::string_view value);
 
-// Replaces all markers of the table, in its order.
-void ReplaceMarkers(std::string& text, const ProjectRecord& record, const MarkerInputs& inputs);
+// Replaces all markers of the table, in its order. Returns the names of the
+// text fields ("PRNAME") that went in changed by SingleLineText.
+std::vector<std::string> ReplaceMarkers(std::string& text, const ProjectRecord& record,
+                                        const MarkerInputs& inputs);
+
+// The alert of an export whose text fields had to be put on one line.
+std::string FlattenedFieldsAlert(const std::vector<std::string>& fields);
 
 }  // namespace qev

@@ -1,7 +1,10 @@
 #include "project/export/template_skeleton.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "platform/system/temporary_names.h"
 
 namespace qev {
 
@@ -15,12 +18,39 @@ std::string ReadTemplateSkeleton(const std::string& directory) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+namespace {
+
+// Leftovers of exports that crashed between writing and renaming.
+void RemoveStaleLastTemplates(const std::string& directory) {
+  const std::string prefix = "." + std::string(kLastTemplateName) + ".";
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && IsStaleTemporary(name))
+      std::filesystem::remove(entry.path(), ignored);
+  }
+}
+
+}  // namespace
+
 bool WriteLastTemplate(const std::string& directory, const std::string& text) {
   if (directory.empty()) return false;
-  std::ofstream out(directory + kLastTemplateName, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  return static_cast<bool>(out.flush());
+  RemoveStaleLastTemplates(directory);
+  // Written aside and renamed over the old copy, so a crash midway leaves
+  // the old copy whole rather than an empty file.
+  const std::filesystem::path temporary = directory + TemporaryNameFor(kLastTemplateName);
+  std::error_code failed;
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out.fail()) {
+      std::filesystem::rename(temporary, directory + kLastTemplateName, failed);
+      if (!failed) return true;
+    }
+  }
+  std::filesystem::remove(temporary, failed);
+  return false;
 }
 
 }  // namespace qev

@@ -1,6 +1,8 @@
 // A fake host for tests of plug-in code that calls host services: this
 // executable's QEVCB_Service takes precedence over libqevcb's, so the real
 // bindings reach these fakes. Only the services below are offered.
+// A fake, not the in-process host: the tests need a second host's project
+// and a refused allocation, which the one real host never gives.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "project/layers/layer_placement.h"
+#include "testing/file_text.h"
 
 namespace qev {
 namespace {
@@ -21,85 +22,11 @@ ProjectRecord Record(int wel, int riv, int drn, int ghb, int transport, int nper
   return record;
 }
 
-// The fixed texts of a new project, written out line by line.
-constexpr char kDomainDensityAndGridOpening[] =
-    "Layer:\n"
-    "{\n"
-    "\tName: \"AQUINOX Domain Outline\"\n"
-    "\tUnits: \"Density\"\n"
-    "\tType: \"Domain\"\n"
-    "\tVisible: No\n"
-    "\tInterpretation Method: Nearest\n"
-    "\t\n"
-    "\tParameter: \n"
-    "\t{\n"
-    "\t\tName: \"Density\"\n"
-    "\t\tUnits: \"Density\"\n"
-    "\t\tValue Type: Real\n"
-    "\t\tValue: \"0\"\n"
-    "\t\tParameter Type: Layer\n"
-    "\t}\n"
-    "}\n"
-    "Layer:\n"
-    "{\n"
-    "\tName: \"AQUINOX Grid Density\"\n"
-    "\tUnits: \"\"\n"
-    "\tType: \"Information\"\n"
-    "\tVisible: No\n"
-    "\tInterpretation Method: Nearest\n"
-    "\t\n"
-    "\tParameter: \n"
-    "\t{\n"
-    "\t\tName: \"AQUINOX Grid Density\"\n"
-    "\t\tUnits: \"\"\n"
-    "\t\tValue Type: Real\n"
-    "\t\tValue: \"0\"\n"
-    "\t\tParameter Type: Layer\n"
-    "\t}\n"
-    "}\n"
-    "Layer:\n"
-    "{\n"
-    "\tName: \"AQUINOX FD Grid\"\n"
-    "\tUnits: \"\"\n"
-    "\tType: \"Grid\"\n"
-    "\tVisible: Yes\n"
-    "\tLock: \"Lock Name, Lock All Params, Inhibit Delete\"\n"
-    "\tDomain Layer: \"AQUINOX Domain Outline\"\n"
-    "\tDensity Layer: \"AQUINOX Grid Density\"\n"
-    "\t\n";
-constexpr char kEtGrid[] =
-    "\tParameter: \n"
-    "\t{\n"
-    "\t\tName: \"ET Surface Elevation\"\n"
-    "\t\tUnits: \"L\"\n"
-    "\t\tValue Type: Real\n"
-    "\t\tValue: \"Evapotranspiration\"\n"
-    "\t\tParameter Type: Block\n"
-    "\t}\n"
-    "\t\n";
-constexpr char kRechargeGrid[] =
-    "\tParameter: \n"
-    "\t{\n"
-    "\t\tName: \"Recharge Elevation\"\n"
-    "\t\tUnits: \"L\"\n"
-    "\t\tValue Type: Real\n"
-    "\t\tValue: \"Recharge\"\n"
-    "\t\tParameter Type: Block\n"
-    "\t}\n"
-    "\t\n";
-constexpr char kGridClosingAndMaps[] =
-    "\tTemplate: \n"
-    "\t{\n"
-    "\t\tLine: \"\"\n"
-    "\t}\n"
-    "}\n"
-    "Layer:\n"
-    "{\n"
-    "\tName: \"Map Unit1\"\n"
-    "\tUnits: \"\"\n"
-    "\tType: \"Maps\"\n"
-    "\tVisible: No\n"
-    "}\n";
+// The fixed texts of a new project, the golden ones the host's tests read too.
+const std::string kDomainDensityAndGridOpening = testing::GoldenText("layers/new_project_head.txt");
+const std::string kEtGrid = testing::GoldenText("layers/et_grid_parameter.txt");
+const std::string kRechargeGrid = testing::GoldenText("layers/recharge_grid_parameter.txt");
+const std::string kGridClosingAndMaps = testing::GoldenText("layers/new_project_tail.txt");
 
 TEST(NewProjectText, GridParametersFollowEvtAndRch) {
   const std::string opening = kDomainDensityAndGridOpening;
@@ -263,6 +190,17 @@ std::string GhbUnit1() {
          LayerParameter("Conductance", "1/T", "Real", "$N/A") + stress + "}\n";
 }
 
+// The host's tests feed the same golden texts to its layer model.
+TEST(UnitLayers, Unit2AndItsPrescribedHeadAreTheGoldenTexts) {
+  const ProjectRecord record = Record(1, 1, 1, 0, -1, 3);
+  EXPECT_EQ(UnitWellLayers(1, record) + UnitRiverLayers(1, record),
+            testing::GoldenText("layers/unit2_well_and_river_layers.txt"));
+  EXPECT_EQ(UnitDrainLayers(1, record), testing::GoldenText("layers/unit2_drain_layers.txt"));
+  EXPECT_NE(UnitMainLayers(0, Record(1, 1, 1, 0, 0, 3))
+                .find(testing::GoldenText("layers/prescribed_head_with_concentration.txt")),
+            std::string::npos);
+}
+
 TEST(UnitLayers, DrainsStandApartAndCarryNoConcentration) {
   const ProjectRecord record = Record(0, 0, 1, 1, 1, 1);
   EXPECT_EQ(UnitDrainLayers(0, record), DrainsUnit1());
@@ -328,6 +266,11 @@ TEST(UnitGridBlock, Unit10WithEveryPackageAndTransport) {
   EXPECT_EQ(UnitGridBlock(record, 9), GridBlockUnit10());
   EXPECT_EQ(LastUnitGridParameter(record, 10), "Porosity Unit10");
   EXPECT_EQ(LastUnitLayer(record, 10), "Porosity Unit10");
+}
+
+TEST(UnitGridBlock, MainParametersOfUnit10AreTheGoldenText) {
+  EXPECT_EQ(UnitMainGridParameters(10),
+            testing::GoldenText("layers/unit10_main_grid_parameters.txt"));
 }
 
 TEST(Placement, LastNamesFollowTheLastPartThatIsOn) {

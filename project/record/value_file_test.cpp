@@ -10,6 +10,8 @@
 #include "platform/system/module_path.h"
 #include "project/record/project_text.h"
 #include "project/record/record_field_table_test.h"
+#include "testing/file_text.h"
+#include "testing/temporary_folder.h"
 
 namespace qev {
 namespace {
@@ -148,15 +150,9 @@ TEST(ApplyValueFileText, EveryMarkerReachesItsField) {
 
 class ValueFileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    path_ =
-        std::filesystem::temp_directory_path() /
-        ("value_file_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  }
-  void TearDown() override { std::filesystem::remove(path_); }
-  void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
-  std::filesystem::path path_;
+  void Write(const std::string& bytes) { testing::WriteFile(path_, bytes); }
+  testing::TemporaryFolder folder_{"value_file_test"};
+  std::filesystem::path path_ = folder_ / "AQUINOX.VAL";
 };
 
 TEST_F(ValueFileOnDisk, LineEndsAreReadAsText) {

@@ -1,11 +1,13 @@
 // The editor's sheet as the editing procedure builds it, with the real pages
-// that read each other and stand-ins for the rest, for the cross-page tests.
+// that read each other and stand-ins for the rest, for the cross-page tests,
+// on the in-process host.
 #pragma once
 
 #include <string>
 
+#include "contract/project_record.h"
 #include "platform/toolkit/test_input.h"
-#include "project/editor/cross_page_host.h"
+#include "project/editing/editing_names.h"
 #include "project/editor/fil_page.h"
 #include "project/editor/layers_page.h"
 #include "project/editor/oc_page.h"
@@ -14,11 +16,11 @@
 #include "project/editor/traxo_output_page.h"
 #include "project/editor/traxo_particles_page.h"
 #include "project/editor/traxo_subgrid_page.h"
-#include "contract/project_record.h"
+#include "testing/in_process_host.h"
 
 namespace qev::testing {
 
-inline constexpr std::int32_t kTestHost = 77;
+inline constexpr std::int32_t kTestHost = kHost;
 
 class StandInPage : public qevtk::PropertyPage {
  public:
@@ -27,7 +29,6 @@ class StandInPage : public qevtk::PropertyPage {
 
 struct CrossPageSheet {
   explicit CrossPageSheet(const ProjectRecord& loaded) : record(loaded) {
-    ResetHost();
     sheet.SetHost(kTestHost);
     sheet.AddPage(&project);
     sheet.AddLayersPage(&layers);
@@ -65,6 +66,15 @@ struct CrossPageSheet {
     return true;
   }
 
+  // The grid layer over a grid of rows x columns; without it FindLayer finds
+  // no grid.
+  void SetGrid(std::int32_t rows, std::int32_t columns) {
+    host.AddGridLayer(kGridLayerName, rows, columns);
+  }
+  // Every expression the pages had the host evaluate, with its value.
+  std::vector<std::string> Evaluations() const { return host.Calls({"EvaluateExpression"}); }
+
+  InProcessHost host;  // first: the pages' host while they are made and run
   ProjectRecord record;
   StandInPage project{"Project"};
   CLayersPage layers;

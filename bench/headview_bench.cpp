@@ -1,0 +1,111 @@
+// headview end to end, as a user runs it on a 1000 x 1000 project: choose
+// the listing and all of its data sets, read them, build the mesh and hand
+// it to the data layer with a chart; beside it, the reader alone doing the
+// same catalogue and reads. Prints the peak memory of the run beside the
+// size of what it hands over.
+//   headview_bench [DATA_SETS [GRID_SIZE]]
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/bench_listing.h"
+#include "bench/heap_tracking.h"
+#include "host/core/host_state.h"
+#include "host/session/session.h"
+#include "postproc/headview/listing_reader.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// Resident memory now, from /proc.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+double PeakResidentMegabytes() {
+  struct rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int dataSets = argc > 1 ? std::max(1, std::atoi(argv[1])) : 14;
+  const int grid = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
+  const std::string listing = qevbench::WriteListing(dataSets, grid);
+  if (listing.empty()) return 1;
+
+  // The reader alone: the catalogue and every data set, best of three.
+  std::vector<double> values(static_cast<std::size_t>(grid) * grid);
+  double reader = 1e30;
+  long readerHeap = 0;
+  for (int round = 0; round < 3; ++round) {
+    qevbench::ResetHeapPeak();
+    const long heapBefore = qevbench::HeapBytes();
+    const Clock::time_point start = Clock::now();
+    qev::headview::ListingReader alone;
+    alone.ListDataSets(listing.c_str());
+    for (int32_t i = 0; i < alone.Count(); ++i) alone.ReadDataSet(listing.c_str(), i, values);
+    reader = std::min(reader, Seconds(start));
+    readerHeap = qevbench::HeapPeak() - heapBefore;
+  }
+
+  std::error_code ec;
+  const std::filesystem::path plugins =
+      std::filesystem::canonical("/proc/self/exe", ec).parent_path().parent_path() / "plugins";
+  qevhost::HostState& host = qevhost::HostState::Instance();
+  for (const std::string& failure : host.plugins().LoadDirectory(plugins.string()))
+    std::printf("plug-in: %s\n", failure.c_str());
+  std::ostringstream out;
+  qevhost::Session session(out, host);
+  std::istringstream setup("new AQUINOX\ngrid " + std::to_string(grid) + " " +
+                           std::to_string(grid) + " 10 10\n");
+  std::string items = "answer items";
+  for (int i = 1; i <= dataSets; ++i) items += " " + std::to_string(i);
+  std::istringstream run("answer file " + listing + "\n" + items +
+                         "\nanswer one 2\ncommand \"AQUINOX Post Proc...\"\n");
+  const bool ready = session.RunScript(setup);
+  const double residentBefore = ResidentMegabytes();
+  const long heapBefore = qevbench::HeapBytes();
+  qevbench::ResetHeapPeak();
+  const Clock::time_point start = Clock::now();
+  const bool ran = ready && session.RunScript(run);
+  const double endToEnd = Seconds(start);
+  const double heapPeak = static_cast<double>(qevbench::HeapPeak() - heapBefore) / 1e6;
+  std::remove(listing.c_str());
+  if (!ran || out.str().find("error") != std::string::npos) {
+    std::printf("headview_bench: the run failed:\n%s", out.str().c_str());
+    return 1;
+  }
+  const double handed = static_cast<double>(dataSets) * grid * grid * sizeof(double) / 1e6;
+  std::printf(
+      "headview_bench: %d data sets of %d x %d; reader alone (catalogue and every data set)"
+      " %.3f s; headview end to end (choose, read, mesh, data layer, chart) %.3f s: %.2fx the"
+      " reader alone\n",
+      dataSets, grid, grid, reader, endToEnd, endToEnd / reader);
+  std::printf(
+      "headview_bench: values handed over %.0f MB; heap at most %.0f MB more during the run"
+      " (%.2fx the values), resident %.0f MB before it, %.0f MB at most; the reader alone %.2f MB"
+      " heap beside the value array\n",
+      handed, heapPeak, heapPeak / handed, residentBefore, PeakResidentMegabytes(),
+      static_cast<double>(readerHeap) / 1e6);
+  return 0;
+}
