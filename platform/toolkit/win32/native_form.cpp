@@ -68,7 +68,7 @@ void Press(ModalWindow& window, ActionKind kind) {
   window.Perform(action, none);
 }
 
-NativeForm::NativeForm(Dialog& owner, HWND parent)
+NativeForm::NativeForm(Dialog& owner, HWND parent, HWND ownerWindow)
     : owner_(owner),
       top_level_(parent == nullptr),
       form_(owner.Window()),
@@ -79,9 +79,9 @@ NativeForm::NativeForm(Dialog& owner, HWND parent)
   DialogTemplate t(parent ? TemplateKind::Page : TemplateKind::Popup, owner.Caption(), layout.width,
                    layout.height);
   t.AddForm(owner.Template(), layout);
-  hwnd_ =
-      CreateDialogIndirectParamA(GetModuleHandleA(nullptr), static_cast<LPCDLGTEMPLATEA>(t.Data()),
-                                 parent, Proc, reinterpret_cast<LPARAM>(this));
+  hwnd_ = CreateDialogIndirectParamA(
+      GetModuleHandleA(nullptr), static_cast<LPCDLGTEMPLATEA>(t.Data()),
+      parent ? parent : ownerWindow, Proc, reinterpret_cast<LPARAM>(this));
 }
 
 NativeForm::~NativeForm() {

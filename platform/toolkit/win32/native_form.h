@@ -17,8 +17,9 @@ void Press(ModalWindow& window, ActionKind kind);
 
 class NativeForm {
  public:
-  // A child page of `parent`, or a top-level dialog when `parent` is null.
-  NativeForm(Dialog& owner, HWND parent);
+  // A child page of `parent`, or, when `parent` is null, a top-level dialog
+  // owned by `ownerWindow` (it stays above it).
+  NativeForm(Dialog& owner, HWND parent, HWND ownerWindow = nullptr);
   ~NativeForm();
   NativeForm(const NativeForm&) = delete;
   NativeForm& operator=(const NativeForm&) = delete;

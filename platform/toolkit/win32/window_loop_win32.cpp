@@ -44,13 +44,13 @@ class Shown {
 
 class ShownDialog : public Shown {
  public:
-  explicit ShownDialog(Dialog& dialog) : dialog_(dialog) {}
+  ShownDialog(Dialog& dialog, HWND owner) : dialog_(dialog), owner_(owner) {}
   HWND Frame() const override { return form_ ? form_->Handle() : nullptr; }
   NativeForm* Current() const override { return form_.get(); }
   void Sync() override {
     if (form_ && !form_->Current()) form_.reset();
     if (!form_ && dialog_.Window()) {
-      form_ = std::make_unique<NativeForm>(dialog_, nullptr);
+      form_ = std::make_unique<NativeForm>(dialog_, nullptr, owner_);
       ShowWindow(form_->Handle(), SW_SHOW);
     }
     if (form_) form_->Sync();
@@ -58,12 +58,13 @@ class ShownDialog : public Shown {
 
  private:
   Dialog& dialog_;
+  HWND owner_;
   std::unique_ptr<NativeForm> form_;
 };
 
 class ShownSheet : public Shown {
  public:
-  explicit ShownSheet(PropertySheet& sheet) : sheet_(sheet) { MakeFrame(); }
+  ShownSheet(PropertySheet& sheet, HWND owner) : sheet_(sheet) { MakeFrame(owner); }
   ~ShownSheet() override {
     pages_.clear();
     if (frame_) DestroyWindow(frame_);
@@ -104,7 +105,7 @@ class ShownSheet : public Shown {
   }
 
  private:
-  void MakeFrame() {
+  void MakeFrame(HWND owner) {
     int cx = kFormWidth;
     int cy = kFormHeight;
     for (int i = 0; i < sheet_.PageCount(); ++i) {
@@ -150,7 +151,7 @@ class ShownSheet : public Shown {
                        "OK"});
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) t.Add(*it);
     frame_ = CreateDialogIndirectParamA(GetModuleHandleA(nullptr),
-                                        static_cast<LPCDLGTEMPLATEA>(t.Data()), nullptr, Proc,
+                                        static_cast<LPCDLGTEMPLATEA>(t.Data()), owner, Proc,
                                         reinterpret_cast<LPARAM>(this));
     tabs_ = GetDlgItem(frame_, kTabId);
     ShowWindow(frame_, SW_SHOW);
@@ -220,10 +221,13 @@ class ShownSheet : public Shown {
   bool syncing_ = false;
 };
 
-std::unique_ptr<Shown> Show(ModalWindow& window) {
+// A window with no owner of its own is owned by the active window, the
+// host's, as the toolkit's default owner is.
+std::unique_ptr<Shown> Show(ModalWindow& window, HWND owner) {
   if (auto* sheet = dynamic_cast<PropertySheet*>(&window))
-    return std::make_unique<ShownSheet>(*sheet);
-  if (auto* dialog = dynamic_cast<Dialog*>(&window)) return std::make_unique<ShownDialog>(*dialog);
+    return std::make_unique<ShownSheet>(*sheet, owner);
+  if (auto* dialog = dynamic_cast<Dialog*>(&window))
+    return std::make_unique<ShownDialog>(*dialog, owner);
   return nullptr;
 }
 
@@ -252,7 +256,7 @@ void RunWindowLoop(ModalWindow& window, InputSource* source) {
   if (source && !DrivesRealWindows()) return RunModalLoop(window, *source);
   EnsureCommonControls();
   HWND owner = GetActiveWindow();
-  std::unique_ptr<Shown> shown = Show(window);
+  std::unique_ptr<Shown> shown = Show(window, owner);
   if (!shown) return source ? RunModalLoop(window, *source) : window.EndAsCancel();
   shown->Sync();
   if (owner) EnableWindow(owner, FALSE);
