@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # OBJDUMP -p: its export table holds GetQEVFunctions alone, undecorated; it
 # imports from QEVCB.dll by ordinal only (no names); and it needs no DLL
 # beyond Windows' own (the C++ and threading runtimes are linked in).
-set(windows_dlls KERNEL32.dll msvcrt.dll USER32.dll ADVAPI32.dll)
+set(windows_dlls KERNEL32.dll msvcrt.dll USER32.dll ADVAPI32.dll GDI32.dll COMCTL32.DLL)
 
 file(GLOB plugins "${PLUGIN_DIR}/*.dll")
 if(NOT plugins)

@@ -1,5 +1,7 @@
 #include "platform/toolkit/dialog.h"
 
+#include "platform/toolkit/window_system.h"
+
 namespace qevtk {
 
 Dialog::Dialog(std::string caption) : caption_(std::move(caption)) {}
@@ -13,6 +15,7 @@ void Dialog::EnableControl(int id, bool enabled) {
 void Dialog::CreateWindow() {
   retired_.reset();
   form_ = std::make_unique<Form>(template_, *this);
+  ++window_serial_;
 }
 
 void Dialog::DestroyWindow() {
@@ -21,12 +24,12 @@ void Dialog::DestroyWindow() {
 
 int Dialog::DoModal() {
   InputSource* source = CurrentInputSource();
-  if (!source) return IdCancel;
+  if (!source && !HasWindowSystem()) return IdCancel;
   result_ = IdCancel;
   running_ = true;
   CreateWindow();
   if (OnInitDialog()) form_->FocusFirstControl();
-  if (running_) RunModalLoop(*this, *source);
+  if (running_) RunWindowLoop(*this, source);
   running_ = false;
   DestroyWindow();
   return result_;

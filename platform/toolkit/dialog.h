@@ -22,12 +22,16 @@ class QEVTK_API Dialog : public FormEvents, public ModalWindow {
   const FormTemplate& Template() const { return template_; }
 
   bool HasWindow() const { return form_ != nullptr; }
+  // Counts the windows made, so that a real window can tell it still shows
+  // the form it was made for.
+  int WindowSerial() const { return window_serial_; }
   Form* Window() const { return form_.get(); }
   Control* GetControl(int id) const { return form_ ? form_->Find(id) : nullptr; }
   // Enables or disables the control of `id` when the window has it.
   void EnableControl(int id, bool enabled);
 
-  // Shows the dialog until it ends; IdCancel at once without an input source.
+  // Shows the dialog until it ends; IdCancel at once without an input source
+  // where there are no windows.
   int DoModal();
   void EndDialog(int result);
 
@@ -72,6 +76,7 @@ class QEVTK_API Dialog : public FormEvents, public ModalWindow {
   std::unique_ptr<Form> retired_;
   bool running_ = false;
   int result_ = IdCancel;
+  int window_serial_ = 0;
 };
 
 }  // namespace qevtk

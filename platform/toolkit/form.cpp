@@ -247,7 +247,7 @@ std::string Form::Perform(const Action& action) {
     case ActionKind::SetText:
       return TypeText(*c, action.text);
     case ActionKind::Choose:
-      return ChooseItem(*c, action);
+      return ChooseAction(*c, action);
     case ActionKind::Click:
       return ClickControl(*c);
     default:
@@ -276,16 +276,22 @@ std::string Form::TypeText(Control& edit, const std::string& text) {
   return {};
 }
 
-std::string Form::ChooseItem(Control& dropDown, const Action& action) {
+std::string Form::ChooseAction(Control& dropDown, const Action& action) {
   if (dropDown.Kind() != ControlKind::DropDown)
     return Quoted(dropDown.Name()) + " is not a drop-down list";
   int position = action.position;
   if (position < 0) {
     position = dropDown.FindItem(action.text);
     if (position < 0) return Quoted(dropDown.Name()) + " has no entry " + Quoted(action.text);
-  } else if (position >= static_cast<int>(dropDown.Items().size())) {
-    return Quoted(dropDown.Name()) + " has no entry #" + std::to_string(position);
   }
+  return ChooseItem(dropDown, position);
+}
+
+std::string Form::ChooseItem(Control& dropDown, int position) {
+  if (dropDown.Kind() != ControlKind::DropDown)
+    return Quoted(dropDown.Name()) + " is not a drop-down list";
+  if (position < 0 || position >= static_cast<int>(dropDown.Items().size()))
+    return Quoted(dropDown.Name()) + " has no entry #" + std::to_string(position);
   SetFocus(&dropDown);
   dropDown.SetCurSel(position);
   events_.ControlNotified(dropDown, Notification::SelectionChanged);

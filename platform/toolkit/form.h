@@ -49,6 +49,13 @@ class QEVTK_API Form {
   // else the reason it was refused.
   std::string Perform(const Action& action);
 
+  // What a user does to one control, as an action or a real window reports
+  // it; "" on success, else the reason it was refused.
+  std::string TypeText(Control& edit, const std::string& text);
+  std::string ChooseItem(Control& dropDown, int position);
+  std::string ClickControl(Control& control);
+  std::string SelectListRow(ReportList& list, int row);
+
   // Every visible control as "name: value" lines, labels and states included.
   void Render(std::string& out) const;
   // Repaints the rows of owner-drawn lists that wait for it.
@@ -60,10 +67,7 @@ class QEVTK_API Form {
   std::string Resolve(const std::string& name, Control*& found) const;
   Control* ByCaption(const std::string& typed) const;
   std::string NearestNames(const std::string& typed) const;
-  std::string TypeText(Control& edit, const std::string& text);
-  std::string ChooseItem(Control& dropDown, const Action& action);
-  std::string ClickControl(Control& control);
-  std::string SelectListRow(ReportList& list, int row);
+  std::string ChooseAction(Control& dropDown, const Action& action);
   bool IsLabelOfField(const Control& label) const;
 
   FormEvents& events_;

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/toolkit/window_system.h"
+
 namespace qevtk {
 namespace {
 
@@ -24,6 +26,7 @@ HookId g_next_id = 1;
 HookId InstallHook(Hook hook) {
   HookId id = g_next_id++;
   Hooks().push_back({id, std::move(hook)});
+  if (Hooks().size() == 1) MessageFilterNeeded(true);
   return id;
 }
 
@@ -33,6 +36,7 @@ bool RemoveHook(HookId id) {
       std::find_if(hooks.begin(), hooks.end(), [id](const Installed& h) { return h.id == id; });
   if (it == hooks.end()) return false;
   hooks.erase(it);
+  if (hooks.empty()) MessageFilterNeeded(false);
   return true;
 }
 

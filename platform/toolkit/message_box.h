@@ -7,7 +7,8 @@
 
 namespace qevtk {
 
-// Without a source the box takes its first button's answer at once.
+// Without a source the box is the system's own where there are windows, else
+// it takes its first button's answer at once.
 QEVTK_API int MessageBox(const std::string& text, MessageButtons buttons = MessageButtons::Ok,
                          MessageIcon icon = MessageIcon::None);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/toolkit/window_system.h"
+
 namespace qevtk {
 
 PropertySheet::PropertySheet(std::string caption) : caption_(std::move(caption)) {}
@@ -77,13 +79,13 @@ bool PropertySheet::SetActivePage(int index) {
 
 int PropertySheet::DoModal() {
   InputSource* source = CurrentInputSource();
-  if (!source) return IdCancel;
+  if (!source && !HasWindowSystem()) return IdCancel;
   open_ = true;
   running_ = true;
   result_ = IdCancel;
   active_ = -1;
   if (!pages_.empty()) Activate(0);
-  RunModalLoop(*this, *source);
+  RunWindowLoop(*this, source);
   running_ = false;
   open_ = false;
   active_ = -1;

@@ -35,6 +35,8 @@ class QEVTK_API PropertySheet : public ModalWindow {
   int PageIndex(const PropertyPage* page) const;  // -1 when not in the sheet
   std::vector<std::string> TabCaptions() const;
 
+  bool IsOpen() const { return open_; }
+  int ActiveIndex() const { return active_; }
   PropertyPage* ActivePage() const { return GetPage(active_); }
   // Leaves the current page (with validation) and shows the page of `index`.
   bool SetActivePage(int index);
