@@ -49,6 +49,14 @@ std::vector<ValuePoint> Clip(const std::vector<ValuePoint>& polygon, double leve
 
 }  // namespace
 
+std::size_t BandOf(std::span<const double> levels, double value) {
+  if (levels.size() < 2) return 0;
+  const auto above = std::upper_bound(levels.begin(), levels.end(), value);
+  const auto band =
+      static_cast<std::size_t>(std::max<std::ptrdiff_t>(above - levels.begin() - 1, 0));
+  return std::min(band, levels.size() - 2);
+}
+
 std::vector<std::vector<Px>> ContourLines(const MeshData& mesh, std::span<const Corners> triangles,
                                           std::span<const double> values, double level) {
   struct Segment {
@@ -131,12 +139,7 @@ void ForEachBandPiece(
   if (levels.size() < 2) return;
   const double lowest = levels.front();
   const double highest = levels.back();
-  const auto bandOf = [&](double v) {
-    const auto above = std::upper_bound(levels.begin(), levels.end(), v);
-    const auto band =
-        static_cast<std::size_t>(std::max<std::ptrdiff_t>(above - levels.begin() - 1, 0));
-    return std::min(band, levels.size() - 2);
-  };
+  const auto bandOf = [&](double v) { return BandOf(levels, v); };
   std::vector<BandCorner> outline;
   for (std::size_t t = 0; t < triangles.size(); ++t) {
     const Corners& c = triangles[t];
