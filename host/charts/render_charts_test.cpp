@@ -233,6 +233,13 @@ TEST_F(RenderChartsTest, DenseMeshesAreThinnedAndArrowsSizedToThePlot) {
     EXPECT_THAT(field, HasSubstr("<path d="));
   }
   EXPECT_THAT(std::string(testing::Group(colorMap, "<g class=\"legend\"")), HasSubstr("<rect"));
+  Chart surface = drawn.at(0);
+  surface.kind = ChartKind::Surface3D;
+  surface.colorValue = "Head";
+  surface.showColor = surface.addShading = surface.overlaySourceData = true;
+  const std::string relief = DrawChart(surface, model.Layer(data)->mesh()).svg;
+  EXPECT_EQ(testing::Count(relief, "<image "), CanEncodePng() ? 1u : 0u);
+  EXPECT_LT(testing::Count(testing::Group(relief, "<g class=\"nodes\""), "<circle"), 20000u);
   const std::string arrows = DrawChart(drawn.at(1), model.Layer(data)->mesh()).svg;
   const std::size_t count = testing::Count(arrows, "class=\"arrow\"");
   EXPECT_GT(count, 100u);
