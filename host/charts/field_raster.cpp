@@ -14,10 +14,6 @@ RgbaImage ImageOver(const PixelRect& area) {
                    static_cast<int>(std::ceil(area.height * kRasterScale)));
 }
 
-Px ImagePixel(const PixelRect& area, Px at) {
-  return {(at.x - area.left) * kRasterScale, (at.y - area.top) * kRasterScale};
-}
-
 void DrawImage(SvgWriter& svg, const PixelRect& area, const RgbaImage& image,
                std::string_view style) {
   svg.Image(area.left, area.top, static_cast<double>(image.width) / kRasterScale,

@@ -2,7 +2,6 @@
 // for meshes with more cells than the picture has pixels.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,7 +21,9 @@ bool WantsRaster(std::size_t triangles);
 RgbaImage ImageOver(const PixelRect& area);
 
 // Where a picture pixel lands in an image of `area`.
-Px ImagePixel(const PixelRect& area, Px at);
+inline Px ImagePixel(const PixelRect& area, Px at) {
+  return {(at.x - area.left) * kRasterScale, (at.y - area.top) * kRasterScale};
+}
 
 // The image stretched over `area`, or nothing when it cannot be encoded.
 void DrawImage(SvgWriter& svg, const PixelRect& area, const RgbaImage& image,

@@ -2,8 +2,10 @@
 // with more cells than pixels costs the pixels, not the cells.
 #pragma once
 
+#include <algorithm>
 #include <array>
-#include <functional>
+#include <cmath>
+#include <cstddef>
 
 #include "host/charts/png_image.h"
 #include "host/charts/svg_writer.h"
@@ -18,7 +20,33 @@ inline constexpr int kRasterScale = 2;
 
 // Calls `paint(x, y, weights)` for each pixel whose centre lies in the
 // triangle (corners in image pixels), with the centre's barycentric weights.
-void ForEachPixelIn(const std::array<Px, 3>& corners, int width, int height,
-                    const std::function<void(int, int, const std::array<double, 3>&)>& paint);
+template <typename Paint>
+void ForEachPixelIn(const std::array<Px, 3>& c, int width, int height, Paint&& paint) {
+  for (const Px& p : c)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+  const double area = (c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[2].x - c[0].x) * (c[1].y - c[0].y);
+  if (!(std::abs(area) > 1e-12)) return;
+  const double left = std::min({c[0].x, c[1].x, c[2].x}),
+               right = std::max({c[0].x, c[1].x, c[2].x});
+  const double top = std::min({c[0].y, c[1].y, c[2].y}),
+               bottom = std::max({c[0].y, c[1].y, c[2].y});
+  const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5)));
+  const int x1 = std::min(width - 1, static_cast<int>(std::floor(right - 0.5)));
+  const int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5)));
+  const int y1 = std::min(height - 1, static_cast<int>(std::floor(bottom - 0.5)));
+  // A centre on a shared edge belongs to both triangles: no pixel is left unpainted.
+  constexpr double kEdge = -1e-9;
+  for (int y = y0; y <= y1; ++y) {
+    const double py = y + 0.5;
+    for (int x = x0; x <= x1; ++x) {
+      const double px = x + 0.5;
+      const double w0 = ((c[1].x - px) * (c[2].y - py) - (c[2].x - px) * (c[1].y - py)) / area;
+      const double w1 = ((c[2].x - px) * (c[0].y - py) - (c[0].x - px) * (c[2].y - py)) / area;
+      const double w2 = 1.0 - w0 - w1;
+      if (w0 < kEdge || w1 < kEdge || w2 < kEdge) continue;
+      paint(x, y, std::array<double, 3>{w0, w1, w2});
+    }
+  }
+}
 
 }  // namespace qevhost
