@@ -28,30 +28,33 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// A smooth mound and valley with a little noise, so that contours wander.
-MeshData MakeMesh() {
+// A smooth mound and valley with a little noise, so that contours wander;
+// `noise` 1 is noise alone, a contour tangle in every cell.
+MeshData MakeMesh(int side = kSide, double noise = 0.05) {
   MeshData mesh;
-  const std::size_t nodes = static_cast<std::size_t>(kSide) * kSide;
+  const std::size_t nodes = static_cast<std::size_t>(side) * side;
   mesh.x.reserve(nodes);
   mesh.y.reserve(nodes);
   std::vector<double> head, vx, vy;
   uint32_t random = 12345;
-  for (int j = 0; j < kSide; ++j) {
-    for (int i = 0; i < kSide; ++i) {
+  for (int j = 0; j < side; ++j) {
+    for (int i = 0; i < side; ++i) {
       const double x = 10.0 * i + 5, y = 10.0 * j + 5;
       mesh.x.push_back(x);
       mesh.y.push_back(y);
       random = random * 1664525u + 1013904223u;
-      const double noise = (static_cast<double>(random >> 8) / 16777216.0 - 0.5) * 0.05;
-      head.push_back(20 * std::sin(x / 1800) * std::cos(y / 2300) + 0.002 * x + noise);
+      const double jitter = static_cast<double>(random >> 8) / 16777216.0 - 0.5;
+      head.push_back(noise >= 1.0 ? jitter * 100
+                                  : 20 * std::sin(x / 1800) * std::cos(y / 2300) + 0.002 * x +
+                                        jitter * noise);
       vx.push_back(std::cos(y / 1500) + 0.3);
       vy.push_back(std::sin(x / 1700));
-      const int n = j * kSide + i;
-      if (j < kSide - 1 && i < kSide - 1) {
-        mesh.first.push_back(n), mesh.second.push_back(n + 1), mesh.third.push_back(n + kSide);
+      const int n = j * side + i;
+      if (j < side - 1 && i < side - 1) {
+        mesh.first.push_back(n), mesh.second.push_back(n + 1), mesh.third.push_back(n + side);
       }
       if (j > 0 && i > 0) {
-        mesh.first.push_back(n), mesh.second.push_back(n - 1), mesh.third.push_back(n - kSide);
+        mesh.first.push_back(n), mesh.second.push_back(n - 1), mesh.third.push_back(n - side);
       }
     }
   }
@@ -120,6 +123,16 @@ int main(int argc, char** argv) {
       }
     }
     std::printf("\n");
+  }
+  // Contours of pure noise: the time per cell should not grow with the mesh.
+  for (int side : {250, 500, 1000}) {
+    const MeshData noisy = MakeMesh(side, 1.0);
+    const auto start = std::chrono::steady_clock::now();
+    const qevhost::ChartPicture picture = qevhost::DrawChart(MakeChart(ChartKind::Contours), noisy);
+    const double seconds = Seconds(start);
+    std::printf("contours of noise %4d x %-4d %6.3f s, %5.3f us per cell, %7.3f MB\n", side, side,
+                seconds, seconds * 1e6 / (static_cast<double>(side) * side),
+                static_cast<double>(picture.svg.size()) / 1e6);
   }
   return 0;
 }

@@ -52,6 +52,26 @@ SvgPath Outline(const MeshData& mesh, const std::vector<Corners>& triangles,
   return path;
 }
 
+// The line in pixels without the points that stand within a fraction of a
+// pixel of the one before: on a noisy field most lines are smaller than a pixel.
+std::vector<Px> InPixels(const std::vector<Px>& line, const DataToPixel& map) {
+  constexpr double kLeast = 0.5;
+  std::vector<Px> out;
+  out.reserve(line.size());
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const Px at = map(line[i].x, line[i].y);
+    const bool last = i + 1 == line.size();
+    if (!out.empty() && std::abs(at.x - out.back().x) < kLeast &&
+        std::abs(at.y - out.back().y) < kLeast) {
+      if (!last || out.size() < 2) continue;
+      out.back() = at;  // the end stays where the line ends
+      continue;
+    }
+    out.push_back(at);
+  }
+  return out;
+}
+
 struct Label {
   Px at;
   double degrees;
@@ -196,7 +216,8 @@ ChartPicture DrawContourMap(const ChartInput& input) {
     if (lines.empty()) continue;
     SvgPath path;
     for (std::vector<Px>& line : lines) {
-      for (Px& point : line) point = map(point.x, point.y);
+      line = InPixels(line, map);
+      if (line.size() < 2) continue;
       const std::size_t before = labels.size();
       PlaceLabels(line, Distances(line), label, color, labels);
       const std::vector<Label> own(labels.begin() + static_cast<std::ptrdiff_t>(before),
