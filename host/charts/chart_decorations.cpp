@@ -231,11 +231,12 @@ std::vector<std::size_t> ThinnedPoints(const std::vector<Px>& points, const Pixe
     const Px at = points[n];
     if (!std::isfinite(at.x) || !std::isfinite(at.y)) continue;
     const double fx = (at.x - r.left) / pixels, fy = (at.y - r.top) / pixels;
-    const int c = static_cast<int>(std::floor(fx)), w = static_cast<int>(std::floor(fy));
-    if (c < 0 || w < 0 || c >= columns || w >= rows) {
+    if (!(fx >= 0.0 && fy >= 0.0 && fx < columns && fy < rows)) {
       kept.push_back(n);  // outside the plot: nothing to crowd
       continue;
     }
+    // A cast, not floor: both are at least 0 here, and floor is a call in 32-bit code.
+    const int c = static_cast<int>(fx), w = static_cast<int>(fy);
     const double d = (fx - c - 0.5) * (fx - c - 0.5) + (fy - w - 0.5) * (fy - w - 0.5);
     auto& slot = best[static_cast<std::size_t>(w) * columns + c];
     if (slot.first == count || d < slot.second) slot = {n, d};

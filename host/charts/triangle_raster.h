@@ -30,10 +30,21 @@ void ForEachPixelIn(const std::array<Px, 3>& c, int width, int height, Paint&& p
                right = std::max({c[0].x, c[1].x, c[2].x});
   const double top = std::min({c[0].y, c[1].y, c[2].y}),
                bottom = std::max({c[0].y, c[1].y, c[2].y});
-  const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5)));
-  const int x1 = std::min(width - 1, static_cast<int>(std::floor(right - 0.5)));
-  const int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5)));
-  const int y1 = std::min(height - 1, static_cast<int>(std::floor(bottom - 0.5)));
+  // Whole pixels by casts of clamped values: floor and ceil are calls in 32-bit code.
+  const auto below = [](double v, int most) {
+    v = std::clamp(v, -1.0, most + 1.0);
+    const int i = static_cast<int>(v);
+    return i - (v < i ? 1 : 0);
+  };
+  const auto above = [](double v, int most) {
+    v = std::clamp(v, -1.0, most + 1.0);
+    const int i = static_cast<int>(v);
+    return i + (v > i ? 1 : 0);
+  };
+  const int x0 = std::max(0, above(left - 0.5, width));
+  const int x1 = std::min(width - 1, below(right - 0.5, width));
+  const int y0 = std::max(0, above(top - 0.5, height));
+  const int y1 = std::min(height - 1, below(bottom - 0.5, height));
   // A centre on a shared edge belongs to both triangles: no pixel is left unpainted.
   constexpr double kEdge = -1e-9;
   for (int y = y0; y <= y1; ++y) {
