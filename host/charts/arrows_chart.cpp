@@ -59,7 +59,11 @@ ChartPicture DrawArrows(const ChartInput& input) {
   for (std::size_t n = 0; n < speed.size(); ++n) {
     const double u = xs->values[n];
     const double v = ys->values[n];
-    speed[n] = HasValue(u) && HasValue(v) ? std::hypot(u, v) : 0.0;
+    // hypot only where squaring would overflow: a million nodes add up.
+    const double squared = u * u + v * v;
+    speed[n] = !HasValue(u) || !HasValue(v) ? 0.0
+               : std::isfinite(squared)     ? std::sqrt(squared)
+                                            : std::hypot(u, v);
     if (std::isfinite(speed[n])) fastest = std::max(fastest, speed[n]);
   }
   Box box = NodeBox(mesh);

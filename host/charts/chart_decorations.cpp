@@ -201,15 +201,26 @@ void DrawCurveLegend(SvgWriter& svg, PixelRect area, const std::vector<LegendEnt
 }
 
 void DrawSourceNodes(SvgWriter& svg, const MeshData& mesh, const DataToPixel& map) {
+  std::vector<Px> at(std::min(mesh.x.size(), mesh.y.size()));
+  for (std::size_t n = 0; n < at.size(); ++n) at[n] = map(mesh.x[n], mesh.y[n]);
+  DrawNodeDots(svg, at, map.drawn());
+}
+
+void DrawNodeDots(SvgWriter& svg, const std::vector<Px>& at, const PixelRect& area) {
   svg.BeginGroup("class=\"nodes\" fill=\"#404040\" fill-opacity=\"0.35\"");
-  for (std::size_t n : ThinnedNodes(mesh, map, kNodeSpacing))
-    svg.Circle(map(mesh.x[n], mesh.y[n]), 0.9, "");
+  for (std::size_t n : ThinnedPoints(at, area, kNodeSpacing)) svg.Circle(at[n], 0.9, "");
   svg.EndGroup();
 }
 
 std::vector<std::size_t> ThinnedNodes(const MeshData& mesh, const DataToPixel& map, double pixels) {
-  const std::size_t count = std::min(mesh.x.size(), mesh.y.size());
-  const PixelRect& r = map.drawn();
+  std::vector<Px> at(std::min(mesh.x.size(), mesh.y.size()));
+  for (std::size_t n = 0; n < at.size(); ++n) at[n] = map(mesh.x[n], mesh.y[n]);
+  return ThinnedPoints(at, map.drawn(), pixels);
+}
+
+std::vector<std::size_t> ThinnedPoints(const std::vector<Px>& points, const PixelRect& r,
+                                       double pixels) {
+  const std::size_t count = points.size();
   const int columns = std::max(1, static_cast<int>(std::ceil(r.width / pixels)) + 1);
   const int rows = std::max(1, static_cast<int>(std::ceil(r.height / pixels)) + 1);
   // Square -> (node, squared distance from the square's centre).
@@ -217,14 +228,15 @@ std::vector<std::size_t> ThinnedNodes(const MeshData& mesh, const DataToPixel& m
                                                    {count, 0.0});
   std::vector<std::size_t> kept;
   for (std::size_t n = 0; n < count; ++n) {
-    const Px at = map(mesh.x[n], mesh.y[n]);
+    const Px at = points[n];
     if (!std::isfinite(at.x) || !std::isfinite(at.y)) continue;
     const double fx = (at.x - r.left) / pixels, fy = (at.y - r.top) / pixels;
-    const int c = static_cast<int>(std::floor(fx)), w = static_cast<int>(std::floor(fy));
-    if (c < 0 || w < 0 || c >= columns || w >= rows) {
+    if (!(fx >= 0.0 && fy >= 0.0 && fx < columns && fy < rows)) {
       kept.push_back(n);  // outside the plot: nothing to crowd
       continue;
     }
+    // A cast, not floor: both are at least 0 here, and floor is a call in 32-bit code.
+    const int c = static_cast<int>(fx), w = static_cast<int>(fy);
     const double d = (fx - c - 0.5) * (fx - c - 0.5) + (fy - w - 0.5) * (fy - w - 0.5);
     auto& slot = best[static_cast<std::size_t>(w) * columns + c];
     if (slot.first == count || d < slot.second) slot = {n, d};

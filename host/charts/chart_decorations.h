@@ -62,9 +62,15 @@ void DrawCurveLegend(SvgWriter& svg, PixelRect area, const std::vector<LegendEnt
 // than a few pixels.
 void DrawSourceNodes(SvgWriter& svg, const MeshData& mesh, const DataToPixel& map);
 
+// Dots at those pixels, thinned like the mesh nodes.
+void DrawNodeDots(SvgWriter& svg, const std::vector<Px>& at, const PixelRect& area);
+
 // The nodes to draw so that no two stand closer than about `pixels`: one per
 // square of that size, the one nearest its centre.
 std::vector<std::size_t> ThinnedNodes(const MeshData& mesh, const DataToPixel& map, double pixels);
+// The same for points already in pixels, squares laid from the area's corner.
+std::vector<std::size_t> ThinnedPoints(const std::vector<Px>& at, const PixelRect& area,
+                                       double pixels);
 
 // The title of a legend, wrapped to its column; returns the height it took.
 double DrawLegendTitle(SvgWriter& svg, PixelRect area, std::string_view title);

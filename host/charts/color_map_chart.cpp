@@ -1,28 +1,22 @@
 // Colour maps: the triangles cut into classes between rounded levels, each
-// class one colour of the ramp.
+// class one colour of the ramp; a mesh of more cells than pixels is painted
+// as an image of the classes.
+#include <algorithm>
+
 #include "host/charts/chart_decorations.h"
 #include "host/charts/chart_kinds.h"
 #include "host/charts/contour_geometry.h"
 #include "host/charts/field_mesh.h"
+#include "host/charts/field_raster.h"
 
 namespace qevhost {
+namespace {
 
-ChartPicture DrawColorMap(const ChartInput& input) {
-  const Chart& chart = input.chart;
-  ChartPicture picture;
-  TriangleField field;
-  if (!LoadField(input, chart.value, &field, &picture.reason)) return picture;
-  const std::vector<double> levels = NiceLevels(field.range, 10);
-  const std::vector<Rgb> colors = BandColors(levels.size() - 1);
-
-  // A map in a report needs its axes, whatever the chart text says.
-  const FrameParts parts{WantsHeadTitle(chart), true, chart.showLegend ? kLegendWidth : 0.0};
-  const PixelRect area = PlotArea(input.size, parts);
-  const DataToPixel map(NodeBox(input.mesh), MapArea(chart, area), chart.keepRatio);
-  SvgWriter svg = StartPicture(input);
-
+void DrawBandPaths(SvgWriter& svg, const MeshData& mesh, const TriangleField& field,
+                   const std::vector<double>& levels, const std::vector<Rgb>& colors,
+                   const DataToPixel& map) {
   std::vector<SvgPath> bands(colors.size());
-  ForEachBandPiece(input.mesh, field.triangles, field.set->values, field.set->values, levels,
+  ForEachBandPiece(mesh, field.triangles, field.set->values, field.set->values, levels,
                    [&](std::size_t band, std::size_t, const std::vector<BandCorner>& polygon) {
                      SvgPath& path = bands[band];
                      path.MoveTo(map(polygon[0].x, polygon[0].y));
@@ -38,6 +32,48 @@ ChartPicture DrawColorMap(const ChartInput& input) {
     svg.Path(bands[band], "fill=\"" + color + "\" stroke=\"" + color + "\"");
   }
   svg.EndGroup();
+}
+
+void DrawBandImage(SvgWriter& svg, const MeshData& mesh, const TriangleField& field,
+                   const std::vector<double>& levels, const std::vector<Rgb>& colors,
+                   const DataToPixel& map) {
+  const PixelRect& area = map.drawn();
+  RgbaImage image = ImageOver(area);
+  const std::vector<double>& values = field.set->values;
+  for (const Corners& c : field.triangles) {
+    if (!HasValue(values[c[0]]) || !HasValue(values[c[1]]) || !HasValue(values[c[2]])) continue;
+    std::array<Px, 3> corners;
+    for (int i = 0; i < 3; ++i) corners[i] = ImagePixel(area, map(mesh.x[c[i]], mesh.y[c[i]]));
+    ForEachPixelIn(
+        corners, image.width, image.height, [&](int x, int y, const std::array<double, 3>& w) {
+          const double v = w[0] * values[c[0]] + w[1] * values[c[1]] + w[2] * values[c[2]];
+          image.Set(x, y, colors[BandOf(levels, v)]);
+        });
+  }
+  DrawImage(svg, area, image, "class=\"field\"");
+}
+
+}  // namespace
+
+ChartPicture DrawColorMap(const ChartInput& input) {
+  const Chart& chart = input.chart;
+  ChartPicture picture;
+  TriangleField field;
+  if (!LoadField(input, chart.value, &field, &picture.reason)) return picture;
+  const std::vector<double> levels = NiceLevels(field.range, 10);
+  const std::vector<Rgb> colors = BandColors(levels.size() - 1);
+
+  // A map in a report needs its axes, whatever the chart text says.
+  const FrameParts parts{WantsHeadTitle(chart), true, chart.showLegend ? kLegendWidth : 0.0};
+  const PixelRect area = PlotArea(input.size, parts);
+  const DataToPixel map(NodeBox(input.mesh), MapArea(chart, area), chart.keepRatio);
+  SvgWriter svg = StartPicture(input);
+
+  if (WantsRaster(field.triangles.size())) {
+    DrawBandImage(svg, input.mesh, field, levels, colors, map);
+  } else {
+    DrawBandPaths(svg, input.mesh, field, levels, colors, map);
+  }
 
   if (chart.overlaySourceData) DrawSourceNodes(svg, input.mesh, map);
   DrawAxes(svg, map, kMapXTitle, kMapYTitle);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <numbers>
 #include <string>
 
@@ -21,30 +20,56 @@ constexpr double kShortestLabelled = 50.0;
 constexpr double kLabelStretch = 320.0;  // a long line gets a label per stretch
 constexpr double kLabelCharWidth = 6.2;  // of the labels' 10-pixel text, with room to spare
 
-// The edges of exactly one triangle: the mesh's outline.
+// The edges of exactly one triangle: the mesh's outline. Edges are grouped
+// by their lower node, so the count is linear in the triangles.
 SvgPath Outline(const MeshData& mesh, const std::vector<Corners>& triangles,
                 const DataToPixel& map) {
-  std::map<std::pair<int32_t, int32_t>, int> uses;
-  for (const Corners& c : triangles) {
+  const std::size_t nodes = mesh.x.size();
+  std::vector<uint32_t> start(nodes + 1, 0);
+  for (const Corners& c : triangles)
+    for (int i = 0; i < 3; ++i) ++start[std::min(c[i], c[(i + 1) % 3]) + 1];
+  for (std::size_t n = 0; n < nodes; ++n) start[n + 1] += start[n];
+  std::vector<int32_t> higher(start.back());
+  std::vector<uint32_t> filled(start.begin(), start.end() - 1);
+  for (const Corners& c : triangles)
     for (int i = 0; i < 3; ++i) {
-      ++uses[std::minmax(c[i], c[(i + 1) % 3])];
+      const auto [low, high] = std::minmax(c[i], c[(i + 1) % 3]);
+      higher[filled[low]++] = high;
     }
-  }
   SvgPath path;
-  for (const auto& [edge, count] : uses) {
-    if (count != 1) continue;
-    path.MoveTo(map(mesh.x[edge.first], mesh.y[edge.first]));
-    path.LineTo(map(mesh.x[edge.second], mesh.y[edge.second]));
+  for (std::size_t n = 0; n < nodes; ++n) {
+    const auto first = higher.begin() + start[n], last = higher.begin() + start[n + 1];
+    std::sort(first, last);
+    for (auto at = first; at != last;) {
+      const auto run = std::find_if(at, last, [&](int32_t other) { return other != *at; });
+      if (run - at == 1) {
+        path.MoveTo(map(mesh.x[n], mesh.y[n]));
+        path.LineTo(map(mesh.x[*at], mesh.y[*at]));
+      }
+      at = run;
+    }
   }
   return path;
 }
 
-double Length(const std::vector<Px>& line) {
-  double length = 0.0;
-  for (std::size_t i = 1; i < line.size(); ++i) {
-    length += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+// The line in pixels without the points that stand within a fraction of a
+// pixel of the one before: on a noisy field most lines are smaller than a pixel.
+std::vector<Px> InPixels(const std::vector<Px>& line, const DataToPixel& map) {
+  constexpr double kLeast = 0.5;
+  std::vector<Px> out;
+  out.reserve(line.size());
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const Px at = map(line[i].x, line[i].y);
+    const bool last = i + 1 == line.size();
+    if (!out.empty() && std::abs(at.x - out.back().x) < kLeast &&
+        std::abs(at.y - out.back().y) < kLeast) {
+      if (!last || out.size() < 2) continue;
+      out.back() = at;  // the end stays where the line ends
+      continue;
+    }
+    out.push_back(at);
   }
-  return length;
+  return out;
 }
 
 struct Label {
@@ -103,29 +128,35 @@ std::vector<std::vector<Px>> WithGaps(const std::vector<Px>& line, const std::ve
   return pieces;
 }
 
+// The distance along the line at each of its points, from one walk.
+std::vector<double> Distances(const std::vector<Px>& line) {
+  std::vector<double> along(line.size(), 0.0);
+  for (std::size_t i = 1; i < line.size(); ++i)
+    along[i] = along[i - 1] + std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+  return along;
+}
+
 // The point `distance` along the line and the line's direction there,
 // turned so that the text never reads upside down.
-Label PointAlong(const std::vector<Px>& line, double distance) {
-  for (std::size_t i = 1; i < line.size(); ++i) {
-    const double dx = line[i].x - line[i - 1].x;
-    const double dy = line[i].y - line[i - 1].y;
-    const double piece = std::hypot(dx, dy);
-    if (piece >= distance && piece > 0.0) {
-      double degrees = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
-      if (degrees > 90.0) degrees -= 180.0;
-      if (degrees < -90.0) degrees += 180.0;
-      const double t = distance / piece;
-      return {{line[i - 1].x + dx * t, line[i - 1].y + dy * t}, degrees, {}, {}, 0.0};
-    }
-    distance -= piece;
-  }
-  return {line.back(), 0.0, {}, {}, 0.0};
+Label PointAlong(const std::vector<Px>& line, const std::vector<double>& along, double distance) {
+  const auto after = std::lower_bound(along.begin() + 1, along.end(), distance);
+  if (after == along.end()) return {line.back(), 0.0, {}, {}, 0.0};
+  const std::size_t i = static_cast<std::size_t>(after - along.begin());
+  const double dx = line[i].x - line[i - 1].x;
+  const double dy = line[i].y - line[i - 1].y;
+  const double piece = along[i] - along[i - 1];
+  double degrees = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+  if (degrees > 90.0) degrees -= 180.0;
+  if (degrees < -90.0) degrees += 180.0;
+  const double t = piece > 0.0 ? (distance - along[i - 1]) / piece : 0.0;
+  return {{line[i - 1].x + dx * t, line[i - 1].y + dy * t}, degrees, {}, {}, 0.0};
 }
 
 // Labels spread along the line, one per stretch of it, each moved along
 // its stretch until it keeps clear of the labels already placed.
-void PlaceLabels(const std::vector<Px>& line, double length, const std::string& text,
-                 const std::string& color, std::vector<Label>& labels) {
+void PlaceLabels(const std::vector<Px>& line, const std::vector<double>& along,
+                 const std::string& text, const std::string& color, std::vector<Label>& labels) {
+  const double length = along.empty() ? 0.0 : along.back();
   // A small ring bends too much under its straight label: left unlabelled.
   if (length < std::max(kShortestLabelled, 8 * HalfGap(text))) return;
   const int stretches = std::max(1, static_cast<int>(length / kLabelStretch));
@@ -134,7 +165,7 @@ void PlaceLabels(const std::vector<Px>& line, double length, const std::string& 
     for (double shift : {0.0, -0.2, 0.2, -0.35, 0.35}) {
       const double distance = stretch * (k + 0.5 + shift);
       if (distance < HalfGap(text) || distance > length - HalfGap(text)) continue;
-      Label at = PointAlong(line, distance);
+      Label at = PointAlong(line, along, distance);
       at.distance = distance;
       bool crowded = false;
       for (const Label& other : labels) {
@@ -185,9 +216,10 @@ ChartPicture DrawContourMap(const ChartInput& input) {
     if (lines.empty()) continue;
     SvgPath path;
     for (std::vector<Px>& line : lines) {
-      for (Px& point : line) point = map(point.x, point.y);
+      line = InPixels(line, map);
+      if (line.size() < 2) continue;
       const std::size_t before = labels.size();
-      PlaceLabels(line, Length(line), label, color, labels);
+      PlaceLabels(line, Distances(line), label, color, labels);
       const std::vector<Label> own(labels.begin() + static_cast<std::ptrdiff_t>(before),
                                    labels.end());
       for (const std::vector<Px>& piece : WithGaps(line, own)) {

@@ -49,14 +49,26 @@ std::vector<ValuePoint> Clip(const std::vector<ValuePoint>& polygon, double leve
 
 }  // namespace
 
+std::size_t BandOf(std::span<const double> levels, double value) {
+  if (levels.size() < 2) return 0;
+  const auto above = std::upper_bound(levels.begin(), levels.end(), value);
+  const auto band =
+      static_cast<std::size_t>(std::max<std::ptrdiff_t>(above - levels.begin() - 1, 0));
+  return std::min(band, levels.size() - 2);
+}
+
 std::vector<std::vector<Px>> ContourLines(const MeshData& mesh, std::span<const Corners> triangles,
                                           std::span<const double> values, double level) {
   struct Segment {
     uint64_t ends[2];
   };
+  // Each crossed edge: where the line crosses it and the (at most two) segments through it.
+  struct Crossing {
+    Px point;
+    std::array<int32_t, 2> users{-1, -1};
+  };
   std::vector<Segment> segments;
-  std::unordered_map<uint64_t, std::array<int32_t, 2>> byEdge;
-  std::unordered_map<uint64_t, Px> points;
+  std::unordered_map<uint64_t, Crossing> crossings;
   for (const Corners& c : triangles) {
     if (!CornersHaveValues(c, values)) continue;
     Segment segment{};
@@ -65,31 +77,32 @@ std::vector<std::vector<Px>> ContourLines(const MeshData& mesh, std::span<const 
       const int32_t a = c[i];
       const int32_t b = c[(i + 1) % 3];
       if ((values[a] >= level) == (values[b] >= level)) continue;
-      const uint64_t key = EdgeKey(a, b);
-      if (!points.count(key)) {
-        const ValuePoint p =
-            Between({mesh.x[a], mesh.y[a], values[a]}, {mesh.x[b], mesh.y[b], values[b]}, level);
-        points[key] = {p.x, p.y};
-      }
-      segment.ends[found++] = key;
+      segment.ends[found++] = EdgeKey(a, b);
     }
     if (found != 2) continue;
     const auto id = static_cast<int32_t>(segments.size());
     segments.push_back(segment);
-    for (uint64_t key : segment.ends) {
-      auto [slot, fresh] = byEdge.try_emplace(key, std::array<int32_t, 2>{-1, -1});
-      (slot->second[0] < 0 ? slot->second[0] : slot->second[1]) = id;
-      (void)fresh;
+    for (int e = 0; e < 2; ++e) {
+      auto [slot, fresh] = crossings.try_emplace(segment.ends[e]);
+      Crossing& crossing = slot->second;
+      if (fresh) {
+        const auto a = static_cast<int32_t>(segment.ends[e] >> 32);
+        const auto b = static_cast<int32_t>(segment.ends[e] & 0xffffffffu);
+        const ValuePoint p =
+            Between({mesh.x[a], mesh.y[a], values[a]}, {mesh.x[b], mesh.y[b], values[b]}, level);
+        crossing.point = {p.x, p.y};
+      }
+      (crossing.users[0] < 0 ? crossing.users[0] : crossing.users[1]) = id;
     }
   }
 
   std::vector<bool> used(segments.size(), false);
   const auto next = [&](uint64_t key, int32_t from) {
-    const auto& users = byEdge[key];
+    const auto& users = crossings.find(key)->second.users;
     const int32_t other = users[0] == from ? users[1] : users[0];
     return other >= 0 && !used[other] ? other : -1;
   };
-  const auto isOpenEnd = [&](uint64_t key) { return byEdge[key][1] < 0; };
+  const auto isOpenEnd = [&](uint64_t key) { return crossings.find(key)->second.users[1] < 0; };
   std::vector<std::vector<Px>> lines;
   const auto trace = [&](int32_t start) {
     std::deque<uint64_t> keys{segments[start].ends[0], segments[start].ends[1]};
@@ -109,7 +122,7 @@ std::vector<std::vector<Px>> ContourLines(const MeshData& mesh, std::span<const 
     }
     std::vector<Px> line;
     line.reserve(keys.size());
-    for (uint64_t key : keys) line.push_back(points[key]);
+    for (uint64_t key : keys) line.push_back(crossings.find(key)->second.point);
     lines.push_back(std::move(line));
   };
   // Open lines first from one of their ends, then the closed rings.
@@ -131,12 +144,7 @@ void ForEachBandPiece(
   if (levels.size() < 2) return;
   const double lowest = levels.front();
   const double highest = levels.back();
-  const auto bandOf = [&](double v) {
-    const auto above = std::upper_bound(levels.begin(), levels.end(), v);
-    const auto band =
-        static_cast<std::size_t>(std::max<std::ptrdiff_t>(above - levels.begin() - 1, 0));
-    return std::min(band, levels.size() - 2);
-  };
+  const auto bandOf = [&](double v) { return BandOf(levels, v); };
   std::vector<BandCorner> outline;
   for (std::size_t t = 0; t < triangles.size(); ++t) {
     const Corners& c = triangles[t];

@@ -22,6 +22,9 @@ struct BandCorner {
   double height;  // of the second set of values, interpolated with the first
 };
 
+// The class of `value` between the levels, values outside held to the nearest.
+std::size_t BandOf(std::span<const double> levels, double value);
+
 // Calls `piece(band, triangle, polygon)` for each part of a triangle whose
 // values lie between levels[band] and levels[band + 1]; values outside the
 // levels are held to the nearest band. Triangles with a corner without a

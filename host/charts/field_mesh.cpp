@@ -55,10 +55,6 @@ double NearestDistance(const MeshData& mesh, const BucketGrid& grid, std::size_t
 
 }  // namespace
 
-bool HasValue(double value) {
-  return std::isfinite(value) && std::abs(value) < 1e30;
-}
-
 const ValueSet* FindValueSet(const MeshData& mesh, std::string_view name) {
   for (const ValueSet& set : mesh.sets) {
     if (set.name == name) return &set;

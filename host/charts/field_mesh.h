@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -18,7 +19,10 @@ using Corners = std::array<int32_t, 3>;
 
 // Models write 1e30 and more for cells without a value; those, and
 // non-finite values, are left out of every picture.
-bool HasValue(double value);
+// Inline: the charts ask it for every node and corner. NaN compares false.
+inline bool HasValue(double value) {
+  return std::abs(value) < 1e30;
+}
 
 const ValueSet* FindValueSet(const MeshData& mesh, std::string_view name);
 

@@ -8,6 +8,7 @@
 
 #include "host/charts/chart_model_fixture.h"
 #include "host/charts/colors.h"
+#include "host/charts/png_image.h"
 #include "host/charts/svg_check.h"
 #include "testing/file_text.h"
 
@@ -222,6 +223,23 @@ TEST_F(RenderChartsTest, DenseMeshesAreThinnedAndArrowsSizedToThePlot) {
       testing::Count(testing::Group(colorMap, "<g class=\"nodes\""), "<circle");
   EXPECT_GT(dots, 1000u);
   EXPECT_LT(dots, 20000u) << "40000 nodes, one dot per few pixels";
+  // More cells than pixels: the classes are one embedded image under the vector legend.
+  const std::string field(testing::Group(colorMap, "<g class=\"field\""));
+  if (CanEncodePng()) {
+    EXPECT_THAT(colorMap, HasSubstr("<image "));
+    EXPECT_THAT(colorMap, HasSubstr("href=\"data:image/png;base64,iVBORw0KGgo"));
+    EXPECT_EQ(colorMap.find("<path d="), std::string::npos);
+  } else {
+    EXPECT_THAT(field, HasSubstr("<path d="));
+  }
+  EXPECT_THAT(std::string(testing::Group(colorMap, "<g class=\"legend\"")), HasSubstr("<rect"));
+  Chart surface = drawn.at(0);
+  surface.kind = ChartKind::Surface3D;
+  surface.colorValue = "Head";
+  surface.showColor = surface.addShading = surface.overlaySourceData = true;
+  const std::string relief = DrawChart(surface, model.Layer(data)->mesh()).svg;
+  EXPECT_EQ(testing::Count(relief, "<image "), CanEncodePng() ? 1u : 0u);
+  EXPECT_LT(testing::Count(testing::Group(relief, "<g class=\"nodes\""), "<circle"), 20000u);
   const std::string arrows = DrawChart(drawn.at(1), model.Layer(data)->mesh()).svg;
   const std::size_t count = testing::Count(arrows, "class=\"arrow\"");
   EXPECT_GT(count, 100u);

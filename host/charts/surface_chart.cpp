@@ -8,6 +8,7 @@
 #include "host/charts/chart_kinds.h"
 #include "host/charts/contour_geometry.h"
 #include "host/charts/field_mesh.h"
+#include "host/charts/field_raster.h"
 
 namespace qevhost {
 namespace {
@@ -138,30 +139,6 @@ ChartPicture DrawSurface(const ChartInput& input) {
     svg.EndGroup();
   }
 
-  // Cut by the colour classes like a colour map, each piece at its own heights.
-  struct Piece {
-    double depth;
-    std::size_t band;
-    std::size_t triangle;
-    std::vector<Px> corners;
-  };
-  std::vector<Piece> pieces;
-  const std::vector<double> classes =
-      colored ? levels : std::vector<double>{levels.front(), levels.back()};
-  ForEachBandPiece(
-      mesh, field.triangles, colored ? colorSet->values : field.set->values, field.set->values,
-      classes, [&](std::size_t band, std::size_t triangle, const std::vector<BandCorner>& outline) {
-        Piece piece{0.0, band, triangle, {}};
-        for (const BandCorner& corner : outline) {
-          const Vec p = view.Turn(place(corner.x, corner.y, corner.height));
-          piece.depth += p[2] / static_cast<double>(outline.size());
-          piece.corners.push_back(pixel(p));
-        }
-        pieces.push_back(std::move(piece));
-      });
-  std::stable_sort(pieces.begin(), pieces.end(),
-                   [](const Piece& a, const Piece& b) { return a.depth < b.depth; });
-
   const Vec light = view.FromScreen(Unit({-0.45, 0.6, 0.75}));
   const Vec viewer = view.TowardsViewer();
   const auto brightness = [&](std::size_t triangle) {
@@ -173,19 +150,79 @@ ChartPicture DrawSurface(const ChartInput& input) {
     return 0.45 + 0.55 * std::max(Dot(normal, light), 0.0);
   };
   const Rgb plain{0x9c, 0xb8, 0xd6};
-  svg.BeginGroup("class=\"surface\" stroke-width=\"0.4\" stroke-linejoin=\"round\"");
-  for (const Piece& piece : pieces) {
-    Rgb color = colored ? colors[piece.band] : plain;
-    if (chart.addShading) color = Lit(color, brightness(piece.triangle));
-    const std::string hex = Hex(color);
-    svg.Polygon(piece.corners, "fill=\"" + hex + "\" stroke=\"" + hex + "\"");
+  const std::vector<double> classes =
+      colored ? levels : std::vector<double>{levels.front(), levels.back()};
+  const std::vector<double>& classValues = colored ? colorSet->values : field.set->values;
+  const auto shade = [&](std::size_t band, std::size_t triangle) {
+    const Rgb color = colored ? colors[band] : plain;
+    return chart.addShading ? Lit(color, brightness(triangle)) : color;
+  };
+
+  if (WantsRaster(field.triangles.size())) {
+    // More cells than pixels: painted into an image, the nearest surface kept at each pixel.
+    const PixelRect& drawn = map.drawn();
+    RgbaImage image = ImageOver(drawn);
+    std::vector<double> nearest(image.pixels.size() / 4, -1e300);
+    for (std::size_t t = 0; t < field.triangles.size(); ++t) {
+      const Corners& c = field.triangles[t];
+      if (!std::all_of(c.begin(), c.end(), [&](int32_t n) {
+            return HasValue(field.set->values[n]) && HasValue(classValues[n]);
+          }))
+        continue;
+      const std::array<Px, 3> corners = {ImagePixel(drawn, pixel(turned[c[0]])),
+                                         ImagePixel(drawn, pixel(turned[c[1]])),
+                                         ImagePixel(drawn, pixel(turned[c[2]]))};
+      double lit = -1.0;  // worked out once the triangle shows at a pixel
+      ForEachPixelIn(
+          corners, image.width, image.height, [&](int x, int y, const std::array<double, 3>& w) {
+            const double depth =
+                w[0] * turned[c[0]][2] + w[1] * turned[c[1]][2] + w[2] * turned[c[2]][2];
+            double& front = nearest[static_cast<std::size_t>(y) * image.width + x];
+            if (depth < front) return;
+            front = depth;
+            const double v =
+                w[0] * classValues[c[0]] + w[1] * classValues[c[1]] + w[2] * classValues[c[2]];
+            const std::size_t band = BandOf(classes, v);
+            if (!chart.addShading) return image.Set(x, y, shade(band, t));
+            if (lit < 0.0) lit = brightness(t);
+            image.Set(x, y, Lit(colored ? colors[band] : plain, lit));
+          });
+    }
+    DrawImage(svg, drawn, image, "class=\"surface\"");
+  } else {
+    // Cut by the colour classes like a colour map, each piece at its own heights.
+    struct Piece {
+      double depth;
+      std::size_t band;
+      std::size_t triangle;
+      std::vector<Px> corners;
+    };
+    std::vector<Piece> pieces;
+    ForEachBandPiece(
+        mesh, field.triangles, classValues, field.set->values, classes,
+        [&](std::size_t band, std::size_t triangle, const std::vector<BandCorner>& outline) {
+          Piece piece{0.0, band, triangle, {}};
+          for (const BandCorner& corner : outline) {
+            const Vec p = view.Turn(place(corner.x, corner.y, corner.height));
+            piece.depth += p[2] / static_cast<double>(outline.size());
+            piece.corners.push_back(pixel(p));
+          }
+          pieces.push_back(std::move(piece));
+        });
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const Piece& a, const Piece& b) { return a.depth < b.depth; });
+    svg.BeginGroup("class=\"surface\" stroke-width=\"0.4\" stroke-linejoin=\"round\"");
+    for (const Piece& piece : pieces) {
+      const std::string hex = Hex(shade(piece.band, piece.triangle));
+      svg.Polygon(piece.corners, "fill=\"" + hex + "\" stroke=\"" + hex + "\"");
+    }
+    svg.EndGroup();
   }
-  svg.EndGroup();
 
   if (chart.overlaySourceData) {
-    svg.BeginGroup("class=\"nodes\" fill=\"#404040\" fill-opacity=\"0.35\"");
-    for (const Vec& node : turned) svg.Circle(pixel(node), 0.9, "");
-    svg.EndGroup();
+    std::vector<Px> nodes(turned.size());
+    for (std::size_t n = 0; n < turned.size(); ++n) nodes[n] = pixel(turned[n]);
+    DrawNodeDots(svg, nodes, map.drawn());
   }
   if (chart.drawAxes) {
     const double step = NiceStep(heights, 4);

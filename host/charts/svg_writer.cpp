@@ -1,8 +1,8 @@
 #include "host/charts/svg_writer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "host/charts/xml_text.h"
 
@@ -16,15 +16,53 @@ bool Finite(Px point) {
   return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
+// Hundredths as a whole number: big charts write millions of coordinates.
 void AppendNumber(std::string& out, double value) {
-  value = std::clamp(value, -kBound, kBound);
-  char buffer[32];
-  auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-  char* end = written.ptr;
-  while (end[-1] == '0') --end;
-  if (end[-1] == '.') --end;
-  std::string_view text(buffer, end - buffer);
-  out += text == "-0" ? "0" : text;
+  const auto hundredths =
+      static_cast<int64_t>(std::llround(std::clamp(value, -kBound, kBound) * 100));
+  uint64_t magnitude = static_cast<uint64_t>(hundredths < 0 ? -hundredths : hundredths);
+  char buffer[24];
+  char* end = buffer + sizeof buffer;
+  char* at = end;
+  const auto fraction = static_cast<unsigned>(magnitude % 100);
+  magnitude /= 100;
+  if (fraction != 0) {
+    if (fraction % 10 != 0) *--at = static_cast<char>('0' + fraction % 10);
+    *--at = static_cast<char>('0' + fraction / 10);
+    *--at = '.';
+  }
+  do {
+    *--at = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (hundredths < 0) *--at = '-';
+  out.append(at, static_cast<std::size_t>(end - at));
+}
+
+void AppendBase64(std::string& out, std::string_view bytes) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  out.reserve(out.size() + (bytes.size() + 2) / 3 * 4);
+  std::size_t i = 0;
+  const auto byte = [&](std::size_t k) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(bytes[k]));
+  };
+  for (; i + 3 <= bytes.size(); i += 3) {
+    const uint32_t v = byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
+    for (int shift : {18, 12, 6, 0}) out += kDigits[(v >> shift) & 63];
+  }
+  if (i + 1 == bytes.size()) {
+    const uint32_t v = byte(i) << 16;
+    out += kDigits[(v >> 18) & 63];
+    out += kDigits[(v >> 12) & 63];
+    out += "==";
+  } else if (i + 2 == bytes.size()) {
+    const uint32_t v = byte(i) << 16 | byte(i + 1) << 8;
+    out += kDigits[(v >> 18) & 63];
+    out += kDigits[(v >> 12) & 63];
+    out += kDigits[(v >> 6) & 63];
+    out += '=';
+  }
 }
 
 void AppendPoint(std::string& out, Px point) {
@@ -147,6 +185,25 @@ void SvgWriter::Path(SvgPath& path, std::string_view style) {
   out_ += "\" ";
   out_ += style;
   out_ += "/>\n";
+}
+
+void SvgWriter::Image(double x, double y, double width, double height, std::string_view png,
+                      std::string_view style) {
+  if (png.empty() || !Finite({x, y}) || !Finite({width, height}) || width <= 0 || height <= 0)
+    return;
+  out_ += "<image x=\"";
+  AppendNumber(out_, x);
+  out_ += "\" y=\"";
+  AppendNumber(out_, y);
+  out_ += "\" width=\"";
+  AppendNumber(out_, width);
+  out_ += "\" height=\"";
+  AppendNumber(out_, height);
+  out_ += "\" preserveAspectRatio=\"none\" ";
+  out_ += style;
+  out_ += " href=\"data:image/png;base64,";
+  AppendBase64(out_, png);
+  out_ += "\"/>\n";
 }
 
 void SvgWriter::Text(Px at, std::string_view text, std::string_view style, double degrees,

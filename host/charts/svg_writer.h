@@ -44,6 +44,9 @@ class SvgWriter {
   void Polyline(const std::vector<Px>& points, std::string_view style);
   void Polygon(const std::vector<Px>& points, std::string_view style);
   void Path(SvgPath& path, std::string_view style);
+  // A PNG file stretched over the rectangle, embedded in the document.
+  void Image(double x, double y, double width, double height, std::string_view png,
+             std::string_view style);
   // `text` comes from outside, cut after `maxChars`; `degrees` turns it about its anchor.
   void Text(Px at, std::string_view text, std::string_view style, double degrees = 0.0,
             std::size_t maxChars = 120);

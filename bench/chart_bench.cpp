@@ -1,0 +1,138 @@
+// Charts of a 1000 x 1000 node mesh: the time to draw each kind, the size of
+// its SVG against the goal, and the time rsvg-convert takes to make a PNG of
+// it where the tool is present. The pictures are left in the output folder
+// (argument 1, default build/chart_bench) to be looked at.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/charts/render_charts.h"
+
+namespace {
+
+using qevhost::Chart;
+using qevhost::ChartKind;
+using qevhost::MeshData;
+
+constexpr int kSide = 1000;
+constexpr double kGoalSeconds = 0.5;
+constexpr double kGoalMegabytes = 3.0;
+constexpr double kGoalPngSeconds = 2.0;
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// A smooth mound and valley with a little noise, so that contours wander;
+// `noise` 1 is noise alone, a contour tangle in every cell.
+MeshData MakeMesh(int side = kSide, double noise = 0.05) {
+  MeshData mesh;
+  const std::size_t nodes = static_cast<std::size_t>(side) * side;
+  mesh.x.reserve(nodes);
+  mesh.y.reserve(nodes);
+  std::vector<double> head, vx, vy;
+  uint32_t random = 12345;
+  for (int j = 0; j < side; ++j) {
+    for (int i = 0; i < side; ++i) {
+      const double x = 10.0 * i + 5, y = 10.0 * j + 5;
+      mesh.x.push_back(x);
+      mesh.y.push_back(y);
+      random = random * 1664525u + 1013904223u;
+      const double jitter = static_cast<double>(random >> 8) / 16777216.0 - 0.5;
+      head.push_back(noise >= 1.0 ? jitter * 100
+                                  : 20 * std::sin(x / 1800) * std::cos(y / 2300) + 0.002 * x +
+                                        jitter * noise);
+      vx.push_back(std::cos(y / 1500) + 0.3);
+      vy.push_back(std::sin(x / 1700));
+      const int n = j * side + i;
+      if (j < side - 1 && i < side - 1) {
+        mesh.first.push_back(n), mesh.second.push_back(n + 1), mesh.third.push_back(n + side);
+      }
+      if (j > 0 && i > 0) {
+        mesh.first.push_back(n), mesh.second.push_back(n - 1), mesh.third.push_back(n - side);
+      }
+    }
+  }
+  mesh.sets.push_back({"Head", std::move(head)});
+  mesh.sets.push_back({"Vx", std::move(vx)});
+  mesh.sets.push_back({"Vy", std::move(vy)});
+  return mesh;
+}
+
+Chart MakeChart(ChartKind kind) {
+  Chart chart;
+  chart.kind = kind;
+  chart.value = "Head";
+  chart.colorValue = "Head";
+  chart.xValue = "Vx";
+  chart.yValue = "Vy";
+  chart.origin = {30, 20};
+  chart.extent = {540, 450};
+  chart.showLegend = chart.drawAxes = chart.keepRatio = true;
+  chart.showColor = chart.addShading = chart.useColor = true;
+  chart.overlaySourceData = true;
+  return chart;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path folder = argc > 1 ? argv[1] : "build/chart_bench";
+  std::filesystem::create_directories(folder);
+  const MeshData mesh = MakeMesh();
+  const bool rsvg = std::system("command -v rsvg-convert >/dev/null 2>&1") == 0;
+  std::printf("%d x %d nodes, %zu triangles; goals: < %.1f s, < %.0f MB, PNG < %.0f s\n", kSide,
+              kSide, mesh.first.size(), kGoalSeconds, kGoalMegabytes, kGoalPngSeconds);
+  const struct {
+    ChartKind kind;
+    const char* name;
+  } kinds[] = {{ChartKind::ColorMap, "color-map"},
+               {ChartKind::Surface3D, "surface"},
+               {ChartKind::Contours, "contours"},
+               {ChartKind::Arrows, "arrows"}};
+  for (const auto& [kind, name] : kinds) {
+    const Chart chart = MakeChart(kind);
+    const auto start = std::chrono::steady_clock::now();
+    const qevhost::ChartPicture picture = qevhost::DrawChart(chart, mesh);
+    const double seconds = Seconds(start);
+    if (picture.svg.empty()) {
+      std::printf("%-10s not drawn: %s\n", name, picture.reason.c_str());
+      continue;
+    }
+    const std::filesystem::path svg = folder / (std::string(name) + ".svg");
+    std::ofstream(svg, std::ios::binary) << picture.svg;
+    const double megabytes = static_cast<double>(picture.svg.size()) / 1e6;
+    std::printf("%-10s write %6.3f s (%4.2fx goal)  size %7.3f MB (%4.2fx goal)", name, seconds,
+                seconds / kGoalSeconds, megabytes, megabytes / kGoalMegabytes);
+    if (rsvg) {
+      const std::filesystem::path png = folder / (std::string(name) + ".png");
+      const std::string command =
+          "rsvg-convert -o '" + png.string() + "' '" + svg.string() + "' 2>/dev/null";
+      const auto converting = std::chrono::steady_clock::now();
+      const int status = std::system(command.c_str());
+      const double png_seconds = Seconds(converting);
+      if (status == 0) {
+        std::printf("  png %6.3f s (%4.2fx goal)", png_seconds, png_seconds / kGoalPngSeconds);
+      } else {
+        std::printf("  png refused by rsvg-convert");
+      }
+    }
+    std::printf("\n");
+  }
+  // Contours of pure noise: the time per cell should not grow with the mesh.
+  for (int side : {250, 500, 1000}) {
+    const MeshData noisy = MakeMesh(side, 1.0);
+    const auto start = std::chrono::steady_clock::now();
+    const qevhost::ChartPicture picture = qevhost::DrawChart(MakeChart(ChartKind::Contours), noisy);
+    const double seconds = Seconds(start);
+    std::printf("contours of noise %4d x %-4d %6.3f s, %5.3f us per cell, %7.3f MB\n", side, side,
+                seconds, seconds * 1e6 / (static_cast<double>(side) * side),
+                static_cast<double>(picture.svg.size()) / 1e6);
+  }
+  return 0;
+}
