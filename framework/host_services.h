@@ -15,4 +15,8 @@ struct HostServiceTable {
 
 const HostServiceTable& HostServices();
 
+// The platform's binding of every service (host_services_posix.cpp or
+// host_services_win32.cpp), made once by HostServices().
+HostServiceTable BindHostServices();
+
 }  // namespace qev

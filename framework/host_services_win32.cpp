@@ -11,21 +11,13 @@ QEV_SERVICE_LIST(QEV_SERVICE_IMPORT)
 }
 
 namespace qev {
-namespace {
 
-HostServiceTable BindAll() {
+HostServiceTable BindHostServices() {
   HostServiceTable t{};
 #define QEV_SERVICE_BIND(ordinal, name, result, parameters) t.name = &QEVCB_##name;
   QEV_SERVICE_LIST(QEV_SERVICE_BIND)
 #undef QEV_SERVICE_BIND
   return t;
-}
-
-}  // namespace
-
-const HostServiceTable& HostServices() {
-  static const HostServiceTable table = BindAll();
-  return table;
 }
 
 }  // namespace qev
