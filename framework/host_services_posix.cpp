@@ -1,8 +1,9 @@
-// Linux: every service is looked up once through libqevcb's QEVCB_Service; an
-// ordinal the host lacks binds to a stub.
+#include "framework/host_services.h"
+
 #include <type_traits>
 
-#include "framework/host_services.h"
+// Linux: every service is looked up once through libqevcb's QEVCB_Service; an
+// ordinal the host lacks binds to a stub.
 
 namespace qev {
 namespace {
