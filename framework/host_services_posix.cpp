@@ -1,6 +1,6 @@
-#include "framework/host_services.h"
-
 #include <type_traits>
+
+#include "framework/host_services.h"
 
 // Linux: every service is looked up once through libqevcb's QEVCB_Service; an
 // ordinal the host lacks binds to a stub.
