@@ -7,6 +7,7 @@
 
 #include "host/model/chart_parser.h"
 #include "host/model/layer_model.h"
+#include "host/model/saved_numbers.h"
 
 namespace qevhost {
 namespace {
@@ -17,12 +18,6 @@ constexpr std::string_view kTriangles = "triangles ";
 constexpr std::string_view kSet = "set ";
 constexpr std::string_view kCharts = "charts ";
 constexpr std::string_view kEnd = "end";
-
-void AppendReal(std::string& out, double value) {
-  char buffer[32];
-  int length = std::snprintf(buffer, sizeof buffer, "%.17g", value);
-  if (length > 0) out.append(buffer, static_cast<std::size_t>(length));
-}
 
 void AppendCount(std::string& out, std::string_view key, std::size_t count) {
   out.append(key);
@@ -99,22 +94,6 @@ std::optional<std::size_t> ParseCount(std::string_view text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
-}
-
-// Reads `count` blank-separated reals, the whole line and nothing more.
-bool ParseReals(std::string_view text, double* out, int count) {
-  const char* p = text.data();
-  const char* end = p + text.size();
-  for (int i = 0; i < count; ++i) {
-    if (i > 0) {
-      if (p == end || *p != ' ') return false;
-      ++p;
-    }
-    auto [next, ec] = std::from_chars(p, end, out[i]);
-    if (ec != std::errc()) return false;
-    p = next;
-  }
-  return p == end;
 }
 
 std::optional<TextError> Reader::Count(std::string_view key, std::size_t& count,

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "host/model/layer_model.h"
+#include "host/model/saved_numbers.h"
 
 namespace qevhost {
 namespace {
@@ -13,17 +14,6 @@ constexpr std::string_view kObjects = "objects ";
 constexpr std::string_view kValue = "value ";
 constexpr std::string_view kLabel = "label ";
 constexpr std::string_view kEnd = "end";
-
-void AppendReal(std::string& out, double value) {
-  char buffer[32];
-  const int length = std::snprintf(buffer, sizeof buffer, "%.17g", value);
-  if (length > 0) out.append(buffer, static_cast<std::size_t>(length));
-}
-
-bool ParseReal(std::string_view text, double& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && !text.empty();
-}
 
 class Reader {
  public:
