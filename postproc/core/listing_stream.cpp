@@ -1,12 +1,5 @@
 #include "postproc/core/listing_stream.h"
 
-#if defined(_WIN32)
-#include <io.h>
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#endif
-
 #include <algorithm>
 #include <cstring>
 
@@ -19,36 +12,6 @@ namespace {
 
 // Bytes behind the data that wide loads may touch; always zero.
 constexpr std::size_t kPadding = 16;
-
-// Size, modification time and identity of the open file.
-FileStamp StampOf(std::FILE* file) {
-  FileStamp stamp;
-#if defined(_WIN32)
-  // Windows: the volume and file index stand for device and inode; the
-  // time counts 100 ns steps.
-  BY_HANDLE_FILE_INFORMATION info{};
-  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
-  if (GetFileInformationByHandle(handle, &info)) {
-    stamp.size = static_cast<int64_t>((uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
-    stamp.modifiedNanoseconds =
-        static_cast<int64_t>((uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
-                             info.ftLastWriteTime.dwLowDateTime) *
-        100;
-    stamp.device = info.dwVolumeSerialNumber;
-    stamp.inode = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
-  }
-#else
-  struct stat status {};
-  if (fstat(fileno(file), &status) == 0) {
-    stamp.size = static_cast<int64_t>(status.st_size);
-    stamp.modifiedNanoseconds =
-        static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    stamp.device = static_cast<uint64_t>(status.st_dev);
-    stamp.inode = static_cast<uint64_t>(status.st_ino);
-  }
-#endif
-  return stamp;
-}
 
 inline bool IsSpace(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');

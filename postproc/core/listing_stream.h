@@ -9,18 +9,9 @@
 #include <cstdio>
 #include <memory>
 
-namespace qev {
+#include "platform/system/file_stamp.h"
 
-// What tells whether a file is the one read before: its size, modification
-// time and identity when it was opened.
-struct FileStamp {
-  int64_t size = -1;
-  int64_t modifiedNanoseconds = 0;
-  uint64_t device = 0;
-  uint64_t inode = 0;
-  bool known() const { return size >= 0; }
-  friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
+namespace qev {
 
 inline constexpr std::size_t kLineBufferSize = 256;
 inline constexpr std::size_t kMaxLinePart = 254;
