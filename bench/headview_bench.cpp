@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +44,20 @@ double PeakResidentMegabytes() {
   struct rusage usage {};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+}
+
+// The time the system takes to give the process `bytes` of fresh memory
+// and have each page touched once: what holding the run's arrays costs
+// before a value is written.
+double FreshMemorySeconds(std::size_t bytes) {
+  const Clock::time_point start = Clock::now();
+  const std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(bytes);
+  const long page = sysconf(_SC_PAGESIZE);
+  for (std::size_t at = 0; at < bytes; at += static_cast<std::size_t>(page)) block[at] = 1;
+  const double seconds = Seconds(start);
+  volatile char keep = block[bytes / 2];
+  (void)keep;
+  return seconds;
 }
 
 }  // namespace
@@ -95,6 +110,8 @@ int main(int argc, char** argv) {
     std::printf("headview_bench: the run failed:\n%s", out.str().c_str());
     return 1;
   }
+  const double peakResident = PeakResidentMegabytes();
+  const double fresh = FreshMemorySeconds(static_cast<std::size_t>(heapPeak * 1e6));
   const double handed = static_cast<double>(dataSets) * grid * grid * sizeof(double) / 1e6;
   std::printf(
       "headview_bench: %d data sets of %d x %d; reader alone (catalogue and every data set)"
@@ -102,10 +119,14 @@ int main(int argc, char** argv) {
       " reader alone\n",
       dataSets, grid, grid, reader, endToEnd, endToEnd / reader);
   std::printf(
+      "headview_bench: fresh memory for the run's %.0f MB of arrays, each page touched once: %.3f"
+      " s; end to end without it %.3f s: %.2fx the reader alone\n",
+      heapPeak, fresh, endToEnd - fresh, (endToEnd - fresh) / reader);
+  std::printf(
       "headview_bench: values handed over %.0f MB; heap at most %.0f MB more during the run"
       " (%.2fx the values), resident %.0f MB before it, %.0f MB at most; the reader alone %.2f MB"
       " heap beside the value array\n",
-      handed, heapPeak, heapPeak / handed, residentBefore, PeakResidentMegabytes(),
+      handed, heapPeak, heapPeak / handed, residentBefore, peakResident,
       static_cast<double>(readerHeap) / 1e6);
   return 0;
 }

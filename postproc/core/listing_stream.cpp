@@ -157,16 +157,22 @@ bool ListingStream::ExtractNumber(double& value) {
   return true;
 }
 
-int64_t ListingStream::ExtractFixedShape(int64_t k, int64_t count, double* target,
-                                         int64_t targetSize, double sign) {
-  const char* p = pos_;
-  const char* const end = end_;
-  while (k < count) {
-    // The shape's lead byte is the blank before it.
-    while (end - p > fixed_shape::kNeeded && IsSpace(p[0]) && IsSpace(p[1])) ++p;
-    if (end - p < fixed_shape::kNeeded || !fixed_shape::Match(p)) break;
-    // A dropped value is never converted: the shape alone makes it one that converts.
-    if (k < targetSize) {
+namespace {
+
+// Values k, k + 1, ... up to `last` in the fixed shape from p on, each
+// stored when `kStore`; where the shape ends, p and the next k.
+template <bool kStore>
+inline int64_t FixedShapeRun(const char*& p, const char* end, int64_t k, int64_t last,
+                             double* target, double sign) {
+  while (k < last) {
+    if (end - p < fixed_shape::kNeeded) break;
+    if (!fixed_shape::Match(p)) {
+      // The shape's lead byte is the blank before it: more blanks come
+      // before a value at a line start.
+      while (end - p > fixed_shape::kNeeded && IsSpace(p[0]) && IsSpace(p[1])) ++p;
+      if (end - p < fixed_shape::kNeeded || !fixed_shape::Match(p)) break;
+    }
+    if constexpr (kStore) {
       double value;
       if (!fixed_shape::Convert(p, value)) break;
       target[k] = sign * value;
@@ -174,6 +180,18 @@ int64_t ListingStream::ExtractFixedShape(int64_t k, int64_t count, double* targe
     p += fixed_shape::kLength;
     ++k;
   }
+  return k;
+}
+
+}  // namespace
+
+int64_t ListingStream::ExtractFixedShape(int64_t k, int64_t count, double* target,
+                                         int64_t targetSize, double sign) {
+  const char* p = pos_;
+  // A dropped value is never converted: the shape alone makes it one that converts.
+  const int64_t stored = std::min(count, targetSize);
+  if (k < stored) k = FixedShapeRun<true>(p, end_, k, stored, target, sign);
+  if (k >= stored) k = FixedShapeRun<false>(p, end_, k, count, target, sign);
   pos_ = p;
   return k;
 }

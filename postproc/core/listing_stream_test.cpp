@@ -271,7 +271,7 @@ TEST(ListingStream, FixedShapeValuesMatchTheReferenceBitForBit) {
   }
 }
 
-TEST(FixedShape, TheWideCheckAgreesWithTheByteByByteOne) {
+TEST(FixedShape, TheWideCheckAndConversionAgreeWithTheByteByByteOnes) {
   const char alphabet[] = " -0.E+123456789eD\n\t";
   std::mt19937 random(7);
   char bytes[fixed_shape::kLoaded];
@@ -280,8 +280,12 @@ TEST(FixedShape, TheWideCheckAgreesWithTheByteByByteOne) {
     // A few bytes of a valid shape changed, so that near misses dominate.
     for (int changes = static_cast<int>(random() % 3); changes > 0; --changes)
       bytes[random() % sizeof bytes] = alphabet[random() % (sizeof alphabet - 1)];
-    ASSERT_EQ(fixed_shape::Match(bytes), fixed_shape::MatchPortable(bytes))
-        << std::string(bytes, sizeof bytes);
+    const bool matched = fixed_shape::Match(bytes);
+    ASSERT_EQ(matched, fixed_shape::MatchPortable(bytes)) << std::string(bytes, sizeof bytes);
+    if (!matched) continue;
+    double wide = 0, portable = 0;
+    ASSERT_EQ(fixed_shape::Convert(bytes, wide), fixed_shape::ConvertPortable(bytes, portable));
+    ASSERT_EQ(std::memcmp(&wide, &portable, sizeof wide), 0) << std::string(bytes, sizeof bytes);
   }
   EXPECT_TRUE(fixed_shape::Match("-0.0000000E-99 x"));
   EXPECT_FALSE(fixed_shape::Match(" 0.1234567E+031"));

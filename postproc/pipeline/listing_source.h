@@ -32,7 +32,8 @@ class ListingSource {
   virtual std::optional<GridWindow> Window(int32_t host, int32_t gridLayer,
                                            std::span<const int32_t> chosen) const = 0;
 
-  // Fills `values` (one per cell of `window`, already 0.0) with data set i.
+  // Writes every one of `values` (one per cell of `window`, unfilled when
+  // handed over) with data set i, 0.0 where the file supplies none.
   virtual void ReadDataSet(const char* path, int32_t i, const GridWindow& window,
                            std::span<double> values) const = 0;
 };

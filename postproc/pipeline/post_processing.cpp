@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,11 +116,11 @@ int32_t ChooseChartKind(int32_t host, bool arrows) {
 
 void StoreData(int32_t host, int32_t dataLayer, const GridWindow& window,
                const NodeCoordinates& nodes, bool arrows,
-               const std::vector<std::vector<double>>& values,
+               const std::vector<std::unique_ptr<double[]>>& values,
                const std::vector<const char*>& names) {
   std::vector<const double*> arrays;
   arrays.reserve(values.size());
-  for (const std::vector<double>& set : values) arrays.push_back(set.data());
+  for (const std::unique_ptr<double[]>& set : values) arrays.push_back(set.get());
   const int32_t nodeCount = static_cast<int32_t>(nodes.x.size());
   const int32_t sets = static_cast<int32_t>(arrays.size());
   if (arrows) {
@@ -181,13 +182,15 @@ void Run(int32_t host, const char* hostPath, const PostProcessingVariant& varian
   if (dataLayer == 0) return Alert(host, kDataLayerAlert);
   if (variant.checksGridSize && !GridHoldsWindow(host, gridLayer, *window)) return;
 
-  // Zero-filled, so a short data set never hands the host indeterminate values.
-  std::vector<std::vector<double>> values;
+  // Left unfilled here: the source writes every value, 0.0 where the file
+  // has none, so the pages are touched once and not twice.
+  std::vector<std::unique_ptr<double[]>> values;
   std::vector<const char*> valueNames;
   values.reserve(chosen.size());
+  const auto nodeCount = static_cast<std::size_t>(window->NodeCount());
   for (const int32_t i : chosen) {
-    values.emplace_back(static_cast<std::size_t>(window->NodeCount()), 0.0);
-    source.ReadDataSet(path.data(), i, *window, values.back());
+    values.push_back(std::make_unique_for_overwrite<double[]>(nodeCount));
+    source.ReadDataSet(path.data(), i, *window, {values.back().get(), nodeCount});
     valueNames.push_back(names[i].data());
   }
 
