@@ -2,6 +2,7 @@
 // a point without looking at all of them.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -43,10 +44,14 @@ class BucketGrid {
   double ColumnLeft(int column) const { return box_.left + column * cellWidth_; }
   double RowBottom(int row) const { return box_.bottom + row * cellHeight_; }
   // Empty outside the grid.
-  std::span<const int32_t> Bucket(int column, int row) const {
-    if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return {};
-    const std::size_t at = static_cast<std::size_t>(row) * columns_ + column;
-    return {items_.data() + starts_[at], items_.data() + starts_[at + 1]};
+  std::span<const int32_t> Bucket(int column, int row) const { return Run(column, column, row); }
+  // The items of the buckets from `first` to `last` column of the row, the
+  // part inside the grid: neighbours in a row are neighbours in memory.
+  std::span<const int32_t> Run(int first, int last, int row) const {
+    first = std::max(first, 0), last = std::min(last, columns_ - 1);
+    if (row < 0 || row >= rows_ || first > last) return {};
+    const std::size_t at = static_cast<std::size_t>(row) * columns_;
+    return {items_.data() + starts_[at + first], items_.data() + starts_[at + last + 1]};
   }
 
  private:
@@ -70,8 +75,11 @@ void BucketGrid::Fill(std::size_t count, BoxOf&& boxOf) {
   const auto each = [&](auto&& visit) {
     for (std::size_t item = 0; item < count; ++item) {
       const Box b = boxOf(item);
-      const int right = Column(b.right), top = Row(b.top), left = Column(b.left);
-      for (int row = Row(b.bottom); row <= top; ++row)
+      // A node's box is a point: its bucket once.
+      const int left = Column(b.left), bottom = Row(b.bottom);
+      const int right = b.right == b.left ? left : Column(b.right);
+      const int top = b.top == b.bottom ? bottom : Row(b.top);
+      for (int row = bottom; row <= top; ++row)
         for (int column = left; column <= right; ++column)
           visit(static_cast<std::size_t>(row) * columns_ + column, static_cast<int32_t>(item));
     }

@@ -28,15 +28,13 @@ Box TriangleBox(const MeshData& mesh, const Corners& corners) {
 // Distance from `node` to the nearest node elsewhere, searching rings of
 // buckets outwards until no closer node can lie further out. Squares are
 // compared, with one root per closer node found; hypot only where a square
-// leaves the range of doubles.
-// The grid holds indices into `nodes`.
+// leaves the range of doubles. The grid holds indices into `nodes`; the node
+// is in the bucket at `column` and `row`.
 double NearestDistance(const MeshData& mesh, std::span<const int32_t> nodes, const BucketGrid& grid,
-                       std::size_t node) {
+                       std::size_t node, int column, int row) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   const double x = mesh.x[node];
   const double y = mesh.y[node];
-  const int column = grid.Column(x);
-  const int row = grid.Row(y);
   // A single row or column of buckets bounds the search by the other side only.
   const bool rowOnly = grid.rows() == 1, columnOnly = !rowOnly && grid.columns() == 1;
   const double cell = rowOnly      ? grid.cellWidth()
@@ -51,10 +49,11 @@ double NearestDistance(const MeshData& mesh, std::span<const int32_t> nodes, con
   double best = kInfinity, bestSquared = kInfinity;
   for (int ring = 0; ring <= maxRing; ++ring) {
     for (int r = row - ring; r <= row + ring; ++r) {
-      // The ring's middle rows hold only its left and right buckets.
-      const int step = r == row - ring || r == row + ring ? 1 : std::max(2 * ring, 1);
-      for (int c = column - ring; c <= column + ring; c += step) {
-        for (int32_t item : grid.Bucket(c, r)) {
+      // The ring's first and last rows whole, of the others the ends.
+      const bool whole = r == row - ring || r == row + ring;
+      for (int end = 0; end < (whole ? 1 : 2); ++end) {
+        const int first = whole || end == 0 ? column - ring : column + ring;
+        for (int32_t item : grid.Run(first, whole || end == 1 ? column + ring : first, r)) {
           const int32_t other = nodes[item];
           const double dx = mesh.x[other] - x, dy = mesh.y[other] - y;
           const double squared = dx * dx + dy * dy;
@@ -137,9 +136,14 @@ double MedianNeighbourDistance(const MeshData& mesh) {
   });
   std::vector<double> distances;
   distances.reserve(nodes.size());
-  for (int32_t node : nodes) {
-    const double distance = NearestDistance(mesh, nodes, grid, node);
-    if (std::isfinite(distance)) distances.push_back(distance);
+  // Bucket by bucket, so that no node works out its bucket again.
+  for (int row = 0; row < grid.rows(); ++row) {
+    for (int column = 0; column < grid.columns(); ++column) {
+      for (int32_t item : grid.Bucket(column, row)) {
+        const double distance = NearestDistance(mesh, nodes, grid, nodes[item], column, row);
+        if (std::isfinite(distance)) distances.push_back(distance);
+      }
+    }
   }
   if (distances.empty()) return 0.0;
   auto middle = distances.begin() + distances.size() / 2;
