@@ -1,7 +1,14 @@
 // Charts of a 1000 x 1000 node mesh: the time to draw each kind, the size of
-// its SVG against the goal, and the time rsvg-convert takes to make a PNG of
-// it where the tool is present. The pictures are left in the output folder
-// (argument 1, default build/chart_bench) to be looked at.
+// its SVG against the goal, the time rsvg-convert takes to make a PNG of it
+// and the time a headless Chromium takes to show it and save a screenshot,
+// where those programs are present (scripts/setup --bench installs Chromium).
+// The pictures and screenshots are left in the output folder (argument 1,
+// default build/chart_bench) to be looked at.
+//   chart_bench [FOLDER [KIND ...]]   KIND: color-map surface contours arrows
+//                                     (only those, e.g. to profile one)
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/charts/render_charts.h"
@@ -23,6 +31,7 @@ constexpr int kSide = 1000;
 constexpr double kGoalSeconds = 0.5;
 constexpr double kGoalMegabytes = 3.0;
 constexpr double kGoalPngSeconds = 2.0;
+constexpr double kGoalShowSeconds = 2.0;
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -79,6 +88,30 @@ Chart MakeChart(ChartKind kind) {
   return chart;
 }
 
+// The text as one word for sh.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Seconds the command took, or a negative number when it failed.
+double TimedRun(const std::string& command) {
+  const auto start = std::chrono::steady_clock::now();
+  const int status = std::system(command.c_str());
+  return status == 0 ? Seconds(start) : -1.0;
+}
+
+// Chromium without a display showing the picture at its own size and saving
+// what it shows as `png`; its sandbox refuses to start as root.
+std::string ChromiumCommand(const std::filesystem::path& svg, const std::filesystem::path& png) {
+  const std::string sandbox = geteuid() == 0 ? " --no-sandbox" : "";
+  return "timeout 120 chromium --headless --disable-gpu" + sandbox +
+         " --hide-scrollbars --window-size=800,600 --screenshot=" +
+         Quoted(std::filesystem::absolute(png).string()) + " " +
+         Quoted("file://" + std::filesystem::absolute(svg).string()) + " >/dev/null 2>&1";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,8 +119,25 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
   const MeshData mesh = MakeMesh();
   const bool rsvg = std::system("command -v rsvg-convert >/dev/null 2>&1") == 0;
-  std::printf("%d x %d nodes, %zu triangles; goals: < %.1f s, < %.0f MB, PNG < %.0f s\n", kSide,
-              kSide, mesh.first.size(), kGoalSeconds, kGoalMegabytes, kGoalPngSeconds);
+  const bool chromium = std::system("command -v chromium >/dev/null 2>&1") == 0;
+  std::printf(
+      "%d x %d nodes, %zu triangles; goals: < %.1f s, < %.0f MB, PNG < %.0f s, shown < %.0f s\n",
+      kSide, kSide, mesh.first.size(), kGoalSeconds, kGoalMegabytes, kGoalPngSeconds,
+      kGoalShowSeconds);
+  if (!rsvg) std::printf("rsvg-convert is not installed: no PNG times\n");
+  if (chromium) {
+    // What Chromium takes to start and show a blank page, part of every time below.
+    const std::filesystem::path blank = folder / "blank.svg";
+    std::ofstream(blank, std::ios::binary)
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"600\"/>\n";
+    const double start = TimedRun(ChromiumCommand(blank, folder / "blank-shown.png"));
+    if (start < 0)
+      std::printf("chromium failed on a blank page\n");
+    else
+      std::printf("chromium shows a blank page in %.3f s (part of each shown time)\n", start);
+  } else {
+    std::printf("chromium is not installed (scripts/setup --bench installs it): no shown times\n");
+  }
   const struct {
     ChartKind kind;
     const char* name;
@@ -95,7 +145,12 @@ int main(int argc, char** argv) {
                {ChartKind::Surface3D, "surface"},
                {ChartKind::Contours, "contours"},
                {ChartKind::Arrows, "arrows"}};
+  const std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
+  const auto wanted = [&](std::string_view name) {
+    return only.empty() || std::find(only.begin(), only.end(), name) != only.end();
+  };
   for (const auto& [kind, name] : kinds) {
+    if (!wanted(name)) continue;
     const Chart chart = MakeChart(kind);
     const auto start = std::chrono::steady_clock::now();
     const qevhost::ChartPicture picture = qevhost::DrawChart(chart, mesh);
@@ -111,20 +166,28 @@ int main(int argc, char** argv) {
                 seconds / kGoalSeconds, megabytes, megabytes / kGoalMegabytes);
     if (rsvg) {
       const std::filesystem::path png = folder / (std::string(name) + ".png");
-      const std::string command =
-          "rsvg-convert -o '" + png.string() + "' '" + svg.string() + "' 2>/dev/null";
-      const auto converting = std::chrono::steady_clock::now();
-      const int status = std::system(command.c_str());
-      const double png_seconds = Seconds(converting);
-      if (status == 0) {
+      const double png_seconds = TimedRun("rsvg-convert -o " + Quoted(png.string()) + " " +
+                                          Quoted(svg.string()) + " 2>/dev/null");
+      if (png_seconds >= 0) {
         std::printf("  png %6.3f s (%4.2fx goal)", png_seconds, png_seconds / kGoalPngSeconds);
       } else {
         std::printf("  png refused by rsvg-convert");
       }
     }
+    if (chromium) {
+      const std::filesystem::path shot = folder / (std::string(name) + "-shown.png");
+      std::filesystem::remove(shot);
+      const double shown = TimedRun(ChromiumCommand(svg, shot));
+      if (shown >= 0 && std::filesystem::exists(shot)) {
+        std::printf("  shown %6.3f s (%4.2fx goal)", shown, shown / kGoalShowSeconds);
+      } else {
+        std::printf("  not shown by chromium");
+      }
+    }
     std::printf("\n");
   }
   // Contours of pure noise: the time per cell should not grow with the mesh.
+  if (!only.empty()) return 0;
   for (int side : {250, 500, 1000}) {
     const MeshData noisy = MakeMesh(side, 1.0);
     const auto start = std::chrono::steady_clock::now();

@@ -54,18 +54,14 @@ ChartPicture DrawArrows(const ChartInput& input) {
   const ValueSet* ys = NeededSet(input, chart.yValue, &picture.reason);
   if (ys == nullptr) return picture;
 
-  std::vector<double> speed(mesh.x.size(), 0.0);
-  double fastest = 0.0;
-  for (std::size_t n = 0; n < speed.size(); ++n) {
+  // Squares compared, one root: values stop short of 1e30, so no square overflows.
+  double fastestSquared = 0.0;
+  for (std::size_t n = 0; n < mesh.x.size(); ++n) {
     const double u = xs->values[n];
     const double v = ys->values[n];
-    // hypot only where squaring would overflow: a million nodes add up.
-    const double squared = u * u + v * v;
-    speed[n] = !HasValue(u) || !HasValue(v) ? 0.0
-               : std::isfinite(squared)     ? std::sqrt(squared)
-                                            : std::hypot(u, v);
-    if (std::isfinite(speed[n])) fastest = std::max(fastest, speed[n]);
+    if (HasValue(u) && HasValue(v)) fastestSquared = std::max(fastestSquared, u * u + v * v);
   }
+  const double fastest = std::sqrt(fastestSquared);
   Box box = NodeBox(mesh);
   double cell = MedianNeighbourDistance(mesh);
   if (!(cell > 0.0)) cell = std::max({box.width(), box.height(), 1.0}) / 10;
@@ -77,7 +73,8 @@ ChartPicture DrawArrows(const ChartInput& input) {
   // Directions must stay true: both axes always at one scale.
   const DataToPixel map(box, area, true);
   SvgWriter svg = StartPicture(input);
-  if (chart.overlaySourceData) DrawSourceNodes(svg, mesh, map);
+  const std::vector<Px> at = NodePixels(mesh, map);
+  if (chart.overlaySourceData) DrawNodeDots(svg, at, map.drawn());
 
   const double longest = kLongestShare * map.drawn().width;
   const double perSpeed = fastest > 0.0 ? longest / fastest : 0.0;  // pixels
@@ -85,19 +82,20 @@ ChartPicture DrawArrows(const ChartInput& input) {
   const double cellPixels = std::max(cell * map.scaleX(), 1e-6);
   const double wanted = std::max(kLeastSpacing, 0.6 * longest);
   const double spacing = cellPixels * std::max(1.0, std::ceil(wanted / cellPixels - 0.25));
-  const std::vector<std::size_t> shown = spacing > cellPixels * 1.01
-                                             ? ThinnedNodes(mesh, map, spacing)
-                                             : ThinnedNodes(mesh, map, 0.5 * cellPixels);
+  const std::vector<std::size_t> shown =
+      ThinnedPoints(at, map.drawn(), spacing > cellPixels * 1.01 ? spacing : 0.5 * cellPixels);
   svg.BeginGroup(
       "class=\"arrows\" fill=\"none\" stroke-width=\"1.3\" stroke-linecap=\"round\" "
       "stroke-linejoin=\"round\"");
   for (std::size_t n : shown) {
-    if (!(speed[n] > 0.0) || !std::isfinite(speed[n])) continue;
+    const double u = xs->values[n], v = ys->values[n];
+    if (!HasValue(u) || !HasValue(v)) continue;
+    const double speed = std::sqrt(u * u + v * v);
+    if (!(speed > 0.0)) continue;
     // The arrow's middle on the node, so that neighbours' arrows do not meet.
-    const Px at = map(mesh.x[n], mesh.y[n]);
-    const double hx = xs->values[n] * perSpeed / 2, hy = -ys->values[n] * perSpeed / 2;
-    SvgPath path = ArrowPath({at.x - hx, at.y - hy}, {at.x + hx, at.y + hy});
-    svg.Path(path, "class=\"arrow\" stroke=\"" + SpeedColor(speed[n], fastest) + "\"");
+    const double hx = u * perSpeed / 2, hy = -v * perSpeed / 2;
+    SvgPath path = ArrowPath({at[n].x - hx, at[n].y - hy}, {at[n].x + hx, at[n].y + hy});
+    svg.Path(path, "class=\"arrow\" stroke=\"" + SpeedColor(speed, fastest) + "\"");
   }
   svg.EndGroup();
 

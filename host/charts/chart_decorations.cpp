@@ -200,22 +200,20 @@ void DrawCurveLegend(SvgWriter& svg, PixelRect area, const std::vector<LegendEnt
   svg.EndGroup();
 }
 
-void DrawSourceNodes(SvgWriter& svg, const MeshData& mesh, const DataToPixel& map) {
+std::vector<Px> NodePixels(const MeshData& mesh, const DataToPixel& map) {
   std::vector<Px> at(std::min(mesh.x.size(), mesh.y.size()));
   for (std::size_t n = 0; n < at.size(); ++n) at[n] = map(mesh.x[n], mesh.y[n]);
-  DrawNodeDots(svg, at, map.drawn());
+  return at;
+}
+
+void DrawSourceNodes(SvgWriter& svg, const MeshData& mesh, const DataToPixel& map) {
+  DrawNodeDots(svg, NodePixels(mesh, map), map.drawn());
 }
 
 void DrawNodeDots(SvgWriter& svg, const std::vector<Px>& at, const PixelRect& area) {
   svg.BeginGroup("class=\"nodes\" fill=\"#404040\" fill-opacity=\"0.35\"");
   for (std::size_t n : ThinnedPoints(at, area, kNodeSpacing)) svg.Circle(at[n], 0.9, "");
   svg.EndGroup();
-}
-
-std::vector<std::size_t> ThinnedNodes(const MeshData& mesh, const DataToPixel& map, double pixels) {
-  std::vector<Px> at(std::min(mesh.x.size(), mesh.y.size()));
-  for (std::size_t n = 0; n < at.size(); ++n) at[n] = map(mesh.x[n], mesh.y[n]);
-  return ThinnedPoints(at, map.drawn(), pixels);
 }
 
 std::vector<std::size_t> ThinnedPoints(const std::vector<Px>& points, const PixelRect& r,

@@ -58,6 +58,9 @@ struct LegendEntry {
 double CurveLegendWidth(const std::vector<LegendEntry>& entries, double limit);
 void DrawCurveLegend(SvgWriter& svg, PixelRect area, const std::vector<LegendEntry>& entries);
 
+// Where the map puts each mesh node.
+std::vector<Px> NodePixels(const MeshData& mesh, const DataToPixel& map);
+
 // The mesh nodes as small light dots, thinned where they would stand closer
 // than a few pixels.
 void DrawSourceNodes(SvgWriter& svg, const MeshData& mesh, const DataToPixel& map);
@@ -65,10 +68,9 @@ void DrawSourceNodes(SvgWriter& svg, const MeshData& mesh, const DataToPixel& ma
 // Dots at those pixels, thinned like the mesh nodes.
 void DrawNodeDots(SvgWriter& svg, const std::vector<Px>& at, const PixelRect& area);
 
-// The nodes to draw so that no two stand closer than about `pixels`: one per
-// square of that size, the one nearest its centre.
-std::vector<std::size_t> ThinnedNodes(const MeshData& mesh, const DataToPixel& map, double pixels);
-// The same for points already in pixels, squares laid from the area's corner.
+// The points to draw so that no two stand closer than about `pixels`: one
+// per square of that size laid from the area's corner, the one nearest its
+// centre; points outside the area are all kept.
 std::vector<std::size_t> ThinnedPoints(const std::vector<Px>& at, const PixelRect& area,
                                        double pixels);
 

@@ -34,21 +34,19 @@ void DrawBandPaths(SvgWriter& svg, const MeshData& mesh, const TriangleField& fi
   svg.EndGroup();
 }
 
-void DrawBandImage(SvgWriter& svg, const MeshData& mesh, const TriangleField& field,
+// `at`: where the map puts each node.
+void DrawBandImage(SvgWriter& svg, const std::vector<Px>& at, const TriangleField& field,
                    const std::vector<double>& levels, const std::vector<Rgb>& colors,
-                   const DataToPixel& map) {
-  const PixelRect& area = map.drawn();
+                   const PixelRect& area) {
   RgbaImage image = ImageOver(area);
+  const ImageNodes nodes = NodesOnImage(at, area, image);
   const std::vector<double>& values = field.set->values;
   for (const Corners& c : field.triangles) {
     if (!HasValue(values[c[0]]) || !HasValue(values[c[1]]) || !HasValue(values[c[2]])) continue;
-    std::array<Px, 3> corners;
-    for (int i = 0; i < 3; ++i) corners[i] = ImagePixel(area, map(mesh.x[c[i]], mesh.y[c[i]]));
-    ForEachPixelIn(
-        corners, image.width, image.height, [&](int x, int y, const std::array<double, 3>& w) {
-          const double v = w[0] * values[c[0]] + w[1] * values[c[1]] + w[2] * values[c[2]];
-          image.Set(x, y, colors[BandOf(levels, v)]);
-        });
+    ForEachPixelIn(nodes, c, [&](int x, int y, const std::array<double, 3>& w) {
+      const double v = w[0] * values[c[0]] + w[1] * values[c[1]] + w[2] * values[c[2]];
+      image.Set(x, y, colors[BandOf(levels, v)]);
+    });
   }
   DrawImage(svg, area, image, "class=\"field\"");
 }
@@ -69,13 +67,17 @@ ChartPicture DrawColorMap(const ChartInput& input) {
   const DataToPixel map(NodeBox(input.mesh), MapArea(chart, area), chart.keepRatio);
   SvgWriter svg = StartPicture(input);
 
-  if (WantsRaster(field.triangles.size())) {
-    DrawBandImage(svg, input.mesh, field, levels, colors, map);
+  const bool raster = WantsRaster(field.triangles.size());
+  // Nodes placed once for the image and the dots both.
+  const std::vector<Px> at =
+      raster || chart.overlaySourceData ? NodePixels(input.mesh, map) : std::vector<Px>();
+  if (raster) {
+    DrawBandImage(svg, at, field, levels, colors, map.drawn());
   } else {
     DrawBandPaths(svg, input.mesh, field, levels, colors, map);
   }
 
-  if (chart.overlaySourceData) DrawSourceNodes(svg, input.mesh, map);
+  if (chart.overlaySourceData) DrawNodeDots(svg, at, map.drawn());
   DrawAxes(svg, map, kMapXTitle, kMapYTitle);
   if (chart.showLegend)
     DrawBandLegend(svg, LegendArea(map.drawn(), kLegendWidth), levels, colors,

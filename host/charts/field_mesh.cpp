@@ -26,29 +26,49 @@ Box TriangleBox(const MeshData& mesh, const Corners& corners) {
 }
 
 // Distance from `node` to the nearest node elsewhere, searching rings of
-// buckets outwards until no closer node can lie further out.
-double NearestDistance(const MeshData& mesh, const BucketGrid& grid, std::size_t node) {
+// buckets outwards until no closer node can lie further out. Squares are
+// compared, with one root per closer node found; hypot only where a square
+// leaves the range of doubles. The grid holds indices into `nodes`; the node
+// is in the bucket at `column` and `row`.
+double NearestDistance(const MeshData& mesh, std::span<const int32_t> nodes, const BucketGrid& grid,
+                       std::size_t node, int column, int row) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
   const double x = mesh.x[node];
   const double y = mesh.y[node];
-  const int column = grid.Column(x);
-  const int row = grid.Row(y);
   // A single row or column of buckets bounds the search by the other side only.
-  const double cell = grid.rows() == 1      ? grid.cellWidth()
-                      : grid.columns() == 1 ? grid.cellHeight()
-                                            : std::min(grid.cellWidth(), grid.cellHeight());
+  const bool rowOnly = grid.rows() == 1, columnOnly = !rowOnly && grid.columns() == 1;
+  const double cell = rowOnly      ? grid.cellWidth()
+                      : columnOnly ? grid.cellHeight()
+                                   : std::min(grid.cellWidth(), grid.cellHeight());
+  // How far the node is inside its own bucket: ring r keeps out everything
+  // nearer than r cells and this.
+  const double inX = std::min(x - grid.ColumnLeft(column), grid.ColumnLeft(column + 1) - x);
+  const double inY = std::min(y - grid.RowBottom(row), grid.RowBottom(row + 1) - y);
+  const double inside = std::max(0.0, rowOnly ? inX : columnOnly ? inY : std::min(inX, inY));
   const int maxRing = std::max(grid.columns(), grid.rows());
-  double best = std::numeric_limits<double>::infinity();
+  double best = kInfinity, bestSquared = kInfinity;
   for (int ring = 0; ring <= maxRing; ++ring) {
     for (int r = row - ring; r <= row + ring; ++r) {
-      for (int c = column - ring; c <= column + ring; ++c) {
-        if (std::max(std::abs(r - row), std::abs(c - column)) != ring) continue;
-        for (int32_t other : grid.Bucket(c, r)) {
-          const double distance = std::hypot(mesh.x[other] - x, mesh.y[other] - y);
-          if (distance > 0.0 && distance < best) best = distance;
+      // The ring's first and last rows whole, of the others the ends.
+      const bool whole = r == row - ring || r == row + ring;
+      for (int end = 0; end < (whole ? 1 : 2); ++end) {
+        const int first = whole || end == 0 ? column - ring : column + ring;
+        for (int32_t item : grid.Run(first, whole || end == 1 ? column + ring : first, r)) {
+          const int32_t other = nodes[item];
+          const double dx = mesh.x[other] - x, dy = mesh.y[other] - y;
+          const double squared = dx * dx + dy * dy;
+          if (squared < bestSquared && squared > 0.0) {
+            bestSquared = squared;
+            best = std::sqrt(squared);
+          } else if ((squared == 0.0 && (dx != 0.0 || dy != 0.0)) ||
+                     (squared == kInfinity && bestSquared == kInfinity)) {
+            const double distance = std::hypot(dx, dy);
+            if (distance > 0.0 && distance < best) best = distance, bestSquared = best * best;
+          }
         }
       }
     }
-    if (best <= ring * cell) break;
+    if (best <= ring * cell + inside) break;
   }
   return best;
 }
@@ -104,18 +124,26 @@ std::vector<Corners> CheckedTriangles(const MeshData& mesh) {
 
 double MedianNeighbourDistance(const MeshData& mesh) {
   std::vector<int32_t> nodes;
+  nodes.reserve(mesh.x.size());
   for (std::size_t node = 0; node < mesh.x.size(); ++node) {
     if (FiniteNode(mesh, node)) nodes.push_back(static_cast<int32_t>(node));
   }
   if (nodes.size() < 2) return 0.0;
   BucketGrid grid(NodeBox(mesh), nodes.size());
-  for (int32_t node : nodes)
-    grid.Insert({mesh.x[node], mesh.x[node], mesh.y[node], mesh.y[node]}, node);
+  grid.Fill(nodes.size(), [&](std::size_t i) {
+    const int32_t node = nodes[i];
+    return Box{mesh.x[node], mesh.x[node], mesh.y[node], mesh.y[node]};
+  });
   std::vector<double> distances;
   distances.reserve(nodes.size());
-  for (int32_t node : nodes) {
-    const double distance = NearestDistance(mesh, grid, node);
-    if (std::isfinite(distance)) distances.push_back(distance);
+  // Bucket by bucket, so that no node works out its bucket again.
+  for (int row = 0; row < grid.rows(); ++row) {
+    for (int column = 0; column < grid.columns(); ++column) {
+      for (int32_t item : grid.Bucket(column, row)) {
+        const double distance = NearestDistance(mesh, nodes, grid, nodes[item], column, row);
+        if (std::isfinite(distance)) distances.push_back(distance);
+      }
+    }
   }
   if (distances.empty()) return 0.0;
   auto middle = distances.begin() + distances.size() / 2;
@@ -127,9 +155,7 @@ FieldSampler::FieldSampler(const MeshData& mesh)
     : mesh_(mesh),
       triangles_(CheckedTriangles(mesh)),
       buckets_(NodeBox(mesh), triangles_.size(), 2.0) {
-  for (std::size_t t = 0; t < triangles_.size(); ++t) {
-    buckets_.Insert(TriangleBox(mesh, triangles_[t]), static_cast<int32_t>(t));
-  }
+  buckets_.Fill(triangles_.size(), [&](std::size_t t) { return TriangleBox(mesh, triangles_[t]); });
 }
 
 double FieldSampler::Sample(Px at, std::span<const double> values) const {

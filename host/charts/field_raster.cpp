@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qevhost {
 
@@ -12,6 +13,13 @@ bool WantsRaster(std::size_t triangles) {
 RgbaImage ImageOver(const PixelRect& area) {
   return RgbaImage(static_cast<int>(std::ceil(area.width * kRasterScale)),
                    static_cast<int>(std::ceil(area.height * kRasterScale)));
+}
+
+ImageNodes NodesOnImage(const std::vector<Px>& picture, const PixelRect& area,
+                        const RgbaImage& image) {
+  std::vector<Px> at(picture.size());
+  for (std::size_t n = 0; n < at.size(); ++n) at[n] = ImagePixel(area, picture[n]);
+  return ImageNodes(std::move(at), image.width, image.height);
 }
 
 void DrawImage(SvgWriter& svg, const PixelRect& area, const RgbaImage& image,

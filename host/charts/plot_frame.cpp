@@ -58,8 +58,4 @@ DataToPixel::DataToPixel(Box data, PixelRect area, bool keepRatio)
   }
 }
 
-Px DataToPixel::operator()(double x, double y) const {
-  return {drawn_.left + (x - data_.left) * scaleX_, drawn_.bottom() - (y - data_.bottom) * scaleY_};
-}
-
 }  // namespace qevhost

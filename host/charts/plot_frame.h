@@ -45,7 +45,11 @@ class DataToPixel {
   // The data box fills the area, or the largest part of it with equal
   // scales on both axes (centred) when `keepRatio`; an empty box is widened.
   DataToPixel(Box data, PixelRect area, bool keepRatio);
-  Px operator()(double x, double y) const;
+  // Inline: charts of big meshes place every node.
+  Px operator()(double x, double y) const {
+    return {drawn_.left + (x - data_.left) * scaleX_,
+            drawn_.bottom() - (y - data_.bottom) * scaleY_};
+  }
   // Pixels per data unit along x and along y.
   double scaleX() const { return scaleX_; }
   const Box& data() const { return data_; }

@@ -158,10 +158,14 @@ ChartPicture DrawSurface(const ChartInput& input) {
     return chart.addShading ? Lit(color, brightness(triangle)) : color;
   };
 
+  // Each node on the screen once, for the image and the dots both.
+  std::vector<Px> screenAt(turned.size());
+  for (std::size_t n = 0; n < turned.size(); ++n) screenAt[n] = pixel(turned[n]);
   if (WantsRaster(field.triangles.size())) {
     // More cells than pixels: painted into an image, the nearest surface kept at each pixel.
     const PixelRect& drawn = map.drawn();
     RgbaImage image = ImageOver(drawn);
+    const ImageNodes nodes = NodesOnImage(screenAt, drawn, image);
     std::vector<double> nearest(image.pixels.size() / 4, -1e300);
     for (std::size_t t = 0; t < field.triangles.size(); ++t) {
       const Corners& c = field.triangles[t];
@@ -169,24 +173,20 @@ ChartPicture DrawSurface(const ChartInput& input) {
             return HasValue(field.set->values[n]) && HasValue(classValues[n]);
           }))
         continue;
-      const std::array<Px, 3> corners = {ImagePixel(drawn, pixel(turned[c[0]])),
-                                         ImagePixel(drawn, pixel(turned[c[1]])),
-                                         ImagePixel(drawn, pixel(turned[c[2]]))};
       double lit = -1.0;  // worked out once the triangle shows at a pixel
-      ForEachPixelIn(
-          corners, image.width, image.height, [&](int x, int y, const std::array<double, 3>& w) {
-            const double depth =
-                w[0] * turned[c[0]][2] + w[1] * turned[c[1]][2] + w[2] * turned[c[2]][2];
-            double& front = nearest[static_cast<std::size_t>(y) * image.width + x];
-            if (depth < front) return;
-            front = depth;
-            const double v =
-                w[0] * classValues[c[0]] + w[1] * classValues[c[1]] + w[2] * classValues[c[2]];
-            const std::size_t band = BandOf(classes, v);
-            if (!chart.addShading) return image.Set(x, y, shade(band, t));
-            if (lit < 0.0) lit = brightness(t);
-            image.Set(x, y, Lit(colored ? colors[band] : plain, lit));
-          });
+      ForEachPixelIn(nodes, c, [&](int x, int y, const std::array<double, 3>& w) {
+        const double depth =
+            w[0] * turned[c[0]][2] + w[1] * turned[c[1]][2] + w[2] * turned[c[2]][2];
+        double& front = nearest[static_cast<std::size_t>(y) * image.width + x];
+        if (depth < front) return;
+        front = depth;
+        const double v =
+            w[0] * classValues[c[0]] + w[1] * classValues[c[1]] + w[2] * classValues[c[2]];
+        const std::size_t band = BandOf(classes, v);
+        if (!chart.addShading) return image.Set(x, y, shade(band, t));
+        if (lit < 0.0) lit = brightness(t);
+        image.Set(x, y, Lit(colored ? colors[band] : plain, lit));
+      });
     }
     DrawImage(svg, drawn, image, "class=\"surface\"");
   } else {
@@ -219,11 +219,7 @@ ChartPicture DrawSurface(const ChartInput& input) {
     svg.EndGroup();
   }
 
-  if (chart.overlaySourceData) {
-    std::vector<Px> nodes(turned.size());
-    for (std::size_t n = 0; n < turned.size(); ++n) nodes[n] = pixel(turned[n]);
-    DrawNodeDots(svg, nodes, map.drawn());
-  }
+  if (chart.overlaySourceData) DrawNodeDots(svg, screenAt, map.drawn());
   if (chart.drawAxes) {
     const double step = NiceStep(heights, 4);
     svg.BeginGroup("class=\"axes\"");

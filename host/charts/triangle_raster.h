@@ -6,6 +6,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "host/charts/png_image.h"
 #include "host/charts/svg_writer.h"
@@ -18,33 +21,53 @@ inline constexpr std::size_t kRasterTriangles = 40000;
 // Image pixels per picture pixel, so the cells stay sharp when zoomed.
 inline constexpr int kRasterScale = 2;
 
+// Nodes in image pixels with the whole pixels about each, worked out once
+// per node rather than per triangle corner: a node is the corner of about six
+// triangles, and in 32-bit code each cast to int resets the FPU's rounding.
+struct ImageNodes {
+  ImageNodes(std::vector<Px> atPixels, int imageWidth, int imageHeight)
+      : at(std::move(atPixels)), width(imageWidth), height(imageHeight) {
+    below.resize(at.size());
+    for (std::size_t n = 0; n < at.size(); ++n) {
+      if (!std::isfinite(at[n].x) || !std::isfinite(at[n].y)) continue;  // no triangle uses it
+      below[n] = {Below(Clamped(at[n].x - 0.5, width)), Below(Clamped(at[n].y - 0.5, height))};
+    }
+  }
+  // Within a pixel of the image's sides, so that whole pixels fit an int.
+  static double Clamped(double v, int most) { return std::clamp(v, -1.0, most + 1.0); }
+  // floor by a cast: floor is a call in 32-bit code.
+  static int Below(double v) {
+    const int i = static_cast<int>(v);
+    return i - (v < i ? 1 : 0);
+  }
+  std::vector<Px> at;
+  // The last pixel whose centre is not past the node: floor(at - 0.5), clamped.
+  std::vector<std::array<int32_t, 2>> below;
+  int width;
+  int height;
+};
+
 // Calls `paint(x, y, weights)` for each pixel whose centre lies in the
-// triangle (corners in image pixels), with the centre's barycentric weights.
+// triangle of those nodes, with the centre's barycentric weights.
 template <typename Paint>
-void ForEachPixelIn(const std::array<Px, 3>& c, int width, int height, Paint&& paint) {
+void ForEachPixelIn(const ImageNodes& nodes, const std::array<int32_t, 3>& corners, Paint&& paint) {
+  const std::array<Px, 3> c = {nodes.at[corners[0]], nodes.at[corners[1]], nodes.at[corners[2]]};
   for (const Px& p : c)
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
   const double area = (c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[2].x - c[0].x) * (c[1].y - c[0].y);
   if (!(std::abs(area) > 1e-12)) return;
-  const double left = std::min({c[0].x, c[1].x, c[2].x}),
-               right = std::max({c[0].x, c[1].x, c[2].x});
-  const double top = std::min({c[0].y, c[1].y, c[2].y}),
-               bottom = std::max({c[0].y, c[1].y, c[2].y});
-  // Whole pixels by casts of clamped values: floor and ceil are calls in 32-bit code.
-  const auto below = [](double v, int most) {
-    v = std::clamp(v, -1.0, most + 1.0);
-    const int i = static_cast<int>(v);
-    return i - (v < i ? 1 : 0);
-  };
-  const auto above = [](double v, int most) {
-    v = std::clamp(v, -1.0, most + 1.0);
-    const int i = static_cast<int>(v);
-    return i + (v > i ? 1 : 0);
-  };
-  const int x0 = std::max(0, above(left - 0.5, width));
-  const int x1 = std::min(width - 1, below(right - 0.5, width));
-  const int y0 = std::max(0, above(top - 0.5, height));
-  const int y1 = std::min(height - 1, below(bottom - 0.5, height));
+  const auto& b0 = nodes.below[corners[0]];
+  const auto& b1 = nodes.below[corners[1]];
+  const auto& b2 = nodes.below[corners[2]];
+  // The first pixel centre at or after the lowest corner: floor plus one unless on it.
+  const auto above = [](int below, double low) { return below + (low > below ? 1 : 0); };
+  const int left = std::min({b0[0], b1[0], b2[0]}), top = std::min({b0[1], b1[1], b2[1]});
+  const int x0 = std::max(
+      0, above(left, ImageNodes::Clamped(std::min({c[0].x, c[1].x, c[2].x}) - 0.5, nodes.width)));
+  const int x1 = std::min(nodes.width - 1, std::max({b0[0], b1[0], b2[0]}));
+  const int y0 = std::max(
+      0, above(top, ImageNodes::Clamped(std::min({c[0].y, c[1].y, c[2].y}) - 0.5, nodes.height)));
+  const int y1 = std::min(nodes.height - 1, std::max({b0[1], b1[1], b2[1]}));
   // A centre on a shared edge belongs to both triangles: no pixel is left unpainted.
   constexpr double kEdge = -1e-9;
   for (int y = y0; y <= y1; ++y) {
