@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 #include <string>
 
 #include "host/charts/chart_decorations.h"
 #include "host/charts/chart_kinds.h"
 #include "host/charts/contour_geometry.h"
 #include "host/charts/field_mesh.h"
+#include "host/charts/triangle_neighbours.h"
 
 namespace qevhost {
 namespace {
@@ -20,46 +22,35 @@ constexpr double kShortestLabelled = 50.0;
 constexpr double kLabelStretch = 320.0;  // a long line gets a label per stretch
 constexpr double kLabelCharWidth = 6.2;  // of the labels' 10-pixel text, with room to spare
 
-// The edges of exactly one triangle: the mesh's outline. Edges are grouped
-// by their lower node, so the count is linear in the triangles.
-SvgPath Outline(const MeshData& mesh, const std::vector<Corners>& triangles,
-                const DataToPixel& map) {
-  const std::size_t nodes = mesh.x.size();
-  std::vector<uint32_t> start(nodes + 1, 0);
-  for (const Corners& c : triangles)
-    for (int i = 0; i < 3; ++i) ++start[std::min(c[i], c[(i + 1) % 3]) + 1];
-  for (std::size_t n = 0; n < nodes; ++n) start[n + 1] += start[n];
-  std::vector<int32_t> higher(start.back());
-  std::vector<uint32_t> filled(start.begin(), start.end() - 1);
-  for (const Corners& c : triangles)
-    for (int i = 0; i < 3; ++i) {
-      const auto [low, high] = std::minmax(c[i], c[(i + 1) % 3]);
-      higher[filled[low]++] = high;
-    }
+// The sides of exactly one triangle: the mesh's outline, in node order.
+SvgPath Outline(const MeshData& mesh, std::span<const Corners> triangles,
+                std::span<const int32_t> neighbours, const DataToPixel& map) {
+  std::vector<std::pair<int32_t, int32_t>> edges;
+  for (std::size_t s = 0; s < neighbours.size(); ++s) {
+    if (neighbours[s] != kOnOutline) continue;
+    const Corners& c = triangles[s / 3];
+    edges.push_back(std::minmax(c[s % 3], c[(s + 1) % 3]));
+  }
+  std::sort(edges.begin(), edges.end());
   SvgPath path;
-  for (std::size_t n = 0; n < nodes; ++n) {
-    const auto first = higher.begin() + start[n], last = higher.begin() + start[n + 1];
-    std::sort(first, last);
-    for (auto at = first; at != last;) {
-      const auto run = std::find_if(at, last, [&](int32_t other) { return other != *at; });
-      if (run - at == 1) {
-        path.MoveTo(map(mesh.x[n], mesh.y[n]));
-        path.LineTo(map(mesh.x[*at], mesh.y[*at]));
-      }
-      at = run;
-    }
+  for (const auto& [low, high] : edges) {
+    path.MoveTo(map(mesh.x[low], mesh.y[low]));
+    path.LineTo(map(mesh.x[high], mesh.y[high]));
   }
   return path;
 }
 
 // The line in pixels without the points that stand within a fraction of a
-// pixel of the one before: on a noisy field most lines are smaller than a pixel.
-std::vector<Px> InPixels(const std::vector<Px>& line, const DataToPixel& map) {
+// pixel of the one before, and nothing of a ring that fits in a pixel: on a
+// noisy field most lines are smaller than a pixel.
+void InPixels(std::span<const Px> line, const DataToPixel& map, std::vector<Px>& out) {
   constexpr double kLeast = 0.5;
-  std::vector<Px> out;
-  out.reserve(line.size());
+  out.clear();
+  double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const Px at = map(line[i].x, line[i].y);
+    left = std::min(left, at.x), right = std::max(right, at.x);
+    top = std::min(top, at.y), bottom = std::max(bottom, at.y);
     const bool last = i + 1 == line.size();
     if (!out.empty() && std::abs(at.x - out.back().x) < kLeast &&
         std::abs(at.y - out.back().y) < kLeast) {
@@ -69,7 +60,9 @@ std::vector<Px> InPixels(const std::vector<Px>& line, const DataToPixel& map) {
     }
     out.push_back(at);
   }
-  return out;
+  const bool ring =
+      line.size() > 2 && line.front().x == line.back().x && line.front().y == line.back().y;
+  if (ring && right - left < 1.0 && bottom - top < 1.0) out.clear();
 }
 
 struct Label {
@@ -129,11 +122,10 @@ std::vector<std::vector<Px>> WithGaps(const std::vector<Px>& line, const std::ve
 }
 
 // The distance along the line at each of its points, from one walk.
-std::vector<double> Distances(const std::vector<Px>& line) {
-  std::vector<double> along(line.size(), 0.0);
+void Distances(const std::vector<Px>& line, std::vector<double>& along) {
+  along.assign(line.size(), 0.0);
   for (std::size_t i = 1; i < line.size(); ++i)
     along[i] = along[i - 1] + std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
-  return along;
 }
 
 // The point `distance` along the line and the line's direction there,
@@ -180,6 +172,11 @@ void PlaceLabels(const std::vector<Px>& line, const std::vector<double>& along,
   }
 }
 
+void Draw(const std::vector<Px>& line, SvgPath& path) {
+  path.MoveTo(line[0]);
+  for (std::size_t i = 1; i < line.size(); ++i) path.LineTo(line[i]);
+}
+
 }  // namespace
 
 ChartPicture DrawContourMap(const ChartInput& input) {
@@ -195,12 +192,16 @@ ChartPicture DrawContourMap(const ChartInput& input) {
   const DataToPixel map(NodeBox(input.mesh), MapArea(chart, area), chart.keepRatio);
   SvgWriter svg = StartPicture(input);
 
-  SvgPath outline = Outline(input.mesh, field.triangles, map);
+  const std::vector<int32_t> neighbours = TriangleNeighbours(field.triangles);
+  SvgPath outline = Outline(input.mesh, field.triangles, neighbours, map);
   svg.Path(outline, "class=\"outline\" fill=\"none\" stroke=\"#b0b0b0\" stroke-width=\"1\"");
 
   std::vector<Label> labels;
   std::vector<std::string> levelColors;
   const double step = levels.size() > 1 ? levels[1] - levels[0] : 1.0;
+  ContourTracer tracer(input.mesh, field.triangles, neighbours, field.set->values, levels);
+  std::vector<Px> line;
+  std::vector<double> along;
   svg.BeginGroup("class=\"contours\" fill=\"none\" stroke-width=\"1.3\" stroke-linejoin=\"round\"");
   for (std::size_t k = 0; k < levels.size(); ++k) {
     const double level = levels[k];
@@ -211,21 +212,22 @@ ChartPicture DrawContourMap(const ChartInput& input) {
                                                static_cast<double>(levels.size() - 1)));
     levelColors.push_back(color);
     const std::string label = TickLabel(level, step);
-    std::vector<std::vector<Px>> lines =
-        ContourLines(input.mesh, field.triangles, field.set->values, level);
+    const Polylines lines = tracer.Lines(k);
     if (lines.empty()) continue;
     SvgPath path;
-    for (std::vector<Px>& line : lines) {
-      line = InPixels(line, map);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      InPixels(lines[i], map, line);
       if (line.size() < 2) continue;
+      Distances(line, along);
       const std::size_t before = labels.size();
-      PlaceLabels(line, Distances(line), label, color, labels);
+      PlaceLabels(line, along, label, color, labels);
+      if (labels.size() == before) {
+        Draw(line, path);
+        continue;
+      }
       const std::vector<Label> own(labels.begin() + static_cast<std::ptrdiff_t>(before),
                                    labels.end());
-      for (const std::vector<Px>& piece : WithGaps(line, own)) {
-        path.MoveTo(piece[0]);
-        for (std::size_t i = 1; i < piece.size(); ++i) path.LineTo(piece[i]);
-      }
+      for (const std::vector<Px>& piece : WithGaps(line, own)) Draw(piece, path);
     }
     svg.Path(path, "class=\"contour\" data-level=\"" + label + "\" stroke=\"" + color + "\"");
   }
