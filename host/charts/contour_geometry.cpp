@@ -60,8 +60,7 @@ ContourTracer::ContourTracer(const MeshData& mesh, std::span<const Corners> tria
       neighbours_(neighbours),
       values_(values),
       levels_(levels.begin(), levels.end()),
-      firstLevel_(triangles.size(), static_cast<int32_t>(levels.size())),
-      lastLevel_(triangles.size(), -1),
+      spans_(triangles.size(), LevelSpan{static_cast<int32_t>(levels.size()), -1}),
       levelStart_(levels.size() + 1, 0),
       seen_(triangles.size(), 0) {
   for (std::size_t t = 0; t < triangles.size(); ++t) {
@@ -72,16 +71,15 @@ ContourTracer::ContourTracer(const MeshData& mesh, std::span<const Corners> tria
     const auto first = std::upper_bound(levels_.begin(), levels_.end(), low) - levels_.begin();
     const auto last = std::upper_bound(levels_.begin(), levels_.end(), high) - levels_.begin() - 1;
     if (first > last) continue;
-    firstLevel_[t] = static_cast<int32_t>(first);
-    lastLevel_[t] = static_cast<int32_t>(last);
+    spans_[t] = {static_cast<int32_t>(first), static_cast<int32_t>(last)};
     ++levelStart_[first + 1];
   }
   for (std::size_t k = 1; k < levelStart_.size(); ++k) levelStart_[k] += levelStart_[k - 1];
   byFirstLevel_.resize(levelStart_.back());
   std::vector<std::size_t> filled(levelStart_.begin(), levelStart_.end() - 1);
   for (std::size_t t = 0; t < triangles.size(); ++t) {
-    if (firstLevel_[t] <= lastLevel_[t])
-      byFirstLevel_[filled[firstLevel_[t]]++] = static_cast<int32_t>(t);
+    if (spans_[t].first <= spans_[t].last)
+      byFirstLevel_[filled[spans_[t].first]++] = static_cast<int32_t>(t);
   }
 }
 
@@ -101,7 +99,7 @@ void ContourTracer::Sweep(std::size_t k) {
     auto at = fresh;
     next_.clear();
     for (int32_t t : crossing_) {
-      if (lastLevel_[t] < swept_) continue;
+      if (spans_[t].last < swept_) continue;
       for (; at != freshEnd && *at < t; ++at) next_.push_back(*at);
       next_.push_back(t);
     }
@@ -111,13 +109,14 @@ void ContourTracer::Sweep(std::size_t k) {
 }
 
 std::array<int, 2> ContourTracer::CrossedSides(int32_t triangle, double level) const {
+  // By which corners stand at or above the level: the two sides whose ends
+  // differ, found without a branch a noisy field would mispredict.
+  static constexpr std::array<std::array<int, 2>, 8> kSides{
+      {{0, 0}, {0, 2}, {0, 1}, {1, 2}, {1, 2}, {0, 1}, {0, 2}, {0, 0}}};
   const Corners& c = triangles_[triangle];
-  std::array<int, 2> sides{0, 0};
-  int found = 0;
-  for (int i = 0; i < 3 && found < 2; ++i) {
-    if ((values_[c[i]] >= level) != (values_[c[(i + 1) % 3]] >= level)) sides[found++] = i;
-  }
-  return sides;
+  const unsigned above = unsigned{values_[c[0]] >= level} | unsigned{values_[c[1]] >= level} << 1 |
+                         unsigned{values_[c[2]] >= level} << 2;
+  return kSides[above];
 }
 
 // From the lower node to the higher, so both triangles of a side get the same point.

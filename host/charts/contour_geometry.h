@@ -46,8 +46,8 @@ class ContourTracer {
  private:
   void Sweep(std::size_t k);
   bool Crosses(int32_t triangle, std::size_t k) const {
-    return firstLevel_[triangle] <= static_cast<int32_t>(k) &&
-           static_cast<int32_t>(k) <= lastLevel_[triangle];
+    const LevelSpan span = spans_[triangle];
+    return span.first <= static_cast<int32_t>(k) && static_cast<int32_t>(k) <= span.last;
   }
   std::array<int, 2> CrossedSides(int32_t triangle, double level) const;
   Px Crossing(int32_t side, double level) const;
@@ -58,9 +58,13 @@ class ContourTracer {
   std::span<const int32_t> neighbours_;
   std::span<const double> values_;
   std::vector<double> levels_;
-  // The levels each triangle crosses, firstLevel_ to lastLevel_; none for
-  // a triangle with a corner without a value.
-  std::vector<int32_t> firstLevel_, lastLevel_;
+  // The levels each triangle crosses, first to last; none for a triangle
+  // with a corner without a value.
+  struct LevelSpan {
+    int32_t first;
+    int32_t last;
+  };
+  std::vector<LevelSpan> spans_;
   std::vector<int32_t> byFirstLevel_;     // the triangles, grouped by their first level
   std::vector<std::size_t> levelStart_;   // where each level's group starts
   std::vector<int32_t> crossing_, next_;  // the triangles crossing the level swept to
