@@ -12,6 +12,9 @@
 #include "host/charts/chart_kinds.h"
 #include "host/charts/contour_geometry.h"
 #include "host/charts/field_mesh.h"
+#include "host/charts/field_raster.h"
+#include "host/charts/line_raster.h"
+#include "host/charts/pixel_lines.h"
 #include "host/charts/triangle_neighbours.h"
 
 namespace qevhost {
@@ -21,6 +24,10 @@ constexpr double kLabelSpacing = 70.0;  // pixels between any two labels
 constexpr double kShortestLabelled = 50.0;
 constexpr double kLabelStretch = 320.0;  // a long line gets a label per stretch
 constexpr double kLabelCharWidth = 6.2;  // of the labels' 10-pixel text, with room to spare
+constexpr double kLineWidth = 1.3;
+// A level whose lines would ink more than this share of the map is a
+// texture finer than the pixels: painted into an image, not written point by point.
+constexpr double kTextureInk = 0.25;
 
 // The sides of exactly one triangle: the mesh's outline, in node order.
 SvgPath Outline(const MeshData& mesh, std::span<const Corners> triangles,
@@ -40,31 +47,6 @@ SvgPath Outline(const MeshData& mesh, std::span<const Corners> triangles,
   return path;
 }
 
-// The line in pixels without the points that stand within a fraction of a
-// pixel of the one before, and nothing of a ring that fits in a pixel: on a
-// noisy field most lines are smaller than a pixel.
-void InPixels(std::span<const Px> line, const DataToPixel& map, std::vector<Px>& out) {
-  constexpr double kLeast = 0.5;
-  out.clear();
-  double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const Px at = map(line[i].x, line[i].y);
-    left = std::min(left, at.x), right = std::max(right, at.x);
-    top = std::min(top, at.y), bottom = std::max(bottom, at.y);
-    const bool last = i + 1 == line.size();
-    if (!out.empty() && std::abs(at.x - out.back().x) < kLeast &&
-        std::abs(at.y - out.back().y) < kLeast) {
-      if (!last || out.size() < 2) continue;
-      out.back() = at;  // the end stays where the line ends
-      continue;
-    }
-    out.push_back(at);
-  }
-  const bool ring =
-      line.size() > 2 && line.front().x == line.back().x && line.front().y == line.back().y;
-  if (ring && right - left < 1.0 && bottom - top < 1.0) out.clear();
-}
-
 struct Label {
   Px at;
   double degrees;
@@ -78,7 +60,7 @@ double HalfGap(const std::string& text) {
 }
 
 // The line without the stretches of its labels: the pieces to draw.
-std::vector<std::vector<Px>> WithGaps(const std::vector<Px>& line, const std::vector<Label>& own) {
+std::vector<std::vector<Px>> WithGaps(std::span<const Px> line, const std::vector<Label>& own) {
   std::vector<std::pair<double, double>> gaps;
   for (const Label& l : own)
     gaps.push_back({l.distance - HalfGap(l.text), l.distance + HalfGap(l.text)});
@@ -122,7 +104,7 @@ std::vector<std::vector<Px>> WithGaps(const std::vector<Px>& line, const std::ve
 }
 
 // The distance along the line at each of its points, from one walk.
-void Distances(const std::vector<Px>& line, std::vector<double>& along) {
+void Distances(std::span<const Px> line, std::vector<double>& along) {
   along.assign(line.size(), 0.0);
   for (std::size_t i = 1; i < line.size(); ++i)
     along[i] = along[i - 1] + std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
@@ -130,7 +112,7 @@ void Distances(const std::vector<Px>& line, std::vector<double>& along) {
 
 // The point `distance` along the line and the line's direction there,
 // turned so that the text never reads upside down.
-Label PointAlong(const std::vector<Px>& line, const std::vector<double>& along, double distance) {
+Label PointAlong(std::span<const Px> line, const std::vector<double>& along, double distance) {
   const auto after = std::lower_bound(along.begin() + 1, along.end(), distance);
   if (after == along.end()) return {line.back(), 0.0, {}, {}, 0.0};
   const std::size_t i = static_cast<std::size_t>(after - along.begin());
@@ -146,7 +128,7 @@ Label PointAlong(const std::vector<Px>& line, const std::vector<double>& along, 
 
 // Labels spread along the line, one per stretch of it, each moved along
 // its stretch until it keeps clear of the labels already placed.
-void PlaceLabels(const std::vector<Px>& line, const std::vector<double>& along,
+void PlaceLabels(std::span<const Px> line, const std::vector<double>& along,
                  const std::string& text, const std::string& color, std::vector<Label>& labels) {
   const double length = along.empty() ? 0.0 : along.back();
   // A small ring bends too much under its straight label: left unlabelled.
@@ -172,9 +154,13 @@ void PlaceLabels(const std::vector<Px>& line, const std::vector<double>& along,
   }
 }
 
-void Draw(const std::vector<Px>& line, SvgPath& path) {
+void Draw(std::span<const Px> line, SvgPath& path) {
   path.MoveTo(line[0]);
   for (std::size_t i = 1; i < line.size(); ++i) path.LineTo(line[i]);
+}
+
+double Squared(double v) {
+  return v * v;
 }
 
 }  // namespace
@@ -200,37 +186,75 @@ ChartPicture DrawContourMap(const ChartInput& input) {
   std::vector<std::string> levelColors;
   const double step = levels.size() > 1 ? levels[1] - levels[0] : 1.0;
   ContourTracer tracer(input.mesh, field.triangles, neighbours, field.set->values, levels);
+  Polylines inPixels;  // of one level
   std::vector<Px> line;
   std::vector<double> along;
-  svg.BeginGroup("class=\"contours\" fill=\"none\" stroke-width=\"1.3\" stroke-linejoin=\"round\"");
+  // The texture levels in a row share an image, drawn where they stand among the levels.
+  const PixelRect& drawn = map.drawn();
+  const PixelRect textureArea{drawn.left - 1, drawn.top - 1, drawn.width + 2, drawn.height + 2};
+  PaletteImage texture(static_cast<int>(std::ceil(textureArea.width)),
+                       static_cast<int>(std::ceil(textureArea.height)), {});
+  const auto endTexture = [&] {
+    if (texture.colours.empty()) return;
+    svg.Image(textureArea.left, textureArea.top, texture.width, texture.height, EncodePng(texture),
+              "class=\"contour-texture\"");
+    texture.colours.clear();
+    std::fill(texture.pixels.begin(), texture.pixels.end(), uint8_t{0});
+  };
+  svg.BeginGroup("class=\"contours\" fill=\"none\" stroke-width=\"" + SvgNumber(kLineWidth) +
+                 "\" stroke-linejoin=\"round\"");
   for (std::size_t k = 0; k < levels.size(); ++k) {
     const double level = levels[k];
     // The darker three quarters of the ramp, so that every line reads on white.
-    const std::string color =
-        Hex(RampColor(levels.size() == 1 ? 0.0
-                                         : 0.78 * static_cast<double>(k) /
-                                               static_cast<double>(levels.size() - 1)));
+    const Rgb rgb = RampColor(levels.size() == 1 ? 0.0
+                                                 : 0.78 * static_cast<double>(k) /
+                                                       static_cast<double>(levels.size() - 1));
+    const std::string color = Hex(rgb);
     levelColors.push_back(color);
     const std::string label = TickLabel(level, step);
     const Polylines lines = tracer.Lines(k);
-    if (lines.empty()) continue;
-    SvgPath path;
+    inPixels.points.clear();
+    inPixels.ends.clear();
+    double ink = 0.0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      InPixels(lines[i], map, line);
+      LineInPixels(lines[i], map, line);
       if (line.size() < 2) continue;
-      Distances(line, along);
+      for (std::size_t p = 1; p < line.size(); ++p)
+        ink += std::sqrt(Squared(line[p].x - line[p - 1].x) + Squared(line[p].y - line[p - 1].y));
+      inPixels.points.insert(inPixels.points.end(), line.begin(), line.end());
+      inPixels.ends.push_back(inPixels.points.size());
+    }
+    if (inPixels.empty()) continue;
+    if (ink * kLineWidth > kTextureInk * drawn.width * drawn.height && CanEncodePng()) {
+      if (texture.colours.size() == 255) endTexture();
+      texture.colours.push_back(rgb);
+      const auto colour = static_cast<uint8_t>(texture.colours.size());
+      for (std::size_t i = 0; i < inPixels.size(); ++i) {
+        line.clear();
+        for (const Px& at : inPixels[i])
+          line.push_back({at.x - textureArea.left, at.y - textureArea.top});
+        PaintPolyline(texture, line, kLineWidth / 2, colour);
+      }
+      continue;
+    }
+    endTexture();
+    SvgPath path;
+    for (std::size_t i = 0; i < inPixels.size(); ++i) {
+      const std::span<const Px> drawnLine = inPixels[i];
+      Distances(drawnLine, along);
       const std::size_t before = labels.size();
-      PlaceLabels(line, along, label, color, labels);
+      PlaceLabels(drawnLine, along, label, color, labels);
       if (labels.size() == before) {
-        Draw(line, path);
+        Draw(drawnLine, path);
         continue;
       }
       const std::vector<Label> own(labels.begin() + static_cast<std::ptrdiff_t>(before),
                                    labels.end());
-      for (const std::vector<Px>& piece : WithGaps(line, own)) Draw(piece, path);
+      for (const std::vector<Px>& piece : WithGaps(drawnLine, own)) Draw(piece, path);
     }
     svg.Path(path, "class=\"contour\" data-level=\"" + label + "\" stroke=\"" + color + "\"");
   }
+  endTexture();
   svg.EndGroup();
   // In the gaps left in the lines for them.
   svg.BeginGroup("class=\"contour-labels\" font-size=\"10\" text-anchor=\"middle\"");

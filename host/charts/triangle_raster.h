@@ -18,6 +18,21 @@ inline constexpr std::size_t kRasterTriangles = 40000;
 // Image pixels per picture pixel, so the cells stay sharp when zoomed.
 inline constexpr int kRasterScale = 2;
 
+// The whole number at or below `v` and the one at or above, `v` held within
+// [-1, most + 1] first: casts of clamped values, as floor and ceil are calls
+// in 32-bit code.
+inline int PixelBelow(double v, int most) {
+  v = std::clamp(v, -1.0, most + 1.0);
+  const int i = static_cast<int>(v);
+  return i - (v < i ? 1 : 0);
+}
+
+inline int PixelAbove(double v, int most) {
+  v = std::clamp(v, -1.0, most + 1.0);
+  const int i = static_cast<int>(v);
+  return i + (v > i ? 1 : 0);
+}
+
 // Calls `paint(x, y, weights)` for each pixel whose centre lies in the
 // triangle (corners in image pixels), with the centre's barycentric weights.
 template <typename Paint>
@@ -30,21 +45,10 @@ void ForEachPixelIn(const std::array<Px, 3>& c, int width, int height, Paint&& p
                right = std::max({c[0].x, c[1].x, c[2].x});
   const double top = std::min({c[0].y, c[1].y, c[2].y}),
                bottom = std::max({c[0].y, c[1].y, c[2].y});
-  // Whole pixels by casts of clamped values: floor and ceil are calls in 32-bit code.
-  const auto below = [](double v, int most) {
-    v = std::clamp(v, -1.0, most + 1.0);
-    const int i = static_cast<int>(v);
-    return i - (v < i ? 1 : 0);
-  };
-  const auto above = [](double v, int most) {
-    v = std::clamp(v, -1.0, most + 1.0);
-    const int i = static_cast<int>(v);
-    return i + (v > i ? 1 : 0);
-  };
-  const int x0 = std::max(0, above(left - 0.5, width));
-  const int x1 = std::min(width - 1, below(right - 0.5, width));
-  const int y0 = std::max(0, above(top - 0.5, height));
-  const int y1 = std::min(height - 1, below(bottom - 0.5, height));
+  const int x0 = std::max(0, PixelAbove(left - 0.5, width));
+  const int x1 = std::min(width - 1, PixelBelow(right - 0.5, width));
+  const int y0 = std::max(0, PixelAbove(top - 0.5, height));
+  const int y1 = std::min(height - 1, PixelBelow(bottom - 0.5, height));
   // A centre on a shared edge belongs to both triangles: no pixel is left unpainted.
   constexpr double kEdge = -1e-9;
   for (int y = y0; y <= y1; ++y) {
