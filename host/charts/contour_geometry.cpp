@@ -60,9 +60,8 @@ ContourTracer::ContourTracer(const MeshData& mesh, std::span<const Corners> tria
       neighbours_(neighbours),
       values_(values),
       levels_(levels.begin(), levels.end()),
-      spans_(triangles.size(), LevelSpan{static_cast<int32_t>(levels.size()), -1}),
-      levelStart_(levels.size() + 1, 0),
-      seen_(triangles.size(), 0) {
+      spans_(triangles.size(), LevelSpan{static_cast<int32_t>(levels.size()), -1, 0}),
+      levelStart_(levels.size() + 1, 0) {
   for (std::size_t t = 0; t < triangles.size(); ++t) {
     const Corners& c = triangles[t];
     if (!CornersHaveValues(c, values)) continue;
@@ -71,7 +70,7 @@ ContourTracer::ContourTracer(const MeshData& mesh, std::span<const Corners> tria
     const auto first = std::upper_bound(levels_.begin(), levels_.end(), low) - levels_.begin();
     const auto last = std::upper_bound(levels_.begin(), levels_.end(), high) - levels_.begin() - 1;
     if (first > last) continue;
-    spans_[t] = {static_cast<int32_t>(first), static_cast<int32_t>(last)};
+    spans_[t] = {static_cast<int32_t>(first), static_cast<int32_t>(last), 0};
     ++levelStart_[first + 1];
   }
   for (std::size_t k = 1; k < levelStart_.size(); ++k) levelStart_[k] += levelStart_[k - 1];
@@ -136,8 +135,8 @@ void ContourTracer::Walk(int32_t triangle, int side, std::size_t k, std::vector<
     const int32_t across = neighbours_[3 * static_cast<std::size_t>(triangle) + side];
     if (across < 0) return;
     const int32_t next = across / 3;
-    if (!Crosses(next, k) || seen_[next] == trace_) return;
-    seen_[next] = trace_;
+    if (!Crosses(next, k) || spans_[next].seen == trace_) return;
+    spans_[next].seen = trace_;
     const std::array<int, 2> sides = CrossedSides(next, level);
     side = sides[0] == across % 3 ? sides[1] : sides[0];
     points.push_back(Crossing(3 * next + side, level));
@@ -150,7 +149,7 @@ Polylines ContourTracer::Lines(std::size_t k) {
   if (k >= levels_.size()) return lines;
   Sweep(k);
   if (++trace_ == 0) {  // after four billion traces the marks start again
-    std::fill(seen_.begin(), seen_.end(), 0);
+    for (LevelSpan& span : spans_) span.seen = 0;
     trace_ = 1;
   }
   const double level = levels_[k];
@@ -159,7 +158,7 @@ Polylines ContourTracer::Lines(std::size_t k) {
     return across < 0 || !Crosses(across / 3, k);
   };
   const auto trace = [&](int32_t t, std::array<int, 2> sides) {
-    seen_[t] = trace_;
+    spans_[t].seen = trace_;
     ahead_.clear();
     behind_.clear();
     Walk(t, sides[1], k, ahead_);
@@ -172,12 +171,12 @@ Polylines ContourTracer::Lines(std::size_t k) {
   };
   // Open lines first from one of their ends, then the closed rings.
   for (int32_t t : crossing_) {
-    if (seen_[t] == trace_) continue;
+    if (spans_[t].seen == trace_) continue;
     const std::array<int, 2> sides = CrossedSides(t, level);
     if (isOpenEnd(t, sides[0]) || isOpenEnd(t, sides[1])) trace(t, sides);
   }
   for (int32_t t : crossing_) {
-    if (seen_[t] != trace_) trace(t, CrossedSides(t, level));
+    if (spans_[t].seen != trace_) trace(t, CrossedSides(t, level));
   }
   return lines;
 }

@@ -60,16 +60,17 @@ class ContourTracer {
   std::vector<double> levels_;
   // The levels each triangle crosses, first to last; none for a triangle
   // with a corner without a value.
+  // Beside the levels, the trace in which the triangle was last joined.
   struct LevelSpan {
     int32_t first;
     int32_t last;
+    uint32_t seen = 0;
   };
   std::vector<LevelSpan> spans_;
   std::vector<int32_t> byFirstLevel_;     // the triangles, grouped by their first level
   std::vector<std::size_t> levelStart_;   // where each level's group starts
   std::vector<int32_t> crossing_, next_;  // the triangles crossing the level swept to
   std::ptrdiff_t swept_ = -1;
-  std::vector<uint32_t> seen_;  // the trace in which each triangle was last joined
   uint32_t trace_ = 0;
   std::vector<Px> ahead_, behind_;
 };
