@@ -11,9 +11,8 @@
 #include "host/charts/chart_decorations.h"
 #include "host/charts/chart_kinds.h"
 #include "host/charts/contour_geometry.h"
+#include "host/charts/contour_texture.h"
 #include "host/charts/field_mesh.h"
-#include "host/charts/field_raster.h"
-#include "host/charts/line_raster.h"
 #include "host/charts/pixel_lines.h"
 #include "host/charts/triangle_neighbours.h"
 
@@ -25,9 +24,6 @@ constexpr double kShortestLabelled = 50.0;
 constexpr double kLabelStretch = 320.0;  // a long line gets a label per stretch
 constexpr double kLabelCharWidth = 6.2;  // of the labels' 10-pixel text, with room to spare
 constexpr double kLineWidth = 1.3;
-// A level whose lines would ink more than this share of the map is a
-// texture finer than the pixels: painted into an image, not written point by point.
-constexpr double kTextureInk = 0.25;
 
 // The sides of exactly one triangle: the mesh's outline, in node order.
 SvgPath Outline(const MeshData& mesh, std::span<const Corners> triangles,
@@ -190,17 +186,7 @@ ChartPicture DrawContourMap(const ChartInput& input) {
   std::vector<Px> line;
   std::vector<double> along;
   // The texture levels in a row share an image, drawn where they stand among the levels.
-  const PixelRect& drawn = map.drawn();
-  const PixelRect textureArea{drawn.left - 1, drawn.top - 1, drawn.width + 2, drawn.height + 2};
-  PaletteImage texture(static_cast<int>(std::ceil(textureArea.width)),
-                       static_cast<int>(std::ceil(textureArea.height)), {});
-  const auto endTexture = [&] {
-    if (texture.colours.empty()) return;
-    svg.Image(textureArea.left, textureArea.top, texture.width, texture.height, EncodePng(texture),
-              "class=\"contour-texture\"");
-    texture.colours.clear();
-    std::fill(texture.pixels.begin(), texture.pixels.end(), uint8_t{0});
-  };
+  ContourTexture texture(map.drawn(), kLineWidth);
   svg.BeginGroup("class=\"contours\" fill=\"none\" stroke-width=\"" + SvgNumber(kLineWidth) +
                  "\" stroke-linejoin=\"round\"");
   for (std::size_t k = 0; k < levels.size(); ++k) {
@@ -215,29 +201,22 @@ ChartPicture DrawContourMap(const ChartInput& input) {
     const Polylines lines = tracer.Lines(k);
     inPixels.points.clear();
     inPixels.ends.clear();
-    double ink = 0.0;
+    double length = 0.0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       LineInPixels(lines[i], map, line);
       if (line.size() < 2) continue;
       for (std::size_t p = 1; p < line.size(); ++p)
-        ink += std::sqrt(Squared(line[p].x - line[p - 1].x) + Squared(line[p].y - line[p - 1].y));
+        length +=
+            std::sqrt(Squared(line[p].x - line[p - 1].x) + Squared(line[p].y - line[p - 1].y));
       inPixels.points.insert(inPixels.points.end(), line.begin(), line.end());
       inPixels.ends.push_back(inPixels.points.size());
     }
     if (inPixels.empty()) continue;
-    if (ink * kLineWidth > kTextureInk * drawn.width * drawn.height && CanEncodePng()) {
-      if (texture.colours.size() == 255) endTexture();
-      texture.colours.push_back(rgb);
-      const auto colour = static_cast<uint8_t>(texture.colours.size());
-      for (std::size_t i = 0; i < inPixels.size(); ++i) {
-        line.clear();
-        for (const Px& at : inPixels[i])
-          line.push_back({at.x - textureArea.left, at.y - textureArea.top});
-        PaintPolyline(texture, line, kLineWidth / 2, colour);
-      }
+    if (texture.Wants(length)) {
+      texture.Paint(inPixels, rgb);
       continue;
     }
-    endTexture();
+    texture.Draw(svg);
     SvgPath path;
     for (std::size_t i = 0; i < inPixels.size(); ++i) {
       const std::span<const Px> drawnLine = inPixels[i];
@@ -254,7 +233,7 @@ ChartPicture DrawContourMap(const ChartInput& input) {
     }
     svg.Path(path, "class=\"contour\" data-level=\"" + label + "\" stroke=\"" + color + "\"");
   }
-  endTexture();
+  texture.Draw(svg);
   svg.EndGroup();
   // In the gaps left in the lines for them.
   svg.BeginGroup("class=\"contour-labels\" font-size=\"10\" text-anchor=\"middle\"");
