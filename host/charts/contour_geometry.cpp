@@ -80,6 +80,18 @@ ContourTracer::ContourTracer(const MeshData& mesh, std::span<const Corners> tria
     if (spans_[t].first <= spans_[t].last)
       byFirstLevel_[filled[spans_[t].first]++] = static_cast<int32_t>(t);
   }
+  // Lines can only end in a triangle on the outline or beside one without values.
+  if (neighbours.size() != 3 * triangles.size()) return;
+  for (std::size_t t = 0; t < triangles.size(); ++t) {
+    if (spans_[t].first > spans_[t].last) continue;
+    for (int side = 0; side < 3; ++side) {
+      const int32_t across = neighbours[3 * t + side];
+      if (across < 0 || spans_[across / 3].first > spans_[across / 3].last) {
+        atEdge_.push_back(static_cast<int32_t>(t));
+        break;
+      }
+    }
+  }
 }
 
 // Moves the set of crossing triangles up to level k: those of the level
@@ -146,7 +158,7 @@ void ContourTracer::Walk(int32_t triangle, int side, std::size_t k, std::vector<
 
 Polylines ContourTracer::Lines(std::size_t k) {
   Polylines lines;
-  if (k >= levels_.size()) return lines;
+  if (k >= levels_.size() || neighbours_.size() != 3 * triangles_.size()) return lines;
   Sweep(k);
   if (++trace_ == 0) {  // after four billion traces the marks start again
     for (LevelSpan& span : spans_) span.seen = 0;
@@ -170,8 +182,8 @@ Polylines ContourTracer::Lines(std::size_t k) {
     lines.ends.push_back(lines.points.size());
   };
   // Open lines first from one of their ends, then the closed rings.
-  for (int32_t t : crossing_) {
-    if (spans_[t].seen == trace_) continue;
+  for (int32_t t : atEdge_) {
+    if (!Crosses(t, k) || spans_[t].seen == trace_) continue;
     const std::array<int, 2> sides = CrossedSides(t, level);
     if (isOpenEnd(t, sides[0]) || isOpenEnd(t, sides[1])) trace(t, sides);
   }

@@ -70,6 +70,7 @@ class ContourTracer {
   std::vector<int32_t> byFirstLevel_;     // the triangles, grouped by their first level
   std::vector<std::size_t> levelStart_;   // where each level's group starts
   std::vector<int32_t> crossing_, next_;  // the triangles crossing the level swept to
+  std::vector<int32_t> atEdge_;           // where open lines can end, in triangle order
   std::ptrdiff_t swept_ = -1;
   uint32_t trace_ = 0;
   std::vector<Px> ahead_, behind_;
