@@ -1,6 +1,7 @@
 #include "host/charts/triangle_neighbours.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace qevhost {
 
@@ -16,29 +17,29 @@ std::vector<int32_t> TriangleNeighbours(std::span<const Corners> triangles) {
   std::vector<uint32_t> start(static_cast<std::size_t>(highest) + 2, 0);
   for (std::size_t s = 0; s < sides; ++s) ++start[ends(s).first + 1];
   for (std::size_t n = 1; n < start.size(); ++n) start[n] += start[n - 1];
-  std::vector<int32_t> grouped(sides);
+  // Each side as its higher node and its number, so that a group sorts as plain numbers.
+  std::vector<uint64_t> grouped(sides);
   {
     std::vector<uint32_t> filled(start.begin(), start.end() - 1);
-    for (std::size_t s = 0; s < sides; ++s)
-      grouped[filled[ends(s).first]++] = static_cast<int32_t>(s);
+    for (std::size_t s = 0; s < sides; ++s) {
+      const auto [low, high] = ends(s);
+      grouped[filled[low]++] = static_cast<uint64_t>(high) << 32 | s;
+    }
   }
+  const auto high = [](uint64_t entry) { return entry >> 32; };
+  const auto side = [](uint64_t entry) { return static_cast<int32_t>(entry & 0xffffffffu); };
   std::vector<int32_t> across(sides, kOnOutline);
   for (std::size_t n = 0; n + 1 < start.size(); ++n) {
     const auto first = grouped.begin() + start[n], last = grouped.begin() + start[n + 1];
-    // By the higher node, then by side, so that the pairing does not hang on the sort.
-    std::sort(first, last, [&](int32_t a, int32_t b) {
-      const int32_t ha = ends(a).second, hb = ends(b).second;
-      return ha != hb ? ha < hb : a < b;
-    });
+    std::sort(first, last);
     for (auto at = first; at != last;) {
-      const int32_t high = ends(*at).second;
       const auto run =
-          std::find_if(at, last, [&](int32_t side) { return ends(side).second != high; });
+          std::find_if(at, last, [&](uint64_t entry) { return high(entry) != high(*at); });
       if (run - at == 2) {
-        across[at[0]] = at[1];
-        across[at[1]] = at[0];
+        across[side(at[0])] = side(at[1]);
+        across[side(at[1])] = side(at[0]);
       } else if (run - at > 2) {
-        for (auto side = at; side != run; ++side) across[*side] = kTangled;
+        for (auto entry = at; entry != run; ++entry) across[side(*entry)] = kTangled;
       }
       at = run;
     }
