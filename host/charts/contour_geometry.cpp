@@ -60,7 +60,7 @@ ContourTracer::ContourTracer(const MeshData& mesh, std::span<const Corners> tria
       neighbours_(neighbours),
       values_(values),
       levels_(levels.begin(), levels.end()),
-      spans_(triangles.size(), LevelSpan{static_cast<int32_t>(levels.size()), -1, 0}),
+      spans_(triangles.size(), LevelSpan{static_cast<int32_t>(levels.size()), -1}),
       levelStart_(levels.size() + 1, 0) {
   for (std::size_t t = 0; t < triangles.size(); ++t) {
     const Corners& c = triangles[t];
@@ -70,7 +70,8 @@ ContourTracer::ContourTracer(const MeshData& mesh, std::span<const Corners> tria
     const auto first = std::upper_bound(levels_.begin(), levels_.end(), low) - levels_.begin();
     const auto last = std::upper_bound(levels_.begin(), levels_.end(), high) - levels_.begin() - 1;
     if (first > last) continue;
-    spans_[t] = {static_cast<int32_t>(first), static_cast<int32_t>(last), 0};
+    spans_[t].first = static_cast<int32_t>(first);
+    spans_[t].last = static_cast<int32_t>(last);
     ++levelStart_[first + 1];
   }
   for (std::size_t k = 1; k < levelStart_.size(); ++k) levelStart_[k] += levelStart_[k - 1];
@@ -87,7 +88,7 @@ ContourTracer::ContourTracer(const MeshData& mesh, std::span<const Corners> tria
     for (int side = 0; side < 3; ++side) {
       const int32_t across = neighbours[3 * t + side];
       if (across < 0 || spans_[across / 3].first > spans_[across / 3].last) {
-        atEdge_.push_back(static_cast<int32_t>(t));
+        spans_[t].atEdge = 1;
         break;
       }
     }
@@ -160,7 +161,7 @@ Polylines ContourTracer::Lines(std::size_t k) {
   Polylines lines;
   if (k >= levels_.size() || neighbours_.size() != 3 * triangles_.size()) return lines;
   Sweep(k);
-  if (++trace_ == 0) {  // after four billion traces the marks start again
+  if (++trace_ == 1u << 31) {  // after two billion traces the marks start again
     for (LevelSpan& span : spans_) span.seen = 0;
     trace_ = 1;
   }
@@ -182,8 +183,8 @@ Polylines ContourTracer::Lines(std::size_t k) {
     lines.ends.push_back(lines.points.size());
   };
   // Open lines first from one of their ends, then the closed rings.
-  for (int32_t t : atEdge_) {
-    if (!Crosses(t, k) || spans_[t].seen == trace_) continue;
+  for (int32_t t : crossing_) {
+    if (!spans_[t].atEdge || spans_[t].seen == trace_) continue;
     const std::array<int, 2> sides = CrossedSides(t, level);
     if (isOpenEnd(t, sides[0]) || isOpenEnd(t, sides[1])) trace(t, sides);
   }

@@ -60,17 +60,19 @@ class ContourTracer {
   std::vector<double> levels_;
   // The levels each triangle crosses, first to last; none for a triangle
   // with a corner without a value.
-  // Beside the levels, the trace in which the triangle was last joined.
+  // Beside the levels, the trace in which the triangle was last joined, and
+  // whether it lies on the outline or beside a triangle without values:
+  // where open lines end.
   struct LevelSpan {
     int32_t first;
     int32_t last;
-    uint32_t seen = 0;
+    uint32_t seen : 31 = 0;
+    uint32_t atEdge : 1 = 0;
   };
   std::vector<LevelSpan> spans_;
   std::vector<int32_t> byFirstLevel_;     // the triangles, grouped by their first level
   std::vector<std::size_t> levelStart_;   // where each level's group starts
   std::vector<int32_t> crossing_, next_;  // the triangles crossing the level swept to
-  std::vector<int32_t> atEdge_;           // where open lines can end, in triangle order
   std::ptrdiff_t swept_ = -1;
   uint32_t trace_ = 0;
   std::vector<Px> ahead_, behind_;
