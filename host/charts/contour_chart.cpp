@@ -155,8 +155,23 @@ void Draw(std::span<const Px> line, SvgPath& path) {
   for (std::size_t i = 1; i < line.size(); ++i) path.LineTo(line[i]);
 }
 
-double Squared(double v) {
-  return v * v;
+// The lines as the picture shows them (LineInPixels) into `out`, and their length in pixels.
+double LinesInPixels(const Polylines& lines, const DataToPixel& map, Polylines& out,
+                     std::vector<Px>& line) {
+  out.points.clear();
+  out.ends.clear();
+  double length = 0.0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    LineInPixels(lines[i], map, line);
+    if (line.size() < 2) continue;
+    for (std::size_t p = 1; p < line.size(); ++p) {
+      const double dx = line[p].x - line[p - 1].x, dy = line[p].y - line[p - 1].y;
+      length += std::sqrt(dx * dx + dy * dy);  // a measure: no need of hypot's care
+    }
+    out.points.insert(out.points.end(), line.begin(), line.end());
+    out.ends.push_back(out.points.size());
+  }
+  return length;
 }
 
 }  // namespace
@@ -198,19 +213,7 @@ ChartPicture DrawContourMap(const ChartInput& input) {
     const std::string color = Hex(rgb);
     levelColors.push_back(color);
     const std::string label = TickLabel(level, step);
-    const Polylines lines = tracer.Lines(k);
-    inPixels.points.clear();
-    inPixels.ends.clear();
-    double length = 0.0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      LineInPixels(lines[i], map, line);
-      if (line.size() < 2) continue;
-      for (std::size_t p = 1; p < line.size(); ++p)
-        length +=
-            std::sqrt(Squared(line[p].x - line[p - 1].x) + Squared(line[p].y - line[p - 1].y));
-      inPixels.points.insert(inPixels.points.end(), line.begin(), line.end());
-      inPixels.ends.push_back(inPixels.points.size());
-    }
+    const double length = LinesInPixels(tracer.Lines(k), map, inPixels, line);
     if (inPixels.empty()) continue;
     if (texture.Wants(length)) {
       texture.Paint(inPixels, rgb);

@@ -58,10 +58,9 @@ class ContourTracer {
   std::span<const int32_t> neighbours_;
   std::span<const double> values_;
   std::vector<double> levels_;
-  // The levels each triangle crosses, first to last; none for a triangle
-  // with a corner without a value.
-  // Beside the levels, the trace in which the triangle was last joined, and
-  // whether it lies on the outline or beside a triangle without values:
+  // The levels each triangle crosses, first to last (none for a triangle
+  // with a corner without a value); the trace in which it was last joined;
+  // whether it lies on the outline or beside a triangle without values,
   // where open lines end.
   struct LevelSpan {
     int32_t first;
