@@ -5,12 +5,16 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 #include <string>
 
 #include "host/charts/chart_decorations.h"
 #include "host/charts/chart_kinds.h"
 #include "host/charts/contour_geometry.h"
+#include "host/charts/contour_texture.h"
 #include "host/charts/field_mesh.h"
+#include "host/charts/pixel_lines.h"
+#include "host/charts/triangle_neighbours.h"
 
 namespace qevhost {
 namespace {
@@ -19,57 +23,24 @@ constexpr double kLabelSpacing = 70.0;  // pixels between any two labels
 constexpr double kShortestLabelled = 50.0;
 constexpr double kLabelStretch = 320.0;  // a long line gets a label per stretch
 constexpr double kLabelCharWidth = 6.2;  // of the labels' 10-pixel text, with room to spare
+constexpr double kLineWidth = 1.3;
 
-// The edges of exactly one triangle: the mesh's outline. Edges are grouped
-// by their lower node, so the count is linear in the triangles.
-SvgPath Outline(const MeshData& mesh, const std::vector<Corners>& triangles,
-                const DataToPixel& map) {
-  const std::size_t nodes = mesh.x.size();
-  std::vector<uint32_t> start(nodes + 1, 0);
-  for (const Corners& c : triangles)
-    for (int i = 0; i < 3; ++i) ++start[std::min(c[i], c[(i + 1) % 3]) + 1];
-  for (std::size_t n = 0; n < nodes; ++n) start[n + 1] += start[n];
-  std::vector<int32_t> higher(start.back());
-  std::vector<uint32_t> filled(start.begin(), start.end() - 1);
-  for (const Corners& c : triangles)
-    for (int i = 0; i < 3; ++i) {
-      const auto [low, high] = std::minmax(c[i], c[(i + 1) % 3]);
-      higher[filled[low]++] = high;
-    }
+// The sides of exactly one triangle: the mesh's outline, in node order.
+SvgPath Outline(const MeshData& mesh, std::span<const Corners> triangles,
+                std::span<const int32_t> neighbours, const DataToPixel& map) {
+  std::vector<std::pair<int32_t, int32_t>> edges;
+  for (std::size_t s = 0; s < neighbours.size(); ++s) {
+    if (neighbours[s] != kOnOutline) continue;
+    const Corners& c = triangles[s / 3];
+    edges.push_back(std::minmax(c[s % 3], c[(s + 1) % 3]));
+  }
+  std::sort(edges.begin(), edges.end());
   SvgPath path;
-  for (std::size_t n = 0; n < nodes; ++n) {
-    const auto first = higher.begin() + start[n], last = higher.begin() + start[n + 1];
-    std::sort(first, last);
-    for (auto at = first; at != last;) {
-      const auto run = std::find_if(at, last, [&](int32_t other) { return other != *at; });
-      if (run - at == 1) {
-        path.MoveTo(map(mesh.x[n], mesh.y[n]));
-        path.LineTo(map(mesh.x[*at], mesh.y[*at]));
-      }
-      at = run;
-    }
+  for (const auto& [low, high] : edges) {
+    path.MoveTo(map(mesh.x[low], mesh.y[low]));
+    path.LineTo(map(mesh.x[high], mesh.y[high]));
   }
   return path;
-}
-
-// The line in pixels without the points that stand within a fraction of a
-// pixel of the one before: on a noisy field most lines are smaller than a pixel.
-std::vector<Px> InPixels(const std::vector<Px>& line, const DataToPixel& map) {
-  constexpr double kLeast = 0.5;
-  std::vector<Px> out;
-  out.reserve(line.size());
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const Px at = map(line[i].x, line[i].y);
-    const bool last = i + 1 == line.size();
-    if (!out.empty() && std::abs(at.x - out.back().x) < kLeast &&
-        std::abs(at.y - out.back().y) < kLeast) {
-      if (!last || out.size() < 2) continue;
-      out.back() = at;  // the end stays where the line ends
-      continue;
-    }
-    out.push_back(at);
-  }
-  return out;
 }
 
 struct Label {
@@ -85,7 +56,7 @@ double HalfGap(const std::string& text) {
 }
 
 // The line without the stretches of its labels: the pieces to draw.
-std::vector<std::vector<Px>> WithGaps(const std::vector<Px>& line, const std::vector<Label>& own) {
+std::vector<std::vector<Px>> WithGaps(std::span<const Px> line, const std::vector<Label>& own) {
   std::vector<std::pair<double, double>> gaps;
   for (const Label& l : own)
     gaps.push_back({l.distance - HalfGap(l.text), l.distance + HalfGap(l.text)});
@@ -129,16 +100,15 @@ std::vector<std::vector<Px>> WithGaps(const std::vector<Px>& line, const std::ve
 }
 
 // The distance along the line at each of its points, from one walk.
-std::vector<double> Distances(const std::vector<Px>& line) {
-  std::vector<double> along(line.size(), 0.0);
+void Distances(std::span<const Px> line, std::vector<double>& along) {
+  along.assign(line.size(), 0.0);
   for (std::size_t i = 1; i < line.size(); ++i)
     along[i] = along[i - 1] + std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
-  return along;
 }
 
 // The point `distance` along the line and the line's direction there,
 // turned so that the text never reads upside down.
-Label PointAlong(const std::vector<Px>& line, const std::vector<double>& along, double distance) {
+Label PointAlong(std::span<const Px> line, const std::vector<double>& along, double distance) {
   const auto after = std::lower_bound(along.begin() + 1, along.end(), distance);
   if (after == along.end()) return {line.back(), 0.0, {}, {}, 0.0};
   const std::size_t i = static_cast<std::size_t>(after - along.begin());
@@ -154,7 +124,7 @@ Label PointAlong(const std::vector<Px>& line, const std::vector<double>& along, 
 
 // Labels spread along the line, one per stretch of it, each moved along
 // its stretch until it keeps clear of the labels already placed.
-void PlaceLabels(const std::vector<Px>& line, const std::vector<double>& along,
+void PlaceLabels(std::span<const Px> line, const std::vector<double>& along,
                  const std::string& text, const std::string& color, std::vector<Label>& labels) {
   const double length = along.empty() ? 0.0 : along.back();
   // A small ring bends too much under its straight label: left unlabelled.
@@ -180,6 +150,30 @@ void PlaceLabels(const std::vector<Px>& line, const std::vector<double>& along,
   }
 }
 
+void Draw(std::span<const Px> line, SvgPath& path) {
+  path.MoveTo(line[0]);
+  for (std::size_t i = 1; i < line.size(); ++i) path.LineTo(line[i]);
+}
+
+// The lines as the picture shows them (LineInPixels) into `out`, and their length in pixels.
+double LinesInPixels(const Polylines& lines, const DataToPixel& map, Polylines& out,
+                     std::vector<Px>& line) {
+  out.points.clear();
+  out.ends.clear();
+  double length = 0.0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    LineInPixels(lines[i], map, line);
+    if (line.size() < 2) continue;
+    for (std::size_t p = 1; p < line.size(); ++p) {
+      const double dx = line[p].x - line[p - 1].x, dy = line[p].y - line[p - 1].y;
+      length += std::sqrt(dx * dx + dy * dy);  // a measure: no need of hypot's care
+    }
+    out.points.insert(out.points.end(), line.begin(), line.end());
+    out.ends.push_back(out.points.size());
+  }
+  return length;
+}
+
 }  // namespace
 
 ChartPicture DrawContourMap(const ChartInput& input) {
@@ -195,40 +189,54 @@ ChartPicture DrawContourMap(const ChartInput& input) {
   const DataToPixel map(NodeBox(input.mesh), MapArea(chart, area), chart.keepRatio);
   SvgWriter svg = StartPicture(input);
 
-  SvgPath outline = Outline(input.mesh, field.triangles, map);
+  const std::vector<int32_t> neighbours = TriangleNeighbours(field.triangles);
+  SvgPath outline = Outline(input.mesh, field.triangles, neighbours, map);
   svg.Path(outline, "class=\"outline\" fill=\"none\" stroke=\"#b0b0b0\" stroke-width=\"1\"");
 
   std::vector<Label> labels;
   std::vector<std::string> levelColors;
   const double step = levels.size() > 1 ? levels[1] - levels[0] : 1.0;
-  svg.BeginGroup("class=\"contours\" fill=\"none\" stroke-width=\"1.3\" stroke-linejoin=\"round\"");
+  ContourTracer tracer(input.mesh, field.triangles, neighbours, field.set->values, levels);
+  Polylines inPixels;  // of one level
+  std::vector<Px> line;
+  std::vector<double> along;
+  // The texture levels in a row share an image, drawn where they stand among the levels.
+  ContourTexture texture(map.drawn(), kLineWidth);
+  svg.BeginGroup("class=\"contours\" fill=\"none\" stroke-width=\"" + SvgNumber(kLineWidth) +
+                 "\" stroke-linejoin=\"round\"");
   for (std::size_t k = 0; k < levels.size(); ++k) {
     const double level = levels[k];
     // The darker three quarters of the ramp, so that every line reads on white.
-    const std::string color =
-        Hex(RampColor(levels.size() == 1 ? 0.0
-                                         : 0.78 * static_cast<double>(k) /
-                                               static_cast<double>(levels.size() - 1)));
+    const Rgb rgb = RampColor(levels.size() == 1 ? 0.0
+                                                 : 0.78 * static_cast<double>(k) /
+                                                       static_cast<double>(levels.size() - 1));
+    const std::string color = Hex(rgb);
     levelColors.push_back(color);
     const std::string label = TickLabel(level, step);
-    std::vector<std::vector<Px>> lines =
-        ContourLines(input.mesh, field.triangles, field.set->values, level);
-    if (lines.empty()) continue;
+    const double length = LinesInPixels(tracer.Lines(k), map, inPixels, line);
+    if (inPixels.empty()) continue;
+    if (texture.Wants(length)) {
+      texture.Paint(inPixels, rgb);
+      continue;
+    }
+    texture.Draw(svg);
     SvgPath path;
-    for (std::vector<Px>& line : lines) {
-      line = InPixels(line, map);
-      if (line.size() < 2) continue;
+    for (std::size_t i = 0; i < inPixels.size(); ++i) {
+      const std::span<const Px> drawnLine = inPixels[i];
+      Distances(drawnLine, along);
       const std::size_t before = labels.size();
-      PlaceLabels(line, Distances(line), label, color, labels);
+      PlaceLabels(drawnLine, along, label, color, labels);
+      if (labels.size() == before) {
+        Draw(drawnLine, path);
+        continue;
+      }
       const std::vector<Label> own(labels.begin() + static_cast<std::ptrdiff_t>(before),
                                    labels.end());
-      for (const std::vector<Px>& piece : WithGaps(line, own)) {
-        path.MoveTo(piece[0]);
-        for (std::size_t i = 1; i < piece.size(); ++i) path.LineTo(piece[i]);
-      }
+      for (const std::vector<Px>& piece : WithGaps(drawnLine, own)) Draw(piece, path);
     }
     svg.Path(path, "class=\"contour\" data-level=\"" + label + "\" stroke=\"" + color + "\"");
   }
+  texture.Draw(svg);
   svg.EndGroup();
   // In the gaps left in the lines for them.
   svg.BeginGroup("class=\"contour-labels\" font-size=\"10\" text-anchor=\"middle\"");

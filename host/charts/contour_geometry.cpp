@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
-#include <unordered_map>
+
+#include "host/charts/triangle_neighbours.h"
 
 namespace qevhost {
 namespace {
-
-uint64_t EdgeKey(int32_t a, int32_t b) {
-  if (a > b) std::swap(a, b);
-  return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
-}
 
 bool CornersHaveValues(const Corners& corners, std::span<const double> values) {
   return std::all_of(corners.begin(), corners.end(), [&](int32_t node) {
@@ -57,84 +52,153 @@ std::size_t BandOf(std::span<const double> levels, double value) {
   return std::min(band, levels.size() - 2);
 }
 
-std::vector<std::vector<Px>> ContourLines(const MeshData& mesh, std::span<const Corners> triangles,
-                                          std::span<const double> values, double level) {
-  struct Segment {
-    uint64_t ends[2];
-  };
-  // Each crossed edge: where the line crosses it and the (at most two) segments through it.
-  struct Crossing {
-    Px point;
-    std::array<int32_t, 2> users{-1, -1};
-  };
-  std::vector<Segment> segments;
-  std::unordered_map<uint64_t, Crossing> crossings;
-  for (const Corners& c : triangles) {
+ContourTracer::ContourTracer(const MeshData& mesh, std::span<const Corners> triangles,
+                             std::span<const int32_t> neighbours, std::span<const double> values,
+                             std::span<const double> levels)
+    : mesh_(mesh),
+      triangles_(triangles),
+      neighbours_(neighbours),
+      values_(values),
+      levels_(levels.begin(), levels.end()),
+      spans_(triangles.size(), LevelSpan{static_cast<int32_t>(levels.size()), -1}),
+      levelStart_(levels.size() + 1, 0) {
+  for (std::size_t t = 0; t < triangles.size(); ++t) {
+    const Corners& c = triangles[t];
     if (!CornersHaveValues(c, values)) continue;
-    Segment segment{};
-    int found = 0;
-    for (int i = 0; i < 3; ++i) {
-      const int32_t a = c[i];
-      const int32_t b = c[(i + 1) % 3];
-      if ((values[a] >= level) == (values[b] >= level)) continue;
-      segment.ends[found++] = EdgeKey(a, b);
-    }
-    if (found != 2) continue;
-    const auto id = static_cast<int32_t>(segments.size());
-    segments.push_back(segment);
-    for (int e = 0; e < 2; ++e) {
-      auto [slot, fresh] = crossings.try_emplace(segment.ends[e]);
-      Crossing& crossing = slot->second;
-      if (fresh) {
-        const auto a = static_cast<int32_t>(segment.ends[e] >> 32);
-        const auto b = static_cast<int32_t>(segment.ends[e] & 0xffffffffu);
-        const ValuePoint p =
-            Between({mesh.x[a], mesh.y[a], values[a]}, {mesh.x[b], mesh.y[b], values[b]}, level);
-        crossing.point = {p.x, p.y};
+    const auto [low, high] = std::minmax({values[c[0]], values[c[1]], values[c[2]]});
+    // A level crosses the triangle when a corner lies below it and one at or above.
+    const auto first = std::upper_bound(levels_.begin(), levels_.end(), low) - levels_.begin();
+    const auto last = std::upper_bound(levels_.begin(), levels_.end(), high) - levels_.begin() - 1;
+    if (first > last) continue;
+    spans_[t].first = static_cast<int32_t>(first);
+    spans_[t].last = static_cast<int32_t>(last);
+    ++levelStart_[first + 1];
+  }
+  for (std::size_t k = 1; k < levelStart_.size(); ++k) levelStart_[k] += levelStart_[k - 1];
+  byFirstLevel_.resize(levelStart_.back());
+  std::vector<std::size_t> filled(levelStart_.begin(), levelStart_.end() - 1);
+  for (std::size_t t = 0; t < triangles.size(); ++t) {
+    if (spans_[t].first <= spans_[t].last)
+      byFirstLevel_[filled[spans_[t].first]++] = static_cast<int32_t>(t);
+  }
+  // Lines can only end in a triangle on the outline or beside one without values.
+  if (neighbours.size() != 3 * triangles.size()) return;
+  for (std::size_t t = 0; t < triangles.size(); ++t) {
+    if (spans_[t].first > spans_[t].last) continue;
+    for (int side = 0; side < 3; ++side) {
+      const int32_t across = neighbours[3 * t + side];
+      if (across < 0 || spans_[across / 3].first > spans_[across / 3].last) {
+        spans_[t].atEdge = 1;
+        break;
       }
-      (crossing.users[0] < 0 ? crossing.users[0] : crossing.users[1]) = id;
     }
   }
+}
 
-  std::vector<bool> used(segments.size(), false);
-  const auto next = [&](uint64_t key, int32_t from) {
-    const auto& users = crossings.find(key)->second.users;
-    const int32_t other = users[0] == from ? users[1] : users[0];
-    return other >= 0 && !used[other] ? other : -1;
-  };
-  const auto isOpenEnd = [&](uint64_t key) { return crossings.find(key)->second.users[1] < 0; };
-  std::vector<std::vector<Px>> lines;
-  const auto trace = [&](int32_t start) {
-    std::deque<uint64_t> keys{segments[start].ends[0], segments[start].ends[1]};
-    used[start] = true;
-    for (bool forward : {true, false}) {
-      int32_t at = start;
-      for (;;) {
-        const uint64_t end = forward ? keys.back() : keys.front();
-        const int32_t following = next(end, at);
-        if (following < 0) break;
-        used[following] = true;
-        const Segment& s = segments[following];
-        const uint64_t far = s.ends[0] == end ? s.ends[1] : s.ends[0];
-        forward ? keys.push_back(far) : keys.push_front(far);
-        at = following;
-      }
+// Moves the set of crossing triangles up to level k: those of the level
+// below that still cross it and those that start crossing at it, merged in
+// triangle order so that lines come out in the order of the mesh.
+void ContourTracer::Sweep(std::size_t k) {
+  if (static_cast<std::ptrdiff_t>(k) < swept_) {
+    swept_ = -1;
+    crossing_.clear();
+  }
+  while (swept_ < static_cast<std::ptrdiff_t>(k)) {
+    ++swept_;
+    const auto fresh = byFirstLevel_.begin() + static_cast<std::ptrdiff_t>(levelStart_[swept_]);
+    const auto freshEnd =
+        byFirstLevel_.begin() + static_cast<std::ptrdiff_t>(levelStart_[swept_ + 1]);
+    auto at = fresh;
+    next_.clear();
+    for (int32_t t : crossing_) {
+      if (spans_[t].last < swept_) continue;
+      for (; at != freshEnd && *at < t; ++at) next_.push_back(*at);
+      next_.push_back(t);
     }
-    std::vector<Px> line;
-    line.reserve(keys.size());
-    for (uint64_t key : keys) line.push_back(crossings.find(key)->second.point);
-    lines.push_back(std::move(line));
+    next_.insert(next_.end(), at, freshEnd);
+    std::swap(crossing_, next_);
+  }
+}
+
+std::array<int, 2> ContourTracer::CrossedSides(int32_t triangle, double level) const {
+  // By which corners stand at or above the level: the two sides whose ends
+  // differ, found without a branch a noisy field would mispredict.
+  static constexpr std::array<std::array<int, 2>, 8> kSides{
+      {{0, 0}, {0, 2}, {0, 1}, {1, 2}, {1, 2}, {0, 1}, {0, 2}, {0, 0}}};
+  const Corners& c = triangles_[triangle];
+  const unsigned above = unsigned{values_[c[0]] >= level} | unsigned{values_[c[1]] >= level} << 1 |
+                         unsigned{values_[c[2]] >= level} << 2;
+  return kSides[above];
+}
+
+// From the lower node to the higher, so both triangles of a side get the same point.
+Px ContourTracer::Crossing(int32_t side, double level) const {
+  const Corners& c = triangles_[side / 3];
+  const auto [a, b] = std::minmax(c[side % 3], c[(side % 3 + 1) % 3]);
+  const ValuePoint p =
+      Between({mesh_.x[a], mesh_.y[a], values_[a]}, {mesh_.x[b], mesh_.y[b], values_[b]}, level);
+  return {p.x, p.y};
+}
+
+// Follows the line out of `triangle` through `side` until it leaves the
+// mesh, reaches a triangle without values or one already joined.
+void ContourTracer::Walk(int32_t triangle, int side, std::size_t k, std::vector<Px>& points) {
+  const double level = levels_[k];
+  for (;;) {
+    const int32_t across = neighbours_[3 * static_cast<std::size_t>(triangle) + side];
+    if (across < 0) return;
+    const int32_t next = across / 3;
+    if (!Crosses(next, k) || spans_[next].seen == trace_) return;
+    spans_[next].seen = trace_;
+    const std::array<int, 2> sides = CrossedSides(next, level);
+    side = sides[0] == across % 3 ? sides[1] : sides[0];
+    points.push_back(Crossing(3 * next + side, level));
+    triangle = next;
+  }
+}
+
+Polylines ContourTracer::Lines(std::size_t k) {
+  Polylines lines;
+  if (k >= levels_.size() || neighbours_.size() != 3 * triangles_.size()) return lines;
+  Sweep(k);
+  if (++trace_ == 1u << 31) {  // after two billion traces the marks start again
+    for (LevelSpan& span : spans_) span.seen = 0;
+    trace_ = 1;
+  }
+  const double level = levels_[k];
+  const auto isOpenEnd = [&](int32_t t, int side) {
+    const int32_t across = neighbours_[3 * static_cast<std::size_t>(t) + side];
+    return across < 0 || !Crosses(across / 3, k);
+  };
+  const auto trace = [&](int32_t t, std::array<int, 2> sides) {
+    spans_[t].seen = trace_;
+    ahead_.clear();
+    behind_.clear();
+    Walk(t, sides[1], k, ahead_);
+    Walk(t, sides[0], k, behind_);
+    lines.points.insert(lines.points.end(), behind_.rbegin(), behind_.rend());
+    lines.points.push_back(Crossing(3 * t + sides[0], level));
+    lines.points.push_back(Crossing(3 * t + sides[1], level));
+    lines.points.insert(lines.points.end(), ahead_.begin(), ahead_.end());
+    lines.ends.push_back(lines.points.size());
   };
   // Open lines first from one of their ends, then the closed rings.
-  for (std::size_t s = 0; s < segments.size(); ++s) {
-    if (!used[s] && (isOpenEnd(segments[s].ends[0]) || isOpenEnd(segments[s].ends[1]))) {
-      trace(static_cast<int32_t>(s));
-    }
+  for (int32_t t : crossing_) {
+    if (!spans_[t].atEdge || spans_[t].seen == trace_) continue;
+    const std::array<int, 2> sides = CrossedSides(t, level);
+    if (isOpenEnd(t, sides[0]) || isOpenEnd(t, sides[1])) trace(t, sides);
   }
-  for (std::size_t s = 0; s < segments.size(); ++s) {
-    if (!used[s]) trace(static_cast<int32_t>(s));
+  for (int32_t t : crossing_) {
+    if (spans_[t].seen != trace_) trace(t, CrossedSides(t, level));
   }
   return lines;
+}
+
+Polylines ContourLines(const MeshData& mesh, std::span<const Corners> triangles,
+                       std::span<const double> values, double level) {
+  const std::vector<int32_t> neighbours = TriangleNeighbours(triangles);
+  const double levels[] = {level};
+  return ContourTracer(mesh, triangles, neighbours, values, levels).Lines(0);
 }
 
 void ForEachBandPiece(

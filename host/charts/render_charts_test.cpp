@@ -246,5 +246,38 @@ TEST_F(RenderChartsTest, DenseMeshesAreThinnedAndArrowsSizedToThePlot) {
   EXPECT_LT(count, 2000u) << "thinned to arrows that keep apart";
 }
 
+// Contours of noise on a dense mesh ink most of the map: those levels are
+// painted into an image where they stand among the levels, the rest stay lines.
+TEST_F(RenderChartsTest, ContoursDenserThanThePixelsArePaintedAsAnImage) {
+  const testing::GridMesh grid = testing::MakeGridMesh(200, 200, 10.0);
+  MeshData mesh;
+  mesh.x = grid.x, mesh.y = grid.y;
+  mesh.first = grid.first, mesh.second = grid.second, mesh.third = grid.third;
+  std::vector<double> head;
+  uint32_t random = 12345;
+  for (std::size_t n = 0; n < mesh.x.size(); ++n) {
+    random = random * 1664525u + 1013904223u;
+    head.push_back(static_cast<double>(random >> 8) / 16777216.0 * 100 - 50);
+  }
+  mesh.sets.push_back({"Head", std::move(head)});
+  const std::string svg = DrawChart(charts.model.Layer(charts.maps)->charts().at(0), mesh).svg;
+  EXPECT_THAT(testing::XmlProblem(svg), IsEmpty());
+  const std::string contours(testing::Group(svg, "<g class=\"contours\""));
+  EXPECT_GE(testing::Count(contours, "class=\"contour\""), 2u);  // the sparse outer levels
+  if (!CanEncodePng()) {
+    EXPECT_EQ(contours.find("<image "), std::string::npos);
+    return;
+  }
+  EXPECT_EQ(testing::Count(contours, "<image "), 1u);
+  EXPECT_THAT(contours,
+              HasSubstr("class=\"contour-texture\" href=\"data:image/png;base64,iVBORw0KGgo"));
+  // Between the lowest level and the highest, as the lines would have been.
+  EXPECT_LT(contours.find("data-level=\"-40\""), contours.find("<image "));
+  EXPECT_GT(contours.find("data-level=\"40\""), contours.find("<image "));
+  for (const char* inked : {"-20", "-10", "0", "10", "20"})
+    EXPECT_EQ(contours.find(std::string("data-level=\"") + inked + "\""), std::string::npos)
+        << inked;
+}
+
 }  // namespace
 }  // namespace qevhost

@@ -21,6 +21,21 @@ inline constexpr std::size_t kRasterTriangles = 40000;
 // Image pixels per picture pixel, so the cells stay sharp when zoomed.
 inline constexpr int kRasterScale = 2;
 
+// The whole number at or below `v` and the one at or above, `v` held within
+// [-1, most + 1] first: casts of clamped values, as floor and ceil are calls
+// in 32-bit code.
+inline int PixelBelow(double v, int most) {
+  v = std::clamp(v, -1.0, most + 1.0);
+  const int i = static_cast<int>(v);
+  return i - (v < i ? 1 : 0);
+}
+
+inline int PixelAbove(double v, int most) {
+  v = std::clamp(v, -1.0, most + 1.0);
+  const int i = static_cast<int>(v);
+  return i + (v > i ? 1 : 0);
+}
+
 // Nodes in image pixels with the whole pixels about each, worked out once
 // per node rather than per triangle corner: a node is the corner of about six
 // triangles, and in 32-bit code each cast to int resets the FPU's rounding.
@@ -30,16 +45,11 @@ struct ImageNodes {
     below.resize(at.size());
     for (std::size_t n = 0; n < at.size(); ++n) {
       if (!std::isfinite(at[n].x) || !std::isfinite(at[n].y)) continue;  // no triangle uses it
-      below[n] = {Below(Clamped(at[n].x - 0.5, width)), Below(Clamped(at[n].y - 0.5, height))};
+      below[n] = {PixelBelow(at[n].x - 0.5, width), PixelBelow(at[n].y - 0.5, height)};
     }
   }
   // Within a pixel of the image's sides, so that whole pixels fit an int.
   static double Clamped(double v, int most) { return std::clamp(v, -1.0, most + 1.0); }
-  // floor by a cast: floor is a call in 32-bit code.
-  static int Below(double v) {
-    const int i = static_cast<int>(v);
-    return i - (v < i ? 1 : 0);
-  }
   std::vector<Px> at;
   // The last pixel whose centre is not past the node: floor(at - 0.5), clamped.
   std::vector<std::array<int32_t, 2>> below;
