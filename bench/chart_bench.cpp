@@ -196,6 +196,8 @@ int main(int argc, char** argv) {
     std::printf("contours of noise %4d x %-4d %6.3f s, %5.3f us per cell, %7.3f MB\n", side, side,
                 seconds, seconds * 1e6 / (static_cast<double>(side) * side),
                 static_cast<double>(picture.svg.size()) / 1e6);
+    std::ofstream(folder / ("contours-noise-" + std::to_string(side) + ".svg"), std::ios::binary)
+        << picture.svg;
   }
   return 0;
 }
