@@ -1,7 +1,8 @@
 // A whole export as a user runs it: a 1000 x 1000 project of 3 units and 20
-// stress periods with every package and transport, exported through the
-// host's session into a scratch folder. Prints the time per cell per array
-// written, and, beside it, the same Grid: arrays evaluated block by block and
+// stress periods with every package and transport on the demo's valley
+// site, exported through the host's session into a scratch folder. Prints
+// the time per cell per array of the model files (and per array written in
+// full), and, beside it, the same Grid: arrays evaluated block by block and
 // printed one value text at a time, as the runner did before rows.
 //   export_bench [ROWS [COLUMNS]]
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
@@ -30,26 +32,48 @@ double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
+// The demo's valley site (examples/site/: a domain outline, conductivity
+// zones, a river, wells, recharge and a prescribed head), 5000 by 4000 model
+// units, on a grid of rows x columns blocks, so that arrays vary from block
+// to block and the lists have entries as in a real project.
 std::string SetupScript(int rows, int columns) {
   std::string script = "new AQUINOX\ngrid " + std::to_string(rows) + " " + std::to_string(columns) +
-                       " 10 10\nedit\ntab \"Stresses/Solvers\"\n";
+                       " " + std::to_string(5000.0 / columns) + " " +
+                       std::to_string(4000.0 / rows) + "\nedit\ntab \"Stresses/Solvers\"\n";
   for (const char* package : {"RCH", "RIV", "WEL", "DRN", "GHB", "EVT", "TransportFlag"})
     script += std::string("click ") + package + "\n";
   script += "tab \"Time\"\n";
   for (int period = 2; period <= 20; ++period) script += "row 1\nclick Insert\n";
-  return script + "ok\nend\n";
+  script += "ok\nend\n";
+  const std::string site = QEV_EXAMPLES_DIR "/site/";
+  for (const auto& [layer, file] : {std::pair{"AQUINOX Domain Outline", "domain"},
+                                    {"Hydraulic Cond Unit1", "conductivity"},
+                                    {"Line River Unit1", "river"},
+                                    {"Wells Unit1", "wells"},
+                                    {"Recharge", "recharge"},
+                                    {"Prescribed Head Unit1", "prescribed_head"}})
+    script += std::string("import \"") + layer + "\" " + site + file + ".geojson\n";
+  return script;
 }
 
-// Lines of the written files that hold a whole grid row: the arrays' lines.
-long long GridLines(const fs::path& folder, int columns) {
-  long long lines = 0;
+// The array records of the written files: those written in full (an
+// INTERNAL record and a value per block) and those of one value (CONSTANT).
+struct ArrayCount {
+  long long full = 0;
+  long long constant = 0;
+};
+
+ArrayCount CountArrays(const fs::path& folder) {
+  ArrayCount count;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     std::ifstream in(entry.path());
     std::string line;
-    while (std::getline(in, line))
-      if (std::count(line.begin(), line.end(), ' ') == columns - 1) ++lines;
+    while (std::getline(in, line)) {
+      if (line.starts_with("INTERNAL")) ++count.full;
+      if (line.starts_with("CONSTANT")) ++count.constant;
+    }
   }
-  return lines;
+  return count;
 }
 
 // The template's Grid: expressions for unit 1 and period 1, each once.
@@ -124,7 +148,7 @@ int main(int argc, char** argv) {
   const Clock::time_point start = Clock::now();
   const bool ok = session.RunScript(run);
   const double seconds = Seconds(start);
-  const long long arrays = GridLines(folder, columns) / rows;
+  const ArrayCount arrays = CountArrays(folder);
   std::size_t files = 0, bytes = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
     ++files;
@@ -136,10 +160,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double cells = double{1.0} * rows * columns;
+  const long long all = arrays.full + arrays.constant;
   std::printf(
-      "export_bench: %d x %d, 3 units, 20 periods, every package: complete, %zu files, %.0f MB,"
-      " %lld arrays in %.2f s: %.3f us per cell per array\n",
-      rows, columns, files, bytes / 1e6, arrays, seconds, seconds * 1e6 / (cells * arrays));
+      "export_bench: %d x %d, 3 units, 20 periods, every package, the valley site: complete, %zu"
+      " files, %.0f MB, %lld arrays (%lld in full, the rest constant) in %.2f s: %.3f us per cell"
+      " per array, %.3f us per cell per array written in full\n",
+      rows, columns, files, static_cast<double>(bytes) / 1e6, all, arrays.full, seconds,
+      seconds * 1e6 / (cells * static_cast<double>(std::max(all, 1LL))),
+      seconds * 1e6 / (cells * static_cast<double>(std::max(arrays.full, 1LL))));
 
   // The same arrays by the two evaluation paths, without the files.
   qevhost::HostEnvironment environment(host);

@@ -95,6 +95,16 @@ int32_t HostEnvironment::CountObjectsInBlock(NameRef name, ObjectKindMask kinds,
   return site_.Count(*layer, name.parameter, kinds, block);
 }
 
+void HostEnvironment::CountObjectsInRow(NameRef name, ObjectKindMask kinds, int32_t row,
+                                        std::span<const int32_t> columns, RowValues& out) {
+  const HostLayer* layer = state_.layers().Layer(name.layer);
+  if (layer == nullptr || !HoldsObjects(*layer)) {
+    for (std::size_t k = 0; k < columns.size(); ++k) out.Set(k, Scalar::Integer(0));
+    return;
+  }
+  site_.CountRow(*layer, name.parameter, kinds, row, columns, out);
+}
+
 double HostEnvironment::MeasureInBlock(NameRef name, ObjectKind kind, const Block& block) {
   const HostLayer* layer = state_.layers().Layer(name.layer);
   if (layer == nullptr || !HoldsObjects(*layer)) return 0.0;
@@ -120,11 +130,7 @@ void HostEnvironment::RowValuesOf(NameRef name, int32_t row, std::span<const int
     --depth_;
     return;
   }
-  if (HoldsObjects(*layer)) {
-    for (std::size_t k = 0; k < columns.size(); ++k)
-      out.Set(k, site_.At(*layer, handle, Block{row, columns[k]}, false));
-    return;
-  }
+  if (HoldsObjects(*layer)) return site_.AtRow(*layer, handle, row, columns, out);
   const Value value = ParameterValue(p->value, p->valueType != ParameterValueType::Real);
   for (std::size_t k = 0; k < columns.size(); ++k) out.Set(k, value);
 }

@@ -36,6 +36,8 @@ class HostEnvironment : public ExpressionEnvironment {
                    RowValues& out) override;
   Value InterpolatedValueOf(NameRef name, const Block& block) override;
   int32_t CountObjectsInBlock(NameRef name, ObjectKindMask kinds, const Block& block) override;
+  void CountObjectsInRow(NameRef name, ObjectKindMask kinds, int32_t row,
+                         std::span<const int32_t> columns, RowValues& out) override;
   double MeasureInBlock(NameRef name, ObjectKind kind, const Block& block) override;
   bool BlockIsActive(const Block& block) override;
   const Grid& grid() const override;

@@ -335,10 +335,7 @@ void CompiledExpression::LanesBuiltin(uint32_t index, ExpressionEnvironment& env
       const std::optional<ObjectKindMask> kinds = KindMask(
           node.count, [&](uint32_t i) { return constants_[nodes_[Operand(node, i)].payload]; });
       if (!kinds) return fill(Scalar::NA());
-      for (std::size_t k = 0; k < n; ++k)
-        out.Set(k, Scalar::Integer(
-                       environment.CountObjectsInBlock(node.name, *kinds, Block{row, columns[k]})));
-      return;
+      return environment.CountObjectsInRow(node.name, *kinds, row, columns, out);
     }
     default:
       break;

@@ -86,6 +86,13 @@ class ExpressionEnvironment {
                                       const Block& /*block*/) {
     return 0;
   }
+  // The same at the blocks (row, columns[k]) into out[k]; by default block
+  // by block, a host with a layer model looks the layer up once per run.
+  virtual void CountObjectsInRow(NameRef name, ObjectKindMask kinds, int32_t row,
+                                 std::span<const int32_t> columns, RowValues& out) {
+    for (std::size_t k = 0; k < columns.size(); ++k)
+      out.Set(k, Scalar::Integer(CountObjectsInBlock(name, kinds, Block{row, columns[k]})));
+  }
   virtual bool BlockIsActive(const Block& /*block*/) { return true; }
   // LengthInBlock (lines) and AreaInBlock (polygons): the sum over the
   // layer's objects of that kind of the length of the line, or the area of

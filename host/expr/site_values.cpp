@@ -46,8 +46,20 @@ std::size_t SiteValues::BlockIndex(const ObjectIndex& index, const Block& block)
 Value SiteValues::At(const HostLayer& layer, int32_t parameter, const Block& block,
                      bool interpolate) {
   LayerState& state = StateOf(layer);
+  return AtBlock(layer, ParameterOf(layer, state, parameter), state.index.get(), block,
+                 interpolate);
+}
+
+void SiteValues::AtRow(const HostLayer& layer, int32_t parameter, int32_t row,
+                       std::span<const int32_t> columns, RowValues& out) {
+  LayerState& state = StateOf(layer);
   ParameterState& p = ParameterOf(layer, state, parameter);
-  const ObjectIndex* index = state.index.get();
+  for (std::size_t k = 0; k < columns.size(); ++k)
+    out.Set(k, AtBlock(layer, p, state.index.get(), Block{row, columns[k]}, false));
+}
+
+Value SiteValues::AtBlock(const HostLayer& layer, ParameterState& p, const ObjectIndex* index,
+                          const Block& block, bool interpolate) {
   if (index == nullptr || block.row < 1 || block.row > index->frame().rows() || block.column < 1 ||
       block.column > index->frame().columns())
     return p.layerValue;
@@ -74,20 +86,36 @@ Value SiteValues::At(const HostLayer& layer, int32_t parameter, const Block& blo
 int32_t SiteValues::Count(const HostLayer& layer, int32_t parameter, ObjectKindMask kinds,
                           const Block& block) {
   LayerState& state = StateOf(layer);
-  const ObjectIndex* index = state.index.get();
-  if (index == nullptr || block.row < 1 || block.row > index->frame().rows() || block.column < 1 ||
-      block.column > index->frame().columns())
-    return 0;
+  if (state.index == nullptr) return 0;
   const ParameterState* p = parameter != 0 ? &ParameterOf(layer, state, parameter) : nullptr;
+  return CountAt(*state.index, p, kinds, block);
+}
+
+void SiteValues::CountRow(const HostLayer& layer, int32_t parameter, ObjectKindMask kinds,
+                          int32_t row, std::span<const int32_t> columns, RowValues& out) {
+  LayerState& state = StateOf(layer);
+  const ParameterState* p = parameter != 0 ? &ParameterOf(layer, state, parameter) : nullptr;
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    const int32_t count =
+        state.index == nullptr ? 0 : CountAt(*state.index, p, kinds, Block{row, columns[k]});
+    out.Set(k, Scalar::Integer(count));
+  }
+}
+
+int32_t SiteValues::CountAt(const ObjectIndex& index, const ParameterState* p, ObjectKindMask kinds,
+                            const Block& block) const {
+  if (block.row < 1 || block.row > index.frame().rows() || block.column < 1 ||
+      block.column > index.frame().columns())
+    return 0;
   auto counts = [&](int32_t o) {
     return p == nullptr || !p->objectValues[static_cast<std::size_t>(o)].isNA();
   };
-  const std::size_t b = BlockIndex(*index, block);
-  const auto touching = index->Touching(b);
-  const auto holding = index->HoldingCentre(b);
+  const std::size_t b = BlockIndex(index, block);
+  const auto touching = index.Touching(b);
+  const auto holding = index.HoldingCentre(b);
   int32_t count = 0;
   for (int32_t o : touching)
-    if ((kinds & Bit(static_cast<int>(index->kind(o)))) != 0 && counts(o)) ++count;
+    if ((kinds & Bit(static_cast<int>(index.kind(o)))) != 0 && counts(o)) ++count;
   if ((kinds & Bit(kHoldsCentre)) != 0) {
     // A polygon already counted for its outline is not counted again.
     const bool outlines = (kinds & Bit(static_cast<int>(ObjectKind::Polygon))) != 0;

@@ -8,11 +8,13 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "host/expr/expression_environment.h"
 #include "host/expr/object_index.h"
+#include "host/expr/row_values.h"
 #include "host/expr/value.h"
 
 namespace qevhost {
@@ -33,6 +35,12 @@ class SiteValues {
   // it is not $N/A.
   int32_t Count(const HostLayer& layer, int32_t parameter, ObjectKindMask kinds,
                 const Block& block);
+  // At and Count at the blocks (row, columns[k]) into out[k], the layer's
+  // state looked up once for the run rather than once per block.
+  void AtRow(const HostLayer& layer, int32_t parameter, int32_t row,
+             std::span<const int32_t> columns, RowValues& out);
+  void CountRow(const HostLayer& layer, int32_t parameter, ObjectKindMask kinds, int32_t row,
+                std::span<const int32_t> columns, RowValues& out);
   // Lines: their length inside the block; polygons: the block's area inside
   // them; summed over the objects of that kind, each weighted by its value
   // of the parameter (not 0), those whose value is $N/A left out.
@@ -56,6 +64,10 @@ class SiteValues {
   ParameterState& ParameterOf(const HostLayer& layer, LayerState& state, int32_t parameter);
   void Interpolate(const ObjectIndex& index, ParameterState& p);
   std::size_t BlockIndex(const ObjectIndex& index, const Block& block) const;
+  Value AtBlock(const HostLayer& layer, ParameterState& p, const ObjectIndex* index,
+                const Block& block, bool interpolate);
+  int32_t CountAt(const ObjectIndex& index, const ParameterState* p, ObjectKindMask kinds,
+                  const Block& block) const;
 
   ObjectIndexCache& cache_;
   const LayerModel& layers_;

@@ -84,6 +84,30 @@ TEST_F(SiteValuesTest, CountSkipsObjectsWithoutAValueAndTheDomainDecidesActivity
   // Exact: the last-drawn point or line touching the block.
   EXPECT_EQ(FormatValue(site.At(L("C"), V("C"), {2, 2}, false)), "5");
   EXPECT_EQ(FormatValue(site.At(L("C"), V("C"), {1, 1}, false)), "$N/A");
+
+  // A run of a row gives what the blocks give one by one, off the grid too.
+  const std::vector<int32_t> columns = {0, 1, 2, 3, 4, 5};
+  RowValues out;
+  for (int32_t row = 0; row <= 5; ++row) {
+    for (const ObjectKindMask kinds : {points, lines, all}) {
+      for (const int32_t parameter : {0, V("C")}) {
+        out.Reset(columns.size());
+        site.CountRow(L("C"), parameter, kinds, row, columns, out);
+        for (std::size_t k = 0; k < columns.size(); ++k)
+          EXPECT_EQ(out.ValueAt(k).integer(),
+                    site.Count(L("C"), parameter, kinds, {row, columns[k]}))
+              << row << "," << columns[k];
+      }
+    }
+    for (const char* layer : {"C", "N"}) {
+      out.Reset(columns.size());
+      site.AtRow(L(layer), V(layer), row, columns, out);
+      for (std::size_t k = 0; k < columns.size(); ++k)
+        EXPECT_EQ(FormatValue(out.ValueAt(k)),
+                  FormatValue(site.At(L(layer), V(layer), {row, columns[k]}, false)))
+            << layer << " " << row << "," << columns[k];
+    }
+  }
 }
 
 }  // namespace

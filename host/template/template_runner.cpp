@@ -8,6 +8,7 @@
 #include <set>
 
 #include "host/expr/operators.h"
+#include "host/template/holding_blocks.h"
 #include "host/template/output_file.h"
 #include "host/template/template_messages.h"
 #include "host/template/template_text.h"
@@ -312,25 +313,42 @@ class TemplateRun {
   }
 
   // Calls visit(block) for each block, rows outer, where the condition is
-  // a number other than 0; $N/A holds nowhere, a text is an error.
+  // a number other than 0; $N/A holds nowhere, a text is an error. A
+  // condition's blocks are worked out once per text and kept for the run.
   template <typename Visit>
   Failure ForEachHolding(std::string_view directive, std::string_view condition, Visit visit) {
     if (Failure failure = ClaimBlocks(directive)) return failure;
+    if (const HoldingBlocks* kept = holding_.Find(condition)) return VisitHolding(*kept, visit);
     GridExpression prepared;
     if (Failure failure = Prepare(condition, &prepared)) return failure;
-    Failure failure;
+    HoldingBlocks blocks(settings_.rows, settings_.columns);
+    Failure notCondition;
     ForEachValue(prepared, settings_.rows, settings_.columns,
                  [&](const Block& block, const RowValues& values, std::size_t k) {
                    const Scalar value = values.cells()[k];
                    if (value.kind == Value::Kind::NA) return true;
                    if (!value.isNumber()) {
-                     failure = msg::NotBlockCondition(condition, values.TextAt(k), block.row,
-                                                      block.column);
-                   } else if (value.number() != 0.0) {
-                     failure = visit(block);
+                     notCondition = msg::NotBlockCondition(condition, values.TextAt(k), block.row,
+                                                           block.column);
+                     return false;
                    }
-                   return !failure;
+                   if (value.number() != 0.0) blocks.Set(block);
+                   return true;
                  });
+    // The blocks before a text come first, as they do block by block.
+    if (Failure failure = VisitHolding(blocks, visit)) return failure;
+    if (notCondition) return notCondition;
+    if (holding_.HasRoomFor(blocks)) holding_.Keep(condition, std::move(blocks));
+    return std::nullopt;
+  }
+
+  template <typename Visit>
+  static Failure VisitHolding(const HoldingBlocks& blocks, Visit& visit) {
+    Failure failure;
+    blocks.ForEach([&](const Block& block) {
+      failure = visit(block);
+      return failure.has_value();
+    });
     return failure;
   }
 
@@ -501,6 +519,7 @@ class TemplateRun {
   std::optional<FolderHandle> folderHandle_;
   std::set<std::string> cleanedFolders_;  // relative folders rid of stale temporaries
   std::optional<OpenFile> file_;
+  HoldingCache holding_;
   fs::path path_;  // where file_ goes
   std::map<std::string, int32_t> writtenAt_;
   std::size_t pc_ = 0;

@@ -27,6 +27,16 @@ const int32_t kPerlenTypes[] = {IntegerValue};
 const FunctionDescriptor kPerlen = {
     0, 0, "AQUINOX_PERLEN", Perlen, RealValue, 1, 0, kPerlenNames, kPerlenTypes, 0, "", "AQUINOX"};
 
+// Visited(i): 1, counting its calls, to tell how often a condition is evaluated.
+int visitedCalls = 0;
+void Visited(int32_t, int32_t, int32_t, void**, int32_t, void* result) {
+  ++visitedCalls;
+  const double value = 1.0;
+  std::memcpy(result, &value, sizeof value);
+}
+const FunctionDescriptor kVisited = {
+    0, 0, "Visited", Visited, RealValue, 1, 0, kPerlenNames, kPerlenTypes, 0, "", "TEST"};
+
 class TemplateRunnerTest : public testing::Test {
  protected:
   TemplateRunnerTest() {
@@ -34,6 +44,7 @@ class TemplateRunnerTest : public testing::Test {
     environment.mutableGrid().SetUniform(3, 4, 10.0, 10.0, std::nullopt, &error);
     environment.AddLayer("NPER", Value::Integer(3));
     environment.AddFunction("AQUINOX_PERLEN", &kPerlen);
+    environment.AddFunction("Visited", &kVisited);
     settings.exportFolder = folder.path();
     settings.rows = 3;
     settings.columns = 4;
@@ -203,6 +214,27 @@ TEST_F(TemplateRunnerTest, CellsListTheBlocksWhereAConditionHoldsAndCountCountsT
   settings.maxSteps = 250;
   EXPECT_THAT(ErrorOf(Run("File: a\nCells: 0; 1\nCount: n = 1\n")),
               HasSubstr("line 3: the template would run more than 250 steps"));
+}
+
+// The skeleton counts a condition's blocks and then lists them, period after
+// period: the same condition text is evaluated once per run.
+TEST_F(TemplateRunnerTest, ACountedConditionIsNotEvaluatedAgainForItsCellsOrItsNextCount) {
+  visitedCalls = 0;
+  const TemplateRunResult result =
+      Run("File: wells.txt\n"
+          "Loop: p from 1 to 3\n"
+          "  Count: n = Visited(Row()) * (Column() = {p})\n"
+          "  Count: m = Visited(Row()) * (Column() = 1)\n"
+          "  Line: {n}; {m}\n"
+          "  Cells: Visited(Row()) * (Column() = 1); Row(); {p}\n"
+          "End loop\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_EQ(folder.Read("wells.txt"),
+            "3 3\n1 1\n2 1\n3 1\n"
+            "3 3\n1 2\n2 2\n3 2\n"
+            "3 3\n1 3\n2 3\n3 3\n");
+  // Three condition texts (Column() = 1, 2 and 3) of 12 blocks each.
+  EXPECT_EQ(visitedCalls, 3 * 12);
 }
 
 TEST_F(TemplateRunnerTest, UniformGivesTheValueEveryBlockShares) {
