@@ -3,7 +3,7 @@
 // std::ifstream >> double, a read() + std::from_chars loop, and the byte
 // floor (read() into a 1 MiB buffer, memchr for line ends). Then what a user
 // waits for: the catalogue and one chosen data set, and all data sets, in
-// passes of the catalogue's time.
+// passes of the catalogue's time and of one pass that converts every value.
 //   listing_bench [DATA_SETS [GRID_SIZE]]
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -23,6 +23,7 @@
 
 #include "bench/bench_listing.h"
 #include "bench/heap_tracking.h"
+#include "postproc/core/listing_stream.h"
 #include "postproc/headview/listing_reader.h"
 
 namespace {
@@ -106,6 +107,25 @@ long CountLineEnds(const std::string& path) {
   return lines;
 }
 
+// One pass that converts every value of the file, each data set into
+// `values` in turn: what every pass of the reader cost before the catalogue
+// only checked the values it skips. Returns the data sets read.
+int ConvertingPass(const std::string& path, std::vector<double>& values) {
+  qev::ListingStream stream;
+  if (!stream.Open(path.c_str())) return 0;
+  char line[qev::kLineBufferSize];
+  int read = 0;
+  while (stream.Usable() && !stream.AtEnd()) {
+    stream.ReadLine(line);
+    qev::headview::DataSetHeader header;
+    if (!qev::headview::ParseHeader(line, header)) continue;
+    const int64_t count = int64_t{header.columnCount} * header.rowCount;
+    stream.ExtractValues(count, values.data(), static_cast<int64_t>(values.size()), 1.0);
+    ++read;
+  }
+  return read;
+}
+
 template <typename Run>
 void Best(double& best, Run run) {
   const auto start = Clock::now();
@@ -135,11 +155,11 @@ int main(int argc, char** argv) {
   // One pass each: the catalogue, a data set read by a scan from the start,
   // the three baselines; then the user's operations.
   double catalogue = 1e30, scanRead = 1e30, iostream = 1e30, fromChars = 1e30, floor = 1e30;
-  double chooseLast = 1e30, chooseAll = 1e30;
+  double chooseLast = 1e30, chooseAll = 1e30, converting = 1e30;
   long readerAllocations = 0, readerHeap = 0;
   int ourCount = 0, streamCount = 0;
   std::vector<double> ours(static_cast<std::size_t>(grid) * grid);
-  std::vector<double> scanned(ours.size());
+  std::vector<double> scanned(ours.size()), passed(ours.size());
   double sum = 0;
   for (int round = 0; round < kRounds; ++round) {
     const long allocationsBefore = qevbench::Allocations();
@@ -166,6 +186,7 @@ int main(int argc, char** argv) {
       for (int32_t i = 0; i < user.Count(); ++i) user.ReadDataSet(path.c_str(), i, ours);
     });
     if (round < 2) Best(iostream, [&] { streamCount = IostreamCatalogue(path); });
+    Best(converting, [&] { sum += ConvertingPass(path, passed); });
     Best(fromChars, [&] { sum += FromCharsPass(path); });
     Best(floor, [&] { sum += static_cast<double>(CountLineEnds(path)); });
   }
@@ -184,6 +205,8 @@ int main(int argc, char** argv) {
               "reader's speed");
   std::printf("%-40s %8.3f %8.0f\n", "reader: catalogue", catalogue, rate(catalogue));
   std::printf("%-40s %8.3f %8.0f\n", "reader: last data set, scanned", scanRead, rate(scanRead));
+  std::printf("%-40s %8.3f %8.0f\n", "reader: every value converted, one pass", converting,
+              rate(converting));
   const auto baseline = [&](const char* name, double seconds) {
     std::printf("%-40s %8.3f %8.0f %15.2fx\n", name, seconds, rate(seconds), seconds / catalogue);
   };
@@ -195,9 +218,10 @@ int main(int argc, char** argv) {
               chooseLast / catalogue);
   std::printf("%-40s %8.3f %8s %15.2fx\n", "catalogue + every data set", chooseAll, "",
               chooseAll / catalogue);
-  std::printf("%-40s %8.3f %8s %15.2fx  (%.2fx a scanning read)\n",
+  std::printf("%-40s %8.3f %8s %15.2fx  (%.2fx a scanning read, %.2fx a converting pass)\n",
               "every data set after the catalogue", chooseAll - catalogue, "",
-              (chooseAll - catalogue) / catalogue, (chooseAll - catalogue) / scanRead);
+              (chooseAll - catalogue) / catalogue, (chooseAll - catalogue) / scanRead,
+              (chooseAll - catalogue) / converting);
   std::printf(
       "catalogue %d entries (iostream %d); values read after the catalogue equal a scan from"
       " the start: %s\n",
