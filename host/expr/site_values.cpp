@@ -96,9 +96,8 @@ void SiteValues::CountRow(const HostLayer& layer, int32_t parameter, ObjectKindM
   LayerState& state = StateOf(layer);
   const ParameterState* p = parameter != 0 ? &ParameterOf(layer, state, parameter) : nullptr;
   for (std::size_t k = 0; k < columns.size(); ++k) {
-    const int32_t count =
-        state.index == nullptr ? 0 : CountAt(*state.index, p, kinds, Block{row, columns[k]});
-    out.Set(k, Scalar::Integer(count));
+    out.Set(k,
+            Scalar::Integer(state.index ? CountAt(*state.index, p, kinds, {row, columns[k]}) : 0));
   }
 }
 
