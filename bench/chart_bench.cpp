@@ -19,9 +19,13 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/bench_clock.h"
 #include "host/charts/render_charts.h"
 
 namespace {
+
+using qevbench::Clock;
+using qevbench::Seconds;
 
 using qevhost::Chart;
 using qevhost::ChartKind;
@@ -32,10 +36,6 @@ constexpr double kGoalSeconds = 0.5;
 constexpr double kGoalMegabytes = 3.0;
 constexpr double kGoalPngSeconds = 2.0;
 constexpr double kGoalShowSeconds = 2.0;
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 // A smooth mound and valley with a little noise, so that contours wander;
 // `noise` 1 is noise alone, a contour tangle in every cell.
@@ -97,7 +97,7 @@ std::string Quoted(const std::string& text) {
 
 // Seconds the command took, or a negative number when it failed.
 double TimedRun(const std::string& command) {
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = Clock::now();
   const int status = std::system(command.c_str());
   return status == 0 ? Seconds(start) : -1.0;
 }
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
   for (const auto& [kind, name] : kinds) {
     if (!wanted(name)) continue;
     const Chart chart = MakeChart(kind);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const qevhost::ChartPicture picture = qevhost::DrawChart(chart, mesh);
     const double seconds = Seconds(start);
     if (picture.svg.empty()) {
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
   if (!only.empty()) return 0;
   for (int side : {250, 500, 1000}) {
     const MeshData noisy = MakeMesh(side, 1.0);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const qevhost::ChartPicture picture = qevhost::DrawChart(MakeChart(ChartKind::Contours), noisy);
     const double seconds = Seconds(start);
     std::printf("contours of noise %4d x %-4d %6.3f s, %5.3f us per cell, %7.3f MB\n", side, side,

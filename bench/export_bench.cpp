@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/bench_clock.h"
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/expr/expression_compiler.h"
@@ -25,13 +26,10 @@
 
 namespace {
 
+using qevbench::Clock;
+using qevbench::Seconds;
+
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) {
-  return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
 // The demo's valley site (examples/site/: a domain outline, conductivity
 // zones, a river, wells, recharge and a prescribed head), 5000 by 4000 model
 // units, on a grid of rows x columns blocks, so that arrays vary from block

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_clock.h"
 #include "bench/bench_listing.h"
 #include "bench/heap_tracking.h"
 #include "host/core/host_state.h"
@@ -26,11 +27,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) {
-  return std::chrono::duration<double>(Clock::now() - since).count();
-}
+using qevbench::Clock;
+using qevbench::Seconds;
 
 // Resident memory now, from /proc.
 double ResidentMegabytes() {

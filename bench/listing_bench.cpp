@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_clock.h"
 #include "bench/bench_listing.h"
 #include "bench/heap_tracking.h"
 #include "postproc/core/listing_stream.h"
@@ -28,11 +29,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) {
-  return std::chrono::duration<double>(Clock::now() - since).count();
-}
+using qevbench::Clock;
+using qevbench::Seconds;
 
 // The catalogue pass with formatted stream extraction.
 int IostreamCatalogue(const std::string& path) {

@@ -21,17 +21,22 @@ inline constexpr std::size_t kRasterTriangles = 40000;
 // Image pixels per picture pixel, so the cells stay sharp when zoomed.
 inline constexpr int kRasterScale = 2;
 
-// The whole number at or below `v` and the one at or above, `v` held within
-// [-1, most + 1] first: casts of clamped values, as floor and ceil are calls
-// in 32-bit code.
+// `v` within a pixel of an image side [0, most], so that whole pixels fit an int.
+inline double ClampToImage(double v, int most) {
+  return std::clamp(v, -1.0, most + 1.0);
+}
+
+// The whole number at or below `v` and the one at or above, `v` clamped to
+// the image first: casts of clamped values, as floor and ceil are calls in
+// 32-bit code.
 inline int PixelBelow(double v, int most) {
-  v = std::clamp(v, -1.0, most + 1.0);
+  v = ClampToImage(v, most);
   const int i = static_cast<int>(v);
   return i - (v < i ? 1 : 0);
 }
 
 inline int PixelAbove(double v, int most) {
-  v = std::clamp(v, -1.0, most + 1.0);
+  v = ClampToImage(v, most);
   const int i = static_cast<int>(v);
   return i + (v > i ? 1 : 0);
 }
@@ -48,8 +53,6 @@ struct ImageNodes {
       below[n] = {PixelBelow(at[n].x - 0.5, width), PixelBelow(at[n].y - 0.5, height)};
     }
   }
-  // Within a pixel of the image's sides, so that whole pixels fit an int.
-  static double Clamped(double v, int most) { return std::clamp(v, -1.0, most + 1.0); }
   std::vector<Px> at;
   // The last pixel whose centre is not past the node: floor(at - 0.5), clamped.
   std::vector<std::array<int32_t, 2>> below;
@@ -72,11 +75,11 @@ void ForEachPixelIn(const ImageNodes& nodes, const std::array<int32_t, 3>& corne
   // The first pixel centre at or after the lowest corner: floor plus one unless on it.
   const auto above = [](int below, double low) { return below + (low > below ? 1 : 0); };
   const int left = std::min({b0[0], b1[0], b2[0]}), top = std::min({b0[1], b1[1], b2[1]});
-  const int x0 = std::max(
-      0, above(left, ImageNodes::Clamped(std::min({c[0].x, c[1].x, c[2].x}) - 0.5, nodes.width)));
+  const int x0 =
+      std::max(0, above(left, ClampToImage(std::min({c[0].x, c[1].x, c[2].x}) - 0.5, nodes.width)));
   const int x1 = std::min(nodes.width - 1, std::max({b0[0], b1[0], b2[0]}));
-  const int y0 = std::max(
-      0, above(top, ImageNodes::Clamped(std::min({c[0].y, c[1].y, c[2].y}) - 0.5, nodes.height)));
+  const int y0 =
+      std::max(0, above(top, ClampToImage(std::min({c[0].y, c[1].y, c[2].y}) - 0.5, nodes.height)));
   const int y1 = std::min(nodes.height - 1, std::max({b0[1], b1[1], b2[1]}));
   // A centre on a shared edge belongs to both triangles: no pixel is left unpainted.
   constexpr double kEdge = -1e-9;
