@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "bench/bench_clock.h"
+#include "host/expr/nearest_search.h"
 #include "host/expr/triangulation.h"
+#include "host/model/plane_geometry.h"
 
 namespace {
 
@@ -56,11 +58,63 @@ void TriangulationTimes(int n) {
   Report("triangulation: a square lattice", [&] { return Triangles(points); });
 }
 
+std::string Crossing(const std::vector<Vertex>& outline) {
+  return qevhost::OutlineCrossesItself(outline) ? "crosses itself" : "simple";
+}
+
+// A thin strip (out along y = 0, back along y = 1) and a zigzag whose teeth
+// all span the same x, closed by a straight edge.
+void CrossingTimes(int n) {
+  std::vector<Vertex> strip, zigzag;
+  for (int k = 0; k < n / 2; ++k) strip.push_back({double(k), 0});
+  for (int k = n / 2 - 1; k >= 0; --k) strip.push_back({k + 0.5, 1});
+  for (int k = 0; k < n - 2; ++k) zigzag.push_back({double(k % 2), double(k)});
+  zigzag.push_back({-1, double(n)});
+  zigzag.push_back({-1, 0});
+  Report("self-crossing check: a strip", [&] { return Crossing(strip); });
+  Report("self-crossing check: a zigzag", [&] { return Crossing(zigzag); });
+  zigzag[static_cast<std::size_t>(n / 2)].x = -2;
+  Report("self-crossing check: a zigzag crossed in the middle", [&] { return Crossing(zigzag); });
+}
+
+// A million queries (the blocks of a 1000 x 1000 grid, row by row) over
+// points spread on the grid, with one stray point far away.
+void NearestTimes(int n) {
+  for (int count : {10000, n})
+    for (double stray : {0.0, 1e12, 1.8e19}) {
+      std::mt19937 random(2);
+      std::uniform_real_distribution<double> at(0.0, 1000.0);
+      qevhost::NearestSearch search;
+      for (int k = 0; k < count; ++k) {
+        const Vertex v{at(random), at(random)};
+        search.Add(k, v, v);
+      }
+      if (stray != 0) search.Add(count, {stray, stray}, {stray, stray});
+      char what[96];
+      std::snprintf(what, sizeof what, "nearest search: %d points, 10^6 blocks", count);
+      std::string title = what;
+      if (stray != 0) {
+        std::snprintf(what, sizeof what, ", one at %.1e", stray);
+        title += what;
+      }
+      Report(title, [&] {
+        search.Finish();
+        double sum = 0;
+        for (int row = 0; row < 1000; ++row)
+          for (int column = 0; column < 1000; ++column)
+            sum += search.Nearest({column + 0.5, row + 0.5});
+        return "checksum " + std::to_string(sum);
+      });
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
   std::printf("%d items each\n", n);
   TriangulationTimes(n);
+  CrossingTimes(n);
+  NearestTimes(n);
   return 0;
 }
