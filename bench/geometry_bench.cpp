@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/bench_clock.h"
+#include "host/charts/model_map.h"
 #include "host/expr/nearest_search.h"
 #include "host/expr/triangulation.h"
 #include "host/model/plane_geometry.h"
@@ -108,6 +109,31 @@ void NearestTimes(int n) {
     }
 }
 
+// The map of n labelled points on a 1000 x 1000 grid: label placement was
+// once quadratic. The time includes drawing every point and label.
+void MapTimes(int n) {
+  qevhost::LayerModel model;
+  const std::string layer =
+      "Layer:\n{\n\tName: \"Wells\"\n\tUnits: \"\"\n\tType: \"Information\"\n\tVisible: No\n"
+      "\tInterpretation Method: Exact\n}\n";
+  if (!model.CreateLayers(layer, 0).ok()) return;
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> at(0.0, 1000.0);
+  std::vector<qevhost::SiteObject> objects;
+  for (int k = 0; k < n; ++k)
+    objects.push_back(
+        {qevhost::ObjectKind::Point, {{at(random), at(random)}}, {}, "W" + std::to_string(k)});
+  const int32_t handle = model.LayerHandle("Wells");
+  if (!model.AddObjects(handle, std::move(objects)).ok()) return;
+  qevhost::Grid grid;
+  grid.SetUniform(1000, 1000, 1, 1, std::nullopt, nullptr);
+  qevhost::MapContents contents;
+  contents.layers.push_back(model.Layer(handle));
+  Report("map: labelled points, drawn with their labels", [&] {
+    return std::to_string(qevhost::DrawModelMap(grid, contents).size() / 1000000) + " MB of SVG";
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,5 +142,6 @@ int main(int argc, char** argv) {
   TriangulationTimes(n);
   CrossingTimes(n);
   NearestTimes(n);
+  MapTimes(n);
   return 0;
 }
