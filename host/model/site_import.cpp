@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "host/model/layer_model.h"
 #include "host/model/text_lines.h"
@@ -29,8 +30,7 @@ class ValueNames {
     const qevhost::Parameter* p = layer_.ParameterOf(handle);
     if (p != nullptr && p->kind == ParameterKind::Layer) return handle;
     if (EqualsNoCase(name, "name") || EqualsNoCase(name, "label")) return kLabel;
-    if (std::find(out_.ignored.begin(), out_.ignored.end(), name) == out_.ignored.end())
-      out_.ignored.push_back(name);
+    if (ignored_.insert(name).second) out_.ignored.push_back(name);
     return 0;
   }
   std::string Problem(int32_t parameter, const std::string& value) const {
@@ -48,6 +48,7 @@ class ValueNames {
  private:
   const HostLayer& layer_;
   ImportedObjects& out_;
+  std::unordered_set<std::string> ignored_;  // out_.ignored, for finding a name once
 };
 
 std::string Real(double v) {

@@ -1,7 +1,8 @@
-// The site geometry on hostile inputs of a million: each figure is one run's
-// time against the goal of 2 s, so that no input of that size can keep a
-// command running for minutes.
-//   geometry_bench [COUNT]   default 1000000
+// Site data of hostile sizes: the geometry, the map and the import on inputs
+// of a million (or the count given). Each figure is one run's time against
+// the goal of 2 s, so that no input of that size keeps a command running for
+// minutes.
+//   site_input_bench [COUNT]   default 1000000
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,9 @@
 #include "host/charts/model_map.h"
 #include "host/expr/nearest_search.h"
 #include "host/expr/triangulation.h"
+#include "host/model/layer_model.h"
 #include "host/model/plane_geometry.h"
+#include "host/model/site_import.h"
 
 namespace {
 
@@ -23,12 +26,15 @@ using qevbench::Seconds;
 using qevhost::Vertex;
 
 constexpr double kGoalSeconds = 2.0;
+const char* const kWellsLayer =
+    "Layer:\n{\n\tName: \"Wells\"\n\tUnits: \"\"\n\tType: \"Information\"\n\tVisible: No\n"
+    "\tInterpretation Method: Exact\n}\n";
 
 void Report(const std::string& what, const std::function<std::string()>& run) {
   const auto start = Clock::now();
   const std::string result = run();
   const double seconds = Seconds(start);
-  std::printf("%-52s %7.3f s  (goal %.0f s%s)  %s\n", what.c_str(), seconds, kGoalSeconds,
+  std::printf("%-60s %7.3f s  (goal %.0f s%s)  %s\n", what.c_str(), seconds, kGoalSeconds,
               seconds > kGoalSeconds ? ", OVER" : "", result.c_str());
 }
 
@@ -113,10 +119,7 @@ void NearestTimes(int n) {
 // once quadratic. The time includes drawing every point and label.
 void MapTimes(int n) {
   qevhost::LayerModel model;
-  const std::string layer =
-      "Layer:\n{\n\tName: \"Wells\"\n\tUnits: \"\"\n\tType: \"Information\"\n\tVisible: No\n"
-      "\tInterpretation Method: Exact\n}\n";
-  if (!model.CreateLayers(layer, 0).ok()) return;
+  if (!model.CreateLayers(kWellsLayer, 0).ok()) return;
   std::mt19937 random(3);
   std::uniform_real_distribution<double> at(0.0, 1000.0);
   std::vector<qevhost::SiteObject> objects;
@@ -134,6 +137,20 @@ void MapTimes(int n) {
   });
 }
 
+// One GeoJSON feature with n / 5 properties of names no parameter has, each
+// of them listed once as ignored.
+void ImportTimes(int n) {
+  qevhost::LayerModel model;
+  if (!model.CreateLayers(kWellsLayer, 0).ok()) return;
+  std::string text = R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{)";
+  for (int k = 0; k < n / 5; ++k) text += (k > 0 ? ",\"p" : "\"p") + std::to_string(k) + "\":1";
+  text += R"(},"geometry":{"type":"Point","coordinates":[1,2]}}]})";
+  Report("import: " + std::to_string(n / 5) + " property names read", [&] {
+    const auto imported = qevhost::ImportGeoJson(*model.Layer(model.LayerHandle("Wells")), text);
+    return std::to_string(imported.ignored.size()) + " ignored";
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,5 +160,6 @@ int main(int argc, char** argv) {
   CrossingTimes(n);
   NearestTimes(n);
   MapTimes(n);
+  ImportTimes(n);
   return 0;
 }
