@@ -74,13 +74,17 @@ Value SiteValues::AtBlock(const HostLayer& layer, ParameterState& p, const Objec
     const int32_t nearest = index->Nearest(b);
     return nearest < 0 ? p.layerValue : p.objectValues[static_cast<std::size_t>(nearest)];
   }
-  // Exact, and a layer without a method.
+  // Exact, and a layer without a method: the last drawn of the polygons
+  // holding the centre and the points and lines in the block.
   const auto holding = index->HoldingCentre(b);
-  if (!holding.empty()) return p.objectValues[static_cast<std::size_t>(holding.back())];
+  int32_t last = holding.empty() ? -1 : holding.back();
   const auto touching = index->Touching(b);
-  for (auto o = touching.rbegin(); o != touching.rend(); ++o)
-    if (index->kind(*o) != ObjectKind::Polygon) return p.objectValues[static_cast<std::size_t>(*o)];
-  return p.layerValue;
+  for (auto o = touching.rbegin(); o != touching.rend() && *o > last; ++o)
+    if (index->kind(*o) != ObjectKind::Polygon) {
+      last = *o;
+      break;
+    }
+  return last < 0 ? p.layerValue : p.objectValues[static_cast<std::size_t>(last)];
 }
 
 int32_t SiteValues::Count(const HostLayer& layer, int32_t parameter, ObjectKindMask kinds,
