@@ -443,6 +443,28 @@ TEST(ModelFiles, EveryWellOfABlockHasItsOwnLines) {
   }
 }
 
+TEST(ModelFiles, ARiverAlongAGridLineGivesHalfItsConductanceToEachSide) {
+  // A second river on the line between rows 4 and 5, beside the first one
+  // inside row 5: 280 m at 2 per metre, 560 in all, half to each row.
+  const Export site =
+      RunExport(2, true, false,
+                "object \"Line River Unit1\" line 110 400 390 400 Conductance=2 Bottom=95 "
+                "\"Stage Stress1=98\" \"Stage Stress2=97\"\n");
+  ASSERT_TRUE(site.files.count("USERSPEC.riv")) << site.log;
+  const CellList rivers = ReadCellList(site.files.at("USERSPEC.riv"), 2);
+  ASSERT_EQ(rivers.periods[0].size(), 6u);
+  double sum = 0.0;
+  for (const auto& [column, length] : {std::pair{2, 90.0}, {3, 100.0}, {4, 90.0}}) {
+    const Cell* below = Find(rivers.periods[0], 1, 4, column);
+    const Cell* above = Find(rivers.periods[0], 1, 5, column);
+    ASSERT_TRUE(below && above) << "column " << column;
+    EXPECT_NEAR(below->values.at(1), length, 1e-9);
+    EXPECT_NEAR(above->values.at(1), 2.0 * length + length, 1e-9);
+    sum += below->values.at(1) + above->values.at(1);
+  }
+  EXPECT_NEAR(sum, 2 * 280.0 + 2 * 280.0, 1e-9);
+}
+
 TEST(ModelFiles, APackageSwitchedOffWritesNoFileAndNoNameLine) {
   const Export site = RunExport(2, false);
   ASSERT_TRUE(site.files.count("USERSPEC.nam")) << site.log;
