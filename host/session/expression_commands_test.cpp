@@ -1,7 +1,9 @@
 // The host's expressions as a modeller meets them: eval, grid-values, check.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "testing/qevhost_run.h"
 
@@ -140,6 +142,43 @@ TEST(ExpressionCommands, CheckNamesTheFormulasOnACycle) {
   const std::string chain = ProjectWithFormulas({{"A", "G.B + G.B"}, {"B", "G.C"}, {"C", "1"}});
   const HostRun fine = RunScript("open " + chain + "\ngrid 2 2\ncheck\n");
   EXPECT_NE(fine.output.find("check: ok\n"), std::string::npos) << fine.output;
+}
+
+// Functions that keep state see the blocks one after another, as the
+// host's contract has it, whatever runs of blocks the engine evaluates at
+// once: a skeleton of the template lines that showed the fault, exported.
+TEST(ExpressionCommands, PluginFunctionsAreCalledBlockByBlockInBlockOrder) {
+  static qev::testing::TemporaryFolder folder("block_order");
+  const auto plugins = qev::testing::PluginFolder(folder, {"aquinox", "vecstore"});
+  std::ofstream(plugins / "AQUINOX.MET", std::ios::binary)
+      << "File: order.txt\n"
+         "Set: s = vecstoreInit(10)\n"
+         "Grid: vecstoreSet(Column(), Row()) + vecstoreGet(Column() + 1)\n"
+         "Set: z = AQUINOX_TRX_StartZones()\n"
+         "Grid: AQUINOX_TRX_AddZone(Column()) * 0 + AQUINOX_TRX_NZONES()\n"
+         "Count: c = vecstoreSet(1, Column()) * 0 + vecstoreGet(1) = Column()\n"
+         "Line: {c}\n";
+  const std::string out = (folder.path() / "out").string();
+  std::filesystem::create_directories(out);
+  const HostRun run = qev::testing::RunHost(plugins,
+                                            "new AQUINOX\n"
+                                            "grid 2 3\n"
+                                            "export \"" +
+                                                out +
+                                                "\"\n"
+                                                "click \"Create AQUINOX and/or TRAXO     input "
+                                                "files only\"\n"
+                                                "ok\n"
+                                                "end\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::ifstream written(folder.path() / "out" / "order.txt");
+  std::stringstream text;
+  text << written.rdbuf();
+  // Block (2, 1) reads what block (1, 2) set: each Get comes after its own
+  // block's Set and before the next block's. Zones: one more per block of
+  // row 1, none new in row 2. The count's condition reads back at every
+  // block what that block set.
+  EXPECT_EQ(text.str(), "0 0 0\n1 1 0\n1 2 3\n3 3 3\n6\n");
 }
 
 }  // namespace
