@@ -36,6 +36,10 @@ class CompiledExpression {
   void EvaluateRow(ExpressionEnvironment& environment, int32_t row, int32_t firstColumn,
                    int32_t count, RowValues& out) const;
 
+  // Some part of the expression calls a plug-in function, or reads a name
+  // whose formula does.
+  bool CallsPluginFunctions() const { return nodes_[root_].callsPlugin; }
+
   // The names whose values an evaluation may ask the environment for, in
   // node order: how `check` finds formulas that reach one another.
   std::vector<NameRef> ValueNames() const;

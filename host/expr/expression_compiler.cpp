@@ -152,7 +152,7 @@ class ExpressionParser {
     if (depth > kMaxExpressionDepth) Stop(pos_, {}, messages::kTooDeep);
     const auto calling = std::count_if(operands.begin(), operands.end(),
                                        [&](uint32_t o) { return out_->nodes_[o].callsPlugin; });
-    node.callsPlugin = node.kind == NodeKind::Plugin || calling > 0;
+    node.callsPlugin = node.callsPlugin || node.kind == NodeKind::Plugin || calling > 0;
     node.blockByBlock = calling > (node.kind == NodeKind::Plugin ? 0 : 1);
     node.first = static_cast<uint32_t>(out_->operands_.size());
     node.count = static_cast<uint32_t>(operands.size());
@@ -319,6 +319,7 @@ class ExpressionParser {
       Node node;
       node.kind = NodeKind::Name;
       node.name = match->name;
+      node.callsPlugin = environment_.NameCallsPluginFunctions(match->name);
       return Add(node, {});
     }
     SkipUnknownName(start);
