@@ -417,9 +417,11 @@ void CompiledExpression::LanesBlockByBlock(uint32_t index, ExpressionEnvironment
     calling.pop_back();
     for (uint32_t i = 0; i < node.count; ++i) {
       const uint32_t operand = Operand(node, i);
-      if (nodes_[operand].callsPlugin) {
+      const Node& o = nodes_[operand];
+      if (o.callsPlugin) {
         calling.push_back(operand);
-      } else if (!IsConstant(operand)) {
+      } else if (o.count > 0 || o.kind == NodeKind::Name) {
+        // Leaves such as Row() cost no more at a block than read from a run.
         RowValues& values = scratch_.Take();
         ++taken.count;
         EvaluateLanes(operand, environment, row, columns, values);
