@@ -1,0 +1,221 @@
+// A page's fields declared once, in the order its form shows them: each row
+// names its control, where the page keeps the value, the record field it is
+// loaded from and stored to, its turn in the page's data exchange and how the
+// exchange checks it. The form, LoadFromRecord, StoreToRecord and
+// DoDataExchange all walk the same rows, so no field can be built, loaded,
+// stored or exchanged against another field's value.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "contract/project_record.h"
+#include "platform/toolkit/data_exchange.h"
+#include "platform/toolkit/form_template.h"
+#include "project/editor/labelled_field.h"
+
+namespace qev {
+
+enum class FieldControl { Group, Edit, DropDown, CheckBox, LabelledCheckBox };
+
+template <typename Page>
+struct PageField {
+  using PageMember =
+      std::variant<std::monostate, std::int32_t Page::*, double Page::*, std::string Page::*>;
+  using RecordMember = std::variant<std::monostate, std::int32_t ProjectRecord::*,
+                                    double ProjectRecord::*, std::string ProjectRecord::*>;
+
+  FieldControl control = FieldControl::Group;
+  int id = 0;
+  const char* name = "";
+  // The field's label; a group's or a plain check box's caption.
+  const char* label = "";
+  // The model's name beside the field ("(MXITER)"), or a labelled check box's caption.
+  const char* tag = nullptr;
+  std::span<const char* const> items;
+  PageMember value;
+  RecordMember stored;
+  // A list that numbers its entries from 1 keeps its index and stores index + 1.
+  std::int32_t firstNumber = 0;
+  // The 1-based place in DoDataExchange; 0 for a row that is not exchanged.
+  int turn = 0;
+  bool digitsOnly = false;
+  bool multiLine = false;
+  int maxChars = 0;  // checked right after the field is taken, when not 0
+
+  PageField Turn(int place) const {
+    return With([&](PageField& f) { f.turn = place; });
+  }
+  PageField DigitsOnly() const {
+    return With([](PageField& f) { f.digitsOnly = true; });
+  }
+  PageField MultiLine() const {
+    return With([](PageField& f) { f.multiLine = true; });
+  }
+  PageField MaxChars(int chars) const {
+    return With([&](PageField& f) { f.maxChars = chars; });
+  }
+  PageField FromOne() const {
+    return With([](PageField& f) { f.firstNumber = 1; });
+  }
+  template <typename T>
+  PageField Stores(T ProjectRecord::*field) const {
+    return With([&](PageField& f) { f.stored = field; });
+  }
+
+ private:
+  template <typename Change>
+  PageField With(Change change) const {
+    PageField copy = *this;
+    change(copy);
+    return copy;
+  }
+};
+
+template <typename Page>
+PageField<Page> GroupRow(int id, const char* caption) {
+  PageField<Page> f;
+  f.control = FieldControl::Group;
+  f.id = id;
+  f.label = caption;
+  return f;
+}
+
+template <typename Page, typename T>
+PageField<Page> EditRow(int id, const char* name, const char* label, const char* tag,
+                        T Page::*value) {
+  PageField<Page> f;
+  f.control = FieldControl::Edit;
+  f.id = id;
+  f.name = name;
+  f.label = label;
+  f.tag = tag;
+  f.value = value;
+  return f;
+}
+
+template <typename Page, std::size_t N>
+PageField<Page> DropDownRow(int id, const char* name, const char* label, const char* tag,
+                            const char* const (&items)[N], std::int32_t Page::*value) {
+  PageField<Page> f = EditRow<Page>(id, name, label, tag, value);
+  f.control = FieldControl::DropDown;
+  f.items = items;
+  return f;
+}
+
+template <typename Page>
+PageField<Page> CheckBoxRow(int id, const char* name, const char* caption,
+                            std::int32_t Page::*value) {
+  PageField<Page> f = EditRow<Page>(id, name, caption, nullptr, value);
+  f.control = FieldControl::CheckBox;
+  return f;
+}
+
+// A check box with a label on its left as well as its own caption.
+template <typename Page>
+PageField<Page> LabelledCheckBoxRow(int id, const char* name, const char* label,
+                                    const char* caption, std::int32_t Page::*value) {
+  PageField<Page> f = EditRow<Page>(id, name, label, caption, value);
+  f.control = FieldControl::LabelledCheckBox;
+  return f;
+}
+
+template <typename Page>
+void BuildFields(qevtk::FormTemplate& form, std::span<const PageField<Page>> fields) {
+  for (const PageField<Page>& f : fields) {
+    switch (f.control) {
+      case FieldControl::Group:
+        form.Group(f.id, f.label);
+        break;
+      case FieldControl::Edit: {
+        qevtk::ControlTemplate& edit = AddLabelledEdit(form, f.id, f.name, f.label, f.tag);
+        if (f.digitsOnly) edit.DigitsOnly();
+        if (f.multiLine) edit.MultiLine(true);
+        break;
+      }
+      case FieldControl::DropDown:
+        AddLabelledDropDown(form, f.id, f.name, f.label, f.tag,
+                            std::vector<std::string>(f.items.begin(), f.items.end()));
+        break;
+      case FieldControl::CheckBox:
+        form.CheckBox(f.id, f.name, f.label);
+        break;
+      case FieldControl::LabelledCheckBox:
+        form.Label(f.id + kFieldLabelIdOffset, f.label);
+        form.CheckBox(f.id, f.name, f.tag).LabelledBy(f.id + kFieldLabelIdOffset).label = f.label;
+        break;
+    }
+  }
+}
+
+namespace page_fields_detail {
+
+// Visits the page's value and the record's field of `f` when both are of
+// type T.
+template <typename T, typename Page, typename PageObject, typename RecordObject, typename Visit>
+void WithBoth(const PageField<Page>& f, PageObject& page, RecordObject& record, Visit visit) {
+  const auto* value = std::get_if<T Page::*>(&f.value);
+  const auto* stored = std::get_if<T ProjectRecord::*>(&f.stored);
+  if (value && stored) visit(page.*(*value), record.*(*stored));
+}
+
+}  // namespace page_fields_detail
+
+template <typename Page>
+void LoadFields(Page& page, const ProjectRecord& record, std::span<const PageField<Page>> fields) {
+  using page_fields_detail::WithBoth;
+  for (const PageField<Page>& f : fields) {
+    WithBoth<std::int32_t>(f, page, record,
+                           [&](std::int32_t& v, const std::int32_t& r) { v = r - f.firstNumber; });
+    WithBoth<double>(f, page, record, [](double& v, const double& r) { v = r; });
+    WithBoth<std::string>(f, page, record, [](std::string& v, const std::string& r) { v = r; });
+  }
+}
+
+template <typename Page>
+void StoreFields(const Page& page, ProjectRecord& record, std::span<const PageField<Page>> fields) {
+  using page_fields_detail::WithBoth;
+  for (const PageField<Page>& f : fields) {
+    WithBoth<std::int32_t>(f, page, record,
+                           [&](const std::int32_t& v, std::int32_t& r) { r = v + f.firstNumber; });
+    WithBoth<double>(f, page, record, [](const double& v, double& r) { r = v; });
+    WithBoth<std::string>(f, page, record, [](const std::string& v, std::string& r) { r = v; });
+  }
+}
+
+template <typename Page>
+void ExchangeField(qevtk::DataExchange& dx, Page& page, const PageField<Page>& f) {
+  if (f.control == FieldControl::Edit) {
+    std::visit(
+        [&](auto member) {
+          if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
+            qevtk::ExchangeText(dx, f.id, page.*member);
+            if constexpr (std::is_same_v<decltype(member), std::string Page::*>)
+              if (f.maxChars > 0) qevtk::CheckMaxChars(dx, page.*member, f.maxChars);
+          }
+        },
+        f.value);
+    return;
+  }
+  const auto* choice = std::get_if<std::int32_t Page::*>(&f.value);
+  if (!choice) return;
+  if (f.control == FieldControl::DropDown) qevtk::ExchangeListIndex(dx, f.id, page.*(*choice));
+  if (f.control == FieldControl::CheckBox || f.control == FieldControl::LabelledCheckBox)
+    qevtk::ExchangeCheck(dx, f.id, page.*(*choice));
+}
+
+// The rows in their turns; a page has a few dozen at most.
+template <typename Page>
+void ExchangeFields(qevtk::DataExchange& dx, Page& page, std::span<const PageField<Page>> fields) {
+  int last = 0;
+  for (const PageField<Page>& f : fields) last = f.turn > last ? f.turn : last;
+  for (int turn = 1; turn <= last; ++turn)
+    for (const PageField<Page>& f : fields)
+      if (f.turn == turn) ExchangeField(dx, page, f);
+}
+
+}  // namespace qev
