@@ -46,6 +46,8 @@ struct PageField {
   bool digitsOnly = false;
   bool multiLine = false;
   int maxChars = 0;  // checked right after the field is taken, when not 0
+  // An edit without a label of its own, named by the label of the field of this id.
+  int sharesLabelOf = 0;
 
   PageField Turn(int place) const {
     return With([&](PageField& f) { f.turn = place; });
@@ -61,6 +63,9 @@ struct PageField {
   }
   PageField FromOne() const {
     return With([](PageField& f) { f.firstNumber = 1; });
+  }
+  PageField SharesLabelOf(int field) const {
+    return With([&](PageField& f) { f.sharesLabelOf = field; });
   }
   template <typename T>
   PageField Stores(T ProjectRecord::*field) const {
@@ -132,7 +137,10 @@ void BuildFields(qevtk::FormTemplate& form, std::span<const PageField<Page>> fie
         form.Group(f.id, f.label);
         break;
       case FieldControl::Edit: {
-        qevtk::ControlTemplate& edit = AddLabelledEdit(form, f.id, f.name, f.label, f.tag);
+        qevtk::ControlTemplate& edit =
+            f.sharesLabelOf
+                ? form.Edit(f.id, f.name, f.label).LabelledBy(f.sharesLabelOf + kFieldLabelIdOffset)
+                : AddLabelledEdit(form, f.id, f.name, f.label, f.tag);
         if (f.digitsOnly) edit.DigitsOnly();
         if (f.multiLine) edit.MultiLine(true);
         break;

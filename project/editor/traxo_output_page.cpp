@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/host_services.h"
 #include "contract/registration.h"
+#include "framework/host_services.h"
 #include "project/editor/cell_text.h"
 #include "project/editor/field_enabling.h"
 #include "project/editor/labelled_field.h"
