@@ -20,7 +20,7 @@
 
 namespace qev {
 
-enum class FieldControl { Group, Edit, DropDown, CheckBox, LabelledCheckBox };
+enum class FieldControl { Group, Label, Edit, DropDown, CheckBox, LabelledCheckBox, Radio };
 
 template <typename Page>
 struct PageField {
@@ -46,8 +46,9 @@ struct PageField {
   bool digitsOnly = false;
   bool multiLine = false;
   int maxChars = 0;  // checked right after the field is taken, when not 0
-  // An edit without a label of its own, named by the label of the field of this id.
+  // An edit or drop-down without a label of its own, named by the label of the field of this id.
   int sharesLabelOf = 0;
+  bool startsGroup = false;  // the first radio button of its group
 
   PageField Turn(int place) const {
     return With([&](PageField& f) { f.turn = place; });
@@ -66,6 +67,9 @@ struct PageField {
   }
   PageField SharesLabelOf(int field) const {
     return With([&](PageField& f) { f.sharesLabelOf = field; });
+  }
+  PageField StartsGroup() const {
+    return With([](PageField& f) { f.startsGroup = true; });
   }
   template <typename T>
   PageField Stores(T ProjectRecord::*field) const {
@@ -87,6 +91,14 @@ PageField<Page> GroupRow(int id, const char* caption) {
   f.control = FieldControl::Group;
   f.id = id;
   f.label = caption;
+  return f;
+}
+
+// A text of the form's own; `id` is 0, or the label id of the field it names.
+template <typename Page>
+PageField<Page> LabelRow(int id, const char* text) {
+  PageField<Page> f = GroupRow<Page>(id, text);
+  f.control = FieldControl::Label;
   return f;
 }
 
@@ -120,6 +132,17 @@ PageField<Page> CheckBoxRow(int id, const char* name, const char* caption,
   return f;
 }
 
+// A radio button; the first of a group holds the number of the checked one.
+template <typename Page>
+PageField<Page> RadioRow(int id, const char* caption, std::int32_t Page::*value = nullptr) {
+  PageField<Page> f;
+  f.control = FieldControl::Radio;
+  f.id = id;
+  f.label = caption;
+  if (value) f.value = value;
+  return f;
+}
+
 // A check box with a label on its left as well as its own caption.
 template <typename Page>
 PageField<Page> LabelledCheckBoxRow(int id, const char* name, const char* label,
@@ -136,6 +159,14 @@ void BuildFields(qevtk::FormTemplate& form, std::span<const PageField<Page>> fie
       case FieldControl::Group:
         form.Group(f.id, f.label);
         break;
+      case FieldControl::Label:
+        form.Label(f.id, f.label);
+        break;
+      case FieldControl::Radio: {
+        qevtk::ControlTemplate& radio = form.Radio(f.id, f.name, f.label);
+        if (f.startsGroup) radio.StartsGroup();
+        break;
+      }
       case FieldControl::Edit: {
         qevtk::ControlTemplate& edit =
             f.sharesLabelOf
@@ -145,10 +176,15 @@ void BuildFields(qevtk::FormTemplate& form, std::span<const PageField<Page>> fie
         if (f.multiLine) edit.MultiLine(true);
         break;
       }
-      case FieldControl::DropDown:
-        AddLabelledDropDown(form, f.id, f.name, f.label, f.tag,
-                            std::vector<std::string>(f.items.begin(), f.items.end()));
+      case FieldControl::DropDown: {
+        std::vector<std::string> items(f.items.begin(), f.items.end());
+        if (f.sharesLabelOf)
+          form.DropDown(f.id, f.name, f.label, std::move(items))
+              .LabelledBy(f.sharesLabelOf + kFieldLabelIdOffset);
+        else
+          AddLabelledDropDown(form, f.id, f.name, f.label, f.tag, std::move(items));
         break;
+      }
       case FieldControl::CheckBox:
         form.CheckBox(f.id, f.name, f.label);
         break;
@@ -214,6 +250,7 @@ void ExchangeField(qevtk::DataExchange& dx, Page& page, const PageField<Page>& f
   if (f.control == FieldControl::DropDown) qevtk::ExchangeListIndex(dx, f.id, page.*(*choice));
   if (f.control == FieldControl::CheckBox || f.control == FieldControl::LabelledCheckBox)
     qevtk::ExchangeCheck(dx, f.id, page.*(*choice));
+  if (f.control == FieldControl::Radio) qevtk::ExchangeRadio(dx, f.id, page.*(*choice));
 }
 
 // The rows in their turns; a page has a few dozen at most.
