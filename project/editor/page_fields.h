@@ -20,7 +20,17 @@
 
 namespace qev {
 
-enum class FieldControl { Group, Label, Edit, DropDown, CheckBox, LabelledCheckBox, Radio };
+enum class FieldControl {
+  Group,
+  Label,
+  Edit,
+  DropDown,
+  CheckBox,
+  LabelledCheckBox,
+  Radio,
+  List,         // a page's table, filled by the page itself
+  ListButtons,  // "Insert", "Modify" and "Delete" from `id` on
+};
 
 template <typename Page>
 struct PageField {
@@ -49,6 +59,7 @@ struct PageField {
   // An edit or drop-down without a label of its own, named by the label of the field of this id.
   int sharesLabelOf = 0;
   bool startsGroup = false;  // the first radio button of its group
+  bool readOnly = false;
 
   PageField Turn(int place) const {
     return With([&](PageField& f) { f.turn = place; });
@@ -67,6 +78,9 @@ struct PageField {
   }
   PageField SharesLabelOf(int field) const {
     return With([&](PageField& f) { f.sharesLabelOf = field; });
+  }
+  PageField ReadOnly() const {
+    return With([](PageField& f) { f.readOnly = true; });
   }
   PageField StartsGroup() const {
     return With([](PageField& f) { f.startsGroup = true; });
@@ -132,6 +146,23 @@ PageField<Page> CheckBoxRow(int id, const char* name, const char* caption,
   return f;
 }
 
+template <typename Page>
+PageField<Page> ListRow(int id, const char* name) {
+  PageField<Page> f;
+  f.control = FieldControl::List;
+  f.id = id;
+  f.name = name;
+  return f;
+}
+
+template <typename Page>
+PageField<Page> ListButtonsRow(int firstId) {
+  PageField<Page> f;
+  f.control = FieldControl::ListButtons;
+  f.id = firstId;
+  return f;
+}
+
 // A radio button; the first of a group holds the number of the checked one.
 template <typename Page>
 PageField<Page> RadioRow(int id, const char* caption, std::int32_t Page::*value = nullptr) {
@@ -162,6 +193,12 @@ void BuildFields(qevtk::FormTemplate& form, std::span<const PageField<Page>> fie
       case FieldControl::Label:
         form.Label(f.id, f.label);
         break;
+      case FieldControl::List:
+        form.List(f.id, f.name, "").AlwaysShowSelection();
+        break;
+      case FieldControl::ListButtons:
+        AddListButtons(form, f.id, f.id + 1, f.id + 2);
+        break;
       case FieldControl::Radio: {
         qevtk::ControlTemplate& radio = form.Radio(f.id, f.name, f.label);
         if (f.startsGroup) radio.StartsGroup();
@@ -174,6 +211,7 @@ void BuildFields(qevtk::FormTemplate& form, std::span<const PageField<Page>> fie
                 : AddLabelledEdit(form, f.id, f.name, f.label, f.tag);
         if (f.digitsOnly) edit.DigitsOnly();
         if (f.multiLine) edit.MultiLine(true);
+        if (f.readOnly) edit.ReadOnly();
         break;
       }
       case FieldControl::DropDown: {
