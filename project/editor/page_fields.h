@@ -60,6 +60,9 @@ struct PageField {
   int sharesLabelOf = 0;
   bool startsGroup = false;  // the first radio button of its group
   bool readOnly = false;
+  // A whole number's allowed range, checked right after it is taken, when min <= max.
+  std::int32_t min = 1;
+  std::int32_t max = 0;
 
   PageField Turn(int place) const {
     return With([&](PageField& f) { f.turn = place; });
@@ -78,6 +81,9 @@ struct PageField {
   }
   PageField SharesLabelOf(int field) const {
     return With([&](PageField& f) { f.sharesLabelOf = field; });
+  }
+  PageField Range(std::int32_t low, std::int32_t high) const {
+    return With([&](PageField& f) { f.min = low, f.max = high; });
   }
   PageField ReadOnly() const {
     return With([](PageField& f) { f.readOnly = true; });
@@ -278,6 +284,8 @@ void ExchangeField(qevtk::DataExchange& dx, Page& page, const PageField<Page>& f
             qevtk::ExchangeText(dx, f.id, page.*member);
             if constexpr (std::is_same_v<decltype(member), std::string Page::*>)
               if (f.maxChars > 0) qevtk::CheckMaxChars(dx, page.*member, f.maxChars);
+            if constexpr (std::is_same_v<decltype(member), std::int32_t Page::*>)
+              if (f.min <= f.max) qevtk::CheckRange(dx, page.*member, f.min, f.max);
           }
         },
         f.value);
@@ -291,12 +299,13 @@ void ExchangeField(qevtk::DataExchange& dx, Page& page, const PageField<Page>& f
   if (f.control == FieldControl::Radio) qevtk::ExchangeRadio(dx, f.id, page.*(*choice));
 }
 
-// The rows in their turns; a page has a few dozen at most.
+// The rows in their turns, from `firstTurn` on; a page has a few dozen at most.
 template <typename Page>
-void ExchangeFields(qevtk::DataExchange& dx, Page& page, std::span<const PageField<Page>> fields) {
+void ExchangeFields(qevtk::DataExchange& dx, Page& page, std::span<const PageField<Page>> fields,
+                    int firstTurn = 1) {
   int last = 0;
   for (const PageField<Page>& f : fields) last = f.turn > last ? f.turn : last;
-  for (int turn = 1; turn <= last; ++turn)
+  for (int turn = firstTurn; turn <= last; ++turn)
     for (const PageField<Page>& f : fields)
       if (f.turn == turn) ExchangeField(dx, page, f);
 }
