@@ -30,6 +30,7 @@ enum class FieldControl {
   Radio,
   List,         // a page's table, filled by the page itself
   ListButtons,  // "Insert", "Modify" and "Delete" from `id` on
+  Button,
 };
 
 template <typename Page>
@@ -162,6 +163,14 @@ PageField<Page> ListRow(int id, const char* name) {
 }
 
 template <typename Page>
+PageField<Page> ButtonRow(int id, const char* name, const char* caption) {
+  PageField<Page> f = GroupRow<Page>(id, caption);
+  f.control = FieldControl::Button;
+  f.name = name;
+  return f;
+}
+
+template <typename Page>
 PageField<Page> ListButtonsRow(int firstId) {
   PageField<Page> f;
   f.control = FieldControl::ListButtons;
@@ -201,6 +210,9 @@ void BuildFields(qevtk::FormTemplate& form, std::span<const PageField<Page>> fie
         break;
       case FieldControl::List:
         form.List(f.id, f.name, "").AlwaysShowSelection();
+        break;
+      case FieldControl::Button:
+        form.Button(f.id, f.name, f.label);
         break;
       case FieldControl::ListButtons:
         AddListButtons(form, f.id, f.id + 1, f.id + 2);
