@@ -64,6 +64,10 @@ struct PageField {
   // A whole number's allowed range, checked right after it is taken, when min <= max.
   std::int32_t min = 1;
   std::int32_t max = 0;
+  // A real's allowed range, likewise.
+  double realMin = 1.0;
+  double realMax = 0.0;
+  bool showsSelection = true;  // a list that shows its selection without the focus
 
   PageField Turn(int place) const {
     return With([&](PageField& f) { f.turn = place; });
@@ -85,6 +89,9 @@ struct PageField {
   }
   PageField Range(std::int32_t low, std::int32_t high) const {
     return With([&](PageField& f) { f.min = low, f.max = high; });
+  }
+  PageField Range(double low, double high) const {
+    return With([&](PageField& f) { f.realMin = low, f.realMax = high; });
   }
   PageField ReadOnly() const {
     return With([](PageField& f) { f.readOnly = true; });
@@ -154,11 +161,12 @@ PageField<Page> CheckBoxRow(int id, const char* name, const char* caption,
 }
 
 template <typename Page>
-PageField<Page> ListRow(int id, const char* name) {
+PageField<Page> ListRow(int id, const char* name, bool showsSelection = true) {
   PageField<Page> f;
   f.control = FieldControl::List;
   f.id = id;
   f.name = name;
+  f.showsSelection = showsSelection;
   return f;
 }
 
@@ -209,7 +217,10 @@ void BuildFields(qevtk::FormTemplate& form, std::span<const PageField<Page>> fie
         form.Label(f.id, f.label);
         break;
       case FieldControl::List:
-        form.List(f.id, f.name, "").AlwaysShowSelection();
+        if (f.showsSelection)
+          form.List(f.id, f.name, "").AlwaysShowSelection();
+        else
+          form.List(f.id, f.name, "");
         break;
       case FieldControl::Button:
         form.Button(f.id, f.name, f.label);
@@ -298,6 +309,8 @@ void ExchangeField(qevtk::DataExchange& dx, Page& page, const PageField<Page>& f
               if (f.maxChars > 0) qevtk::CheckMaxChars(dx, page.*member, f.maxChars);
             if constexpr (std::is_same_v<decltype(member), std::int32_t Page::*>)
               if (f.min <= f.max) qevtk::CheckRange(dx, page.*member, f.min, f.max);
+            if constexpr (std::is_same_v<decltype(member), double Page::*>)
+              if (f.realMin <= f.realMax) qevtk::CheckRange(dx, page.*member, f.realMin, f.realMax);
           }
         },
         f.value);
