@@ -52,7 +52,7 @@ PageField<P> PackageBox(int id, const char* package, std::int32_t P::*flag, std:
 PageField<P> StressList(int id, const char* name, const char* label, std::int32_t P::*choice,
                         std::int32_t R::*stored, int turn) {
   return DropDownRow(id, name, label, nullptr, kStressItems, choice)
-      .SharesLabelOf(id)
+      .LabelledBy(id + kFieldLabelIdOffset)
       .Stores(stored)
       .Turn(turn);
 }

@@ -21,6 +21,7 @@
 namespace qev {
 
 enum class FieldControl {
+  None,  // a value the page keeps from the record without a control of its own
   Group,
   Label,
   Edit,
@@ -57,8 +58,9 @@ struct PageField {
   bool digitsOnly = false;
   bool multiLine = false;
   int maxChars = 0;  // checked right after the field is taken, when not 0
-  // An edit or drop-down without a label of its own, named by the label of the field of this id.
-  int sharesLabelOf = 0;
+  // An edit or drop-down without a label of its own: named by this label
+  // control, or by none when kNoLabel.
+  int labelControl = 0;
   bool startsGroup = false;  // the first radio button of its group
   bool readOnly = false;
   // A whole number's allowed range, checked right after it is taken, when min <= max.
@@ -84,8 +86,8 @@ struct PageField {
   PageField FromOne() const {
     return With([](PageField& f) { f.firstNumber = 1; });
   }
-  PageField SharesLabelOf(int field) const {
-    return With([&](PageField& f) { f.sharesLabelOf = field; });
+  PageField LabelledBy(int labelId) const {
+    return With([&](PageField& f) { f.labelControl = labelId; });
   }
   PageField Range(std::int32_t low, std::int32_t high) const {
     return With([&](PageField& f) { f.min = low, f.max = high; });
@@ -113,6 +115,8 @@ struct PageField {
   }
 };
 
+inline constexpr int kNoLabel = -1;
+
 template <typename Page>
 PageField<Page> GroupRow(int id, const char* caption) {
   PageField<Page> f;
@@ -139,6 +143,14 @@ PageField<Page> EditRow(int id, const char* name, const char* label, const char*
   f.name = name;
   f.label = label;
   f.tag = tag;
+  f.value = value;
+  return f;
+}
+
+template <typename Page, typename T>
+PageField<Page> ValueRow(T Page::*value) {
+  PageField<Page> f;
+  f.control = FieldControl::None;
   f.value = value;
   return f;
 }
@@ -206,10 +218,22 @@ PageField<Page> LabelledCheckBoxRow(int id, const char* name, const char* label,
   return f;
 }
 
+namespace page_fields_detail {
+
+template <typename Page>
+qevtk::ControlTemplate& BareControl(qevtk::ControlTemplate& control, const PageField<Page>& f) {
+  return f.labelControl == kNoLabel ? control : control.LabelledBy(f.labelControl);
+}
+
+}  // namespace page_fields_detail
+
 template <typename Page>
 void BuildFields(qevtk::FormTemplate& form, std::span<const PageField<Page>> fields) {
+  using page_fields_detail::BareControl;
   for (const PageField<Page>& f : fields) {
     switch (f.control) {
+      case FieldControl::None:
+        break;
       case FieldControl::Group:
         form.Group(f.id, f.label);
         break;
@@ -234,10 +258,9 @@ void BuildFields(qevtk::FormTemplate& form, std::span<const PageField<Page>> fie
         break;
       }
       case FieldControl::Edit: {
-        qevtk::ControlTemplate& edit =
-            f.sharesLabelOf
-                ? form.Edit(f.id, f.name, f.label).LabelledBy(f.sharesLabelOf + kFieldLabelIdOffset)
-                : AddLabelledEdit(form, f.id, f.name, f.label, f.tag);
+        qevtk::ControlTemplate& edit = f.labelControl
+                                           ? BareControl(form.Edit(f.id, f.name, f.label), f)
+                                           : AddLabelledEdit(form, f.id, f.name, f.label, f.tag);
         if (f.digitsOnly) edit.DigitsOnly();
         if (f.multiLine) edit.MultiLine(true);
         if (f.readOnly) edit.ReadOnly();
@@ -245,9 +268,8 @@ void BuildFields(qevtk::FormTemplate& form, std::span<const PageField<Page>> fie
       }
       case FieldControl::DropDown: {
         std::vector<std::string> items(f.items.begin(), f.items.end());
-        if (f.sharesLabelOf)
-          form.DropDown(f.id, f.name, f.label, std::move(items))
-              .LabelledBy(f.sharesLabelOf + kFieldLabelIdOffset);
+        if (f.labelControl)
+          BareControl(form.DropDown(f.id, f.name, f.label, std::move(items)), f);
         else
           AddLabelledDropDown(form, f.id, f.name, f.label, f.tag, std::move(items));
         break;

@@ -28,7 +28,7 @@ const PageField<P> kFields[] = {
         .Turn(1),
     // One label stands for both title lines.
     EditRow(kTitle2, "HEADING2", kTitleLabel, nullptr, &P::titleLine2)
-        .SharesLabelOf(kTitle1)
+        .LabelledBy(kTitle1 + kFieldLabelIdOffset)
         .MaxChars(kTitleChars)
         .Stores(&R::HEADING2)
         .Turn(2),
