@@ -16,7 +16,7 @@ inline std::string Quoted(std::string_view text) {
 
 inline constexpr char kKnownDirectives[] =
     " (known: # comment, Alert:, File:, Text:, Line:, Grid:, Cells:, Count:, Uniform:, "
-    "Set:, Loop:, End loop, If:, Else:, End if, Run:)";
+    "Reals:, Set:, Loop:, End loop, If:, Else:, End if, Run:)";
 
 inline std::string UnknownDirective(std::string_view line) {
   return "unknown directive " + Quoted(line) + kKnownDirectives;
@@ -54,9 +54,13 @@ inline constexpr char kGridEmpty[] = "Grid: the grid has no blocks";
 inline constexpr char kCellsSyntax[] = "Cells: wants CONDITION; EXPR; ...";
 inline constexpr char kCountSyntax[] = "Count: wants VAR = CONDITION";
 inline constexpr char kUniformSyntax[] = "Uniform: wants VAR = EXPR";
+inline constexpr char kRealsSyntax[] = "Reals: wants single or double";
 inline constexpr char kRunEmpty[] = "Run: wants a program name";
 inline constexpr char kRunUnclosedQuote[] = "Run: a quoted argument has no closing quote";
 
+inline std::string BeyondSingle(std::string_view value) {
+  return std::string(value) + " is beyond single precision, whose reals reach 3.40282347e+38";
+}
 inline std::string NoVariableName(std::string_view name) {
   return Quoted(name) +
          " is no variable name (letters, digits and \"_\", not starting with a digit)";
