@@ -21,6 +21,7 @@ enum class DirectiveKind : uint8_t {
   Cells,
   Count,
   Uniform,
+  Fields,
   Reals,
   Set,
   Loop,

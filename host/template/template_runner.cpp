@@ -123,6 +123,8 @@ class TemplateRun {
         return WriteLine("Text:", std::string(text));
       case DirectiveKind::Line:
         return WriteValues(text);
+      case DirectiveKind::Fields:
+        return WriteFields(text);
       case DirectiveKind::Grid:
         return WriteGrid(text);
       case DirectiveKind::Cells:
@@ -264,6 +266,42 @@ class TemplateRun {
       if (Failure failure = AppendValue(line, value)) return failure;
     }
     return WriteLine("Line:", std::move(line));
+  }
+
+  // Fields: WIDTH; [LABEL:] EXPR; ... -- each value right-aligned in WIDTH
+  // columns, nothing between; one that does not fit is refused with an
+  // alert naming its label (or its expression).
+  Failure WriteFields(std::string_view text) {
+    if (Failure failure = NeedFile("Fields:")) return failure;
+    const std::vector<std::string_view> pieces = SplitOutside(text, ';');
+    if (pieces.size() < 2) return msg::kFieldsSyntax;
+    constexpr int64_t kWidestField = 1000;
+    const std::string_view widthText = TrimBlanks(pieces[0]);
+    int64_t width = 0;
+    if (Failure failure = WholeNumber("field width", widthText, &width)) return failure;
+    if (width < 1 || width > kWidestField) return msg::FieldWidth(widthText, width);
+    std::string line;
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+      std::string_view expression = TrimBlanks(pieces[i]);
+      std::string_view field = expression;
+      const std::size_t colon = expression.find(':');
+      if (colon != std::string_view::npos && IsVariableName(expression.substr(0, colon))) {
+        field = expression.substr(0, colon);
+        expression = TrimBlanks(expression.substr(colon + 1));
+      }
+      Value value;
+      if (Failure failure = Evaluate(expression, &value)) return failure;
+      const std::optional<std::string> shown = FieldText(value, realForm_);
+      if (!shown) return msg::BeyondSingle(TemplateValueText(value));
+      if (shown->size() > static_cast<std::size_t>(width)) {
+        const std::string refusal = msg::FieldTooWide(field, *shown, width);
+        Alert(refusal);
+        return refusal;
+      }
+      line.append(static_cast<std::size_t>(width) - shown->size(), ' ');
+      line += *shown;
+    }
+    return WriteLine("Fields:", std::move(line));
   }
 
   Failure WriteGrid(std::string_view expression) {
@@ -446,14 +484,14 @@ class TemplateRun {
     return std::nullopt;
   }
 
-  Failure WholeNumber(std::string_view expression, int64_t* number) const {
+  Failure WholeNumber(std::string_view what, std::string_view expression, int64_t* number) const {
     Value value;
     if (Failure failure = Evaluate(expression, &value)) return failure;
     if (value.kind() == Value::Kind::Integer) return *number = value.integer(), std::nullopt;
     if (value.kind() == Value::Kind::Real && std::trunc(value.real()) == value.real()) {
       if (const auto whole = TruncateToInteger(value.real())) return *number = *whole, std::nullopt;
     }
-    return msg::NotWholeNumber(expression, TemplateValueText(value));
+    return msg::NotWholeNumber(what, expression, TemplateValueText(value));
   }
 
   Failure StartLoop(std::string_view text, std::size_t here) {
@@ -468,8 +506,10 @@ class TemplateRun {
     const auto to = FindWordOutside(rest, "to");
     if (!to) return msg::kLoopSyntax;
     int64_t first = 0, last = 0;
-    if (Failure failure = WholeNumber(TrimBlanks(rest.substr(0, *to)), &first)) return failure;
-    if (Failure failure = WholeNumber(TrimBlanks(rest.substr(*to + 2)), &last)) return failure;
+    if (Failure failure = WholeNumber("loop bound", TrimBlanks(rest.substr(0, *to)), &first))
+      return failure;
+    if (Failure failure = WholeNumber("loop bound", TrimBlanks(rest.substr(*to + 2)), &last))
+      return failure;
     if (last - first + 1 > settings_.maxLoopIterations)
       return msg::LoopTooLong(first, last, settings_.maxLoopIterations);
     if (last < first) {

@@ -15,12 +15,15 @@
 #include <vector>
 
 #include "testing/file_text.h"
+#include "testing/model_check/model_check.h"
 #include "testing/qevhost_run.h"
 #include "testing/temporary_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using qev::model_check::CheckModelFiles;
+using qev::model_check::Describe;
 using qev::testing::ReadFile;
 using qev::testing::TemporaryFolder;
 
@@ -30,7 +33,9 @@ using qev::testing::TemporaryFolder;
 // transport over rows 2..5 and columns 2..7, one observation well.
 // `more` adds what the golden project leaves out: a convertible top unit,
 // transient flow with wetting, general-head boundaries and evapotranspiration.
-std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out, bool more) {
+// `edits` are session lines run just before the export.
+std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out, bool more,
+                       const std::string& edits) {
   std::string s =
       "new AQUINOX\n"
       "grid 6 8 100 100\n"
@@ -101,7 +106,7 @@ std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out, boo
          "\"Head Stress1=99\" \"Head Stress2=99.5\"\n"
          "layer-value \"Evapotranspiration\" \"EVT Surface\" 99\n"
          "layer-value \"Evapotranspiration\" \"EVT Flux Stress1\" 0.0005\n";
-  s += "export \"" + out.string() +
+  s += edits + "export \"" + out.string() +
        "\"\n"
        "click \"Create AQUINOX and/or TRAXO     input files only\"\n"
        "ok\n"
@@ -114,7 +119,9 @@ struct Export {
   std::string log;
 };
 
-Export RunExport(int lowerDivisions, bool rivers, bool more = false) {
+// Every export is held to the models' reading rules as it is made.
+Export RunExport(int lowerDivisions, bool rivers, bool more = false,
+                 const std::string& edits = "") {
   static TemporaryFolder folder("model_files");
   static int serial = 0;
   const fs::path plugins = folder.path() / "plugins";
@@ -126,9 +133,11 @@ Export RunExport(int lowerDivisions, bool rivers, bool more = false) {
   const fs::path out = folder.path() / ("out" + std::to_string(++serial));
   fs::create_directories(out);
   Export result;
-  result.log = qev::testing::RunHost(plugins, SiteScript(lowerDivisions, rivers, out, more)).output;
+  result.log =
+      qev::testing::RunHost(plugins, SiteScript(lowerDivisions, rivers, out, more, edits)).output;
   for (const auto& entry : fs::directory_iterator(out))
     result.files[entry.path().filename().string()] = ReadFile(entry.path());
+  EXPECT_EQ(Describe(CheckModelFiles(result.files)), "") << "export " << serial;
   return result;
 }
 
@@ -412,6 +421,26 @@ TEST(ModelFiles, ConvertibleTransientLayersAndTheOtherPackages) {
   // Evapotranspiration: surface, rate and depth read in period 1, all reused after.
   EXPECT_EQ(site.files.at("USERSPEC.evt"),
             "1 0\n1 1 1 -1\nCONSTANT 99\nCONSTANT 5e-04\nCONSTANT 1\n-1 -1 -1 -1\n");
+}
+
+// The conjugate-gradient solver reads its two records in columns of ten:
+// each value right-aligned in its own, and one that cannot fit refused by
+// name rather than run into its neighbour.
+TEST(ModelFiles, TheConjugateGradientFileIsWrittenInColumnsOfTen) {
+  EXPECT_EQ(Divided(2).files.at("USERSPEC.pcg"),
+            "        20        30         1\n"
+            "      0.01      1000         1         2         1         1         1\n");
+  const Export tight = RunExport(
+      2, true, false,
+      "edit\ntab \"PCG\"\nset PCG_HCLOSE \"1.5e-10\"\nset PCG_RCLOSE \"0.00025\"\nok\nend\n");
+  EXPECT_EQ(Lines(tight.files.at("USERSPEC.pcg")).at(1).substr(0, 20), "   1.5e-10   0.00025");
+  const Export refused =
+      RunExport(2, true, false, "edit\ntab \"PCG\"\nset PCG_HCLOSE \"1.23456e-10\"\nok\nend\n");
+  EXPECT_NE(
+      refused.log.find("Field \"PCG_HCLOSE\" refused: 1.23456e-10 does not fit its 10 columns"),
+      std::string::npos)
+      << refused.log;
+  EXPECT_FALSE(refused.files.count("USERSPEC.pcg"));
 }
 
 }  // namespace
