@@ -443,4 +443,29 @@ TEST(ModelFiles, TheConjugateGradientFileIsWrittenInColumnsOfTen) {
   EXPECT_FALSE(refused.files.count("USERSPEC.pcg"));
 }
 
+// The model takes an unconfined layer only at its top: below it, every
+// model layer of an unconfined unit is convertible, with its own top and,
+// in a transient run, its specific yield as secondary storage.
+TEST(ModelFiles, UnconfinedLayersBelowTheTopAreConvertible) {
+  const Export site =
+      RunExport(1, false, false,
+                "edit\ntab \"Geology\"\n"
+                "row 0\nchoose LAYCON \"Unconfined (1)\"\nset NDIV \"2\"\nclick Modify\n"
+                "row 1\nchoose LAYCON \"Unconfined (1)\"\nclick Modify\n"
+                "tab \"Time\"\nchoose ISS \"Transient flow (0)\"\nok\nend\n");
+  ASSERT_TRUE(site.files.count("USERSPEC.bcf")) << site.log;
+  const std::vector<std::string> flow = Lines(site.files.at("USERSPEC.bcf"));
+  EXPECT_EQ(flow.at(1), "1 3 3");
+  const std::size_t at = 2 + 2 + (1 + 8) + (1 + 6);
+  const std::vector<std::string> arrays(flow.begin() + static_cast<std::ptrdiff_t>(at), flow.end());
+  // Layer 1 (100..80): specific yield, conductivity, bottom, leakance.
+  // Layer 2 (80..60): confined storage, conductivity, bottom, leakance to
+  // unit 2, specific yield, top. Layer 3 (60..0): likewise, without leakance.
+  EXPECT_EQ(arrays,
+            std::vector<std::string>(
+                {"CONSTANT 0.1", "CONSTANT 100", "CONSTANT 80", "CONSTANT 0.05", "CONSTANT 2e-04",
+                 "CONSTANT 100", "CONSTANT 60", "CONSTANT 0.025", "CONSTANT 0.1", "CONSTANT 80",
+                 "CONSTANT 6e-04", "CONSTANT 100", "CONSTANT 0", "CONSTANT 0.1", "CONSTANT 60"}));
+}
+
 }  // namespace
