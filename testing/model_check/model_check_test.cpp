@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include "testing/file_text.h"
 
 namespace {
 
@@ -99,6 +102,16 @@ TEST(ModelCheck, FindsEachFaultAtItsLine) {
                                                                  << problems;
     }
   }
+}
+
+// The golden export of testing/data/model_files/, as the models read it.
+TEST(ModelCheck, TheGoldenModelFilesPass) {
+  ModelFiles files;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(QEV_SOURCE_DIR) / "testing" / "data" / "model_files"))
+    files[entry.path().filename().string()] = qev::testing::ReadFile(entry.path());
+  ASSERT_TRUE(files.count("USERSPEC.nam"));
+  EXPECT_EQ(Describe(CheckModelFiles(files)), "");
 }
 
 TEST(ModelCheck, AFileListedButNotExportedIsSkipped) {
