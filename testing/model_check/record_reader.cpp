@@ -190,6 +190,9 @@ bool RecordReader::Vector(std::string_view what, int count, Number kind) {
   bool constant = false;
   if (!ArrayControl(what, kind, &constant)) return false;
   if (constant) return true;
+  // A read of no values still takes a record (a model of no layers gives
+  // an empty TRPY line).
+  if (count == 0) return NextLine(what).has_value();
   return Values(what, static_cast<std::size_t>(count), kind, false, 0);
 }
 
