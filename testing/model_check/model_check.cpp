@@ -1,5 +1,6 @@
 #include "testing/model_check/model_check.h"
 
+#include <set>
 #include <string_view>
 
 #include "testing/model_check/flow_files.h"
@@ -9,7 +10,6 @@ namespace qev::model_check {
 namespace {
 
 using FlowReader = void (*)(RecordReader&, const FlowDimensions&);
-using TransportReader = void (*)(RecordReader&);
 
 // The flow name file's types and how each file is read; BAS is read first,
 // since every other file takes its dimensions from it.
@@ -26,23 +26,13 @@ constexpr FlowKind kFlowKinds[] = {
     {"RCH", CheckRechargeFile},  {"EVT", CheckEvapotranspirationFile},
 };
 
-// The transport name file's types; LIST, FLOW and the output files are not input.
-struct TransportKind {
-  std::string_view type;
-  TransportReader read;
-};
-constexpr TransportKind kTransportKinds[] = {
-    {"TRX", CheckTransportFile},
-    {"SRC", CheckSourceFile},
-    {"OBS", CheckObservationFile},
-};
-
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
 struct Entry {
   std::string type;
+  int unit = 0;
   std::string file;
 };
 
@@ -58,7 +48,7 @@ std::vector<Entry> ReadNameFile(const std::string& name, const std::string& text
       file.Note("\"" + std::string(*line) + "\" is not TYPE UNIT FILE");
       continue;
     }
-    entries.push_back({std::string(words[0]), std::string(words[2])});
+    entries.push_back({std::string(words[0]), IntegerWord(words[1]), std::string(words[2])});
   }
   return entries;
 }
@@ -75,8 +65,10 @@ const std::string* Find(const ModelFiles& files, const std::vector<Entry>& entri
   return nullptr;
 }
 
+// The flow model's name file and its files; with a CONC line (a GWT line
+// in the later release) the transport model it runs too.
 void CheckFlowModel(const ModelFiles& files, const std::string& nameFile,
-                    std::vector<Problem>& problems) {
+                    std::set<std::string>& transportNames, std::vector<Problem>& problems) {
   const std::vector<Entry> entries = ReadNameFile(nameFile, files.at(nameFile), problems);
   std::string name;
   const std::string* basic = Find(files, entries, "BAS", &name);
@@ -90,17 +82,17 @@ void CheckFlowModel(const ModelFiles& files, const std::string& nameFile,
       kind.read(reader, *model);
     }
   }
-}
-
-void CheckTransportModel(const ModelFiles& files, const std::string& nameFile,
-                         std::vector<Problem>& problems) {
-  const std::vector<Entry> entries = ReadNameFile(nameFile, files.at(nameFile), problems);
-  std::string name;
-  for (const TransportKind& kind : kTransportKinds) {
-    if (const std::string* text = Find(files, entries, kind.type, &name)) {
-      RecordReader reader(name, *text, problems);
-      kind.read(reader);
-    }
+  TransportRun run;
+  run.flow = *model;
+  for (const Entry& entry : entries) {
+    run.flowUnits.push_back(entry.unit);
+    run.recharge = run.recharge || entry.type == "RCH";
+  }
+  for (const Entry& entry : entries) {
+    if (entry.type != "CONC" && entry.type != "GWT") continue;
+    run.thicknessArrays = entry.type == "CONC";
+    transportNames.insert(entry.file);
+    CheckTransportModel(files, entry.file, run, problems);
   }
 }
 
@@ -108,10 +100,14 @@ void CheckTransportModel(const ModelFiles& files, const std::string& nameFile,
 
 std::vector<Problem> CheckModelFiles(const ModelFiles& files) {
   std::vector<Problem> problems;
-  for (const auto& [name, text] : files) {
-    if (EndsWith(name, ".nam")) CheckFlowModel(files, name, problems);
-    if (EndsWith(name, ".tnm")) CheckTransportModel(files, name, problems);
-  }
+  std::set<std::string> transportNames;  // named by a flow name file
+  for (const auto& [name, text] : files)
+    if (EndsWith(name, ".nam")) CheckFlowModel(files, name, transportNames, problems);
+  for (const auto& [name, text] : files)
+    if (EndsWith(name, ".tnm") && transportNames.count(name) == 0)
+      problems.push_back(
+          {name, 0,
+           "no flow name file names it in a CONC line, so the transport model never runs"});
   return problems;
 }
 

@@ -62,6 +62,9 @@ class RecordReader {
   std::vector<Problem>& problems_;
 };
 
+// An integer word's value, held to the range of int (a unit number, a count).
+int IntegerWord(std::string_view word);
+
 // Blank-separated words of a line.
 std::vector<std::string_view> SplitWords(std::string_view line);
 
