@@ -1,5 +1,3 @@
-#include "host/template/folder_handle.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -7,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+
+#include "host/template/folder_handle.h"
 
 #if __has_include(<linux/openat2.h>)
 #include <linux/openat2.h>

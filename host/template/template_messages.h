@@ -15,8 +15,8 @@ inline std::string Quoted(std::string_view text) {
 }
 
 inline constexpr char kKnownDirectives[] =
-    " (known: # comment, Alert:, File:, Text:, Line:, Grid:, Subgrid:, Cells:, Count:, Uniform:, "
-    "Set:, Loop:, End loop, If:, Else:, End if, Run:)";
+    " (known: # comment, Alert:, File:, Text:, Line:, Grid:, Subgrid:, Cells:, Count:, "
+    "Uniform:, Reals:, Set:, Loop:, End loop, If:, Else:, End if, Run:)";
 
 inline std::string UnknownDirective(std::string_view line) {
   return "unknown directive " + Quoted(line) + kKnownDirectives;
@@ -55,9 +55,13 @@ inline constexpr char kSubgridSyntax[] = "Subgrid: wants ROW1; ROW2; COLUMN1; CO
 inline constexpr char kCellsSyntax[] = "Cells: wants CONDITION; EXPR; ...";
 inline constexpr char kCountSyntax[] = "Count: wants VAR = CONDITION";
 inline constexpr char kUniformSyntax[] = "Uniform: wants VAR = EXPR";
+inline constexpr char kRealsSyntax[] = "Reals: wants single or double";
 inline constexpr char kRunEmpty[] = "Run: wants a program name";
 inline constexpr char kRunUnclosedQuote[] = "Run: a quoted argument has no closing quote";
 
+inline std::string BeyondSingle(std::string_view value) {
+  return std::string(value) + " is beyond single precision, whose reals reach 3.40282347e+38";
+}
 inline std::string NoVariableName(std::string_view name) {
   return Quoted(name) +
          " is no variable name (letters, digits and \"_\", not starting with a digit)";

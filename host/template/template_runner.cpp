@@ -111,7 +111,7 @@ class TemplateRun {
       default:
         break;
     }
-    Substituted argument = SubstituteVariables(directive.argument, variables_);
+    Substituted argument = SubstituteVariables(directive.argument, variables_, realForm_);
     if (!argument.error.empty()) return std::move(argument.error);
     const std::string_view text = argument.text;
     switch (directive.kind) {
@@ -133,6 +133,8 @@ class TemplateRun {
         return CountCells(text);
       case DirectiveKind::Uniform:
         return UniformValue(text);
+      case DirectiveKind::Reals:
+        return DeclareReals(text);
       case DirectiveKind::Set:
         return SetVariable(text);
       case DirectiveKind::Loop:
@@ -261,7 +263,7 @@ class TemplateRun {
       if (Failure failure = Evaluate(TrimBlanks(piece), &value)) return failure;
       if (!first) line.push_back(' ');
       first = false;
-      line += TemplateValueText(value);
+      if (Failure failure = AppendValue(line, value)) return failure;
     }
     return WriteLine("Line:", std::move(line));
   }
@@ -313,7 +315,11 @@ class TemplateRun {
         prepared.rowValues(row, first, count, values);
         for (std::size_t k = 0; k < values.size(); ++k) {
           if (first > window.first.column || k > 0) line.push_back(' ');
-          values.AppendText(line, k);
+          if (values.IsText(k)) {
+            line += values.TextAt(k);
+          } else if (!AppendTemplateScalar(line, values.cells()[k], realForm_)) {
+            return msg::BeyondSingle(TemplateValueText(values.ValueAt(k)));
+          }
         }
         if (line.size() >= kGridFlush) {
           if (Failure failure = WriteRaw(line)) return failure;
@@ -396,7 +402,7 @@ class TemplateRun {
       line.clear();
       for (const GridExpression& column : columns) {
         if (!line.empty()) line.push_back(' ');
-        line += TemplateValueText(ValueAt(column, block));
+        if (Failure failure = AppendValue(line, ValueAt(column, block))) return failure;
       }
       return WriteLine("Cells:", line);
     });
@@ -439,6 +445,24 @@ class TemplateRun {
                    return uniform;
                  });
     variables_.insert_or_assign(std::string(name), uniform && same ? ToValue(*same) : Value::NA());
+    return std::nullopt;
+  }
+
+  // A value as the file takes it, in the declared form of reals.
+  Failure AppendValue(std::string& line, const Value& value) const {
+    if (AppendTemplateValue(line, value, realForm_)) return std::nullopt;
+    return msg::BeyondSingle(TemplateValueText(value));
+  }
+
+  // Reals: single|double -- how the reals that follow print.
+  Failure DeclareReals(std::string_view text) {
+    if (text == "single") {
+      realForm_ = RealForm::Single;
+    } else if (text == "double") {
+      realForm_ = RealForm::Double;
+    } else {
+      return msg::kRealsSyntax;
+    }
     return std::nullopt;
   }
 
@@ -557,6 +581,7 @@ class TemplateRun {
   std::size_t pc_ = 0;
   int64_t steps_ = 0;
   int32_t closingLine_ = 0;
+  RealForm realForm_ = RealForm::Double;
 };
 
 }  // namespace

@@ -393,18 +393,10 @@ TEST(ModelFiles, ConvertibleTransientLayersAndTheOtherPackages) {
   EXPECT_EQ(flow.at(0), "0 0 -999999 1 0.5 1 1");
   EXPECT_EQ(flow.at(1), "3 0 0");
   std::size_t at = 2 + 2 + (1 + 8) + (1 + 6);
-  const std::vector<std::string> expected = {"CONSTANT 4e-04",
-                                             "CONSTANT 100",
-                                             "CONSTANT 60",
-                                             "CONSTANT 0.02857142857142857",
-                                             "CONSTANT 0.1",
-                                             "CONSTANT 100",
-                                             "CONSTANT 0",
-                                             "CONSTANT 0.00030000000000000003",
-                                             "CONSTANT 3000",
-                                             "CONSTANT 0.03333333333333333",
-                                             "CONSTANT 0.00030000000000000003",
-                                             "CONSTANT 3000"};
+  const std::vector<std::string> expected = {
+      "CONSTANT 4e-04", "CONSTANT 100",         "CONSTANT 60",    "CONSTANT 0.028571429",
+      "CONSTANT 0.1",   "CONSTANT 100",         "CONSTANT 0",     "CONSTANT 3e-04",
+      "CONSTANT 3000",  "CONSTANT 0.033333335", "CONSTANT 3e-04", "CONSTANT 3000"};
   std::vector<std::string> arrays(flow.begin() + static_cast<std::ptrdiff_t>(at), flow.end());
   EXPECT_EQ(arrays, expected);
 
