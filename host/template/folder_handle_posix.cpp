@@ -1,3 +1,5 @@
+#include "host/template/folder_handle.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -5,8 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-
-#include "host/template/folder_handle.h"
 
 #if __has_include(<linux/openat2.h>)
 #include <linux/openat2.h>
