@@ -22,6 +22,7 @@ enum class DirectiveKind : uint8_t {
   Cells,
   Count,
   Uniform,
+  Fields,
   Reals,
   Set,
   Loop,

@@ -123,6 +123,8 @@ class TemplateRun {
         return WriteLine("Text:", std::string(text));
       case DirectiveKind::Line:
         return WriteValues(text);
+      case DirectiveKind::Fields:
+        return WriteFields(text);
       case DirectiveKind::Grid:
         return WriteGrid(text);
       case DirectiveKind::Subgrid:
@@ -268,6 +270,42 @@ class TemplateRun {
     return WriteLine("Line:", std::move(line));
   }
 
+  // Fields: WIDTH; [LABEL:] EXPR; ... -- each value right-aligned in WIDTH
+  // columns, nothing between; one that does not fit is refused with an
+  // alert naming its label (or its expression).
+  Failure WriteFields(std::string_view text) {
+    if (Failure failure = NeedFile("Fields:")) return failure;
+    const std::vector<std::string_view> pieces = SplitOutside(text, ';');
+    if (pieces.size() < 2) return msg::kFieldsSyntax;
+    constexpr int64_t kWidestField = 1000;
+    const std::string_view widthText = TrimBlanks(pieces[0]);
+    int64_t width = 0;
+    if (Failure failure = WholeNumber("field width", widthText, &width)) return failure;
+    if (width < 1 || width > kWidestField) return msg::FieldWidth(widthText, width);
+    std::string line;
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+      std::string_view expression = TrimBlanks(pieces[i]);
+      std::string_view field = expression;
+      const std::size_t colon = expression.find(':');
+      if (colon != std::string_view::npos && IsVariableName(expression.substr(0, colon))) {
+        field = expression.substr(0, colon);
+        expression = TrimBlanks(expression.substr(colon + 1));
+      }
+      Value value;
+      if (Failure failure = Evaluate(expression, &value)) return failure;
+      const std::optional<std::string> shown = FieldText(value, realForm_);
+      if (!shown) return msg::BeyondSingle(TemplateValueText(value));
+      if (shown->size() > static_cast<std::size_t>(width)) {
+        const std::string refusal = msg::FieldTooWide(field, *shown, width);
+        Alert(refusal);
+        return refusal;
+      }
+      line.append(static_cast<std::size_t>(width) - shown->size(), ' ');
+      line += *shown;
+    }
+    return WriteLine("Fields:", std::move(line));
+  }
+
   // The blocks of rows first.row ... last.row, columns first.column ...
   // last.column: one line per row.
   struct Window {
@@ -287,7 +325,7 @@ class TemplateRun {
     if (pieces.size() != 5) return msg::kSubgridSyntax;
     int64_t bounds[4] = {};
     for (std::size_t i = 0; i < 4; ++i)
-      if (Failure failure = WholeNumber(TrimBlanks(pieces[i]), &bounds[i], "Subgrid: bound"))
+      if (Failure failure = WholeNumber("Subgrid: bound", TrimBlanks(pieces[i]), &bounds[i]))
         return failure;
     const auto& [row1, row2, column1, column2] = bounds;
     if (row1 < 1 || row1 > row2 || row2 > settings_.rows || column1 < 1 || column1 > column2 ||
@@ -477,8 +515,7 @@ class TemplateRun {
     return std::nullopt;
   }
 
-  Failure WholeNumber(std::string_view expression, int64_t* number,
-                      std::string_view what = "loop bound") const {
+  Failure WholeNumber(std::string_view what, std::string_view expression, int64_t* number) const {
     Value value;
     if (Failure failure = Evaluate(expression, &value)) return failure;
     if (value.kind() == Value::Kind::Integer) return *number = value.integer(), std::nullopt;
@@ -500,8 +537,10 @@ class TemplateRun {
     const auto to = FindWordOutside(rest, "to");
     if (!to) return msg::kLoopSyntax;
     int64_t first = 0, last = 0;
-    if (Failure failure = WholeNumber(TrimBlanks(rest.substr(0, *to)), &first)) return failure;
-    if (Failure failure = WholeNumber(TrimBlanks(rest.substr(*to + 2)), &last)) return failure;
+    if (Failure failure = WholeNumber("loop bound", TrimBlanks(rest.substr(0, *to)), &first))
+      return failure;
+    if (Failure failure = WholeNumber("loop bound", TrimBlanks(rest.substr(*to + 2)), &last))
+      return failure;
     if (last - first + 1 > settings_.maxLoopIterations)
       return msg::LoopTooLong(first, last, settings_.maxLoopIterations);
     if (last < first) {

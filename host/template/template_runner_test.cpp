@@ -320,6 +320,41 @@ TEST_F(TemplateRunnerTest, RealsSinglePrintsWhatReadsBackAsTheSameSingle) {
   EXPECT_EQ(ErrorOf(Run("Reals: half\n")), "line 1: Reals: wants single or double");
 }
 
+// Readers that take a record by columns: each value right-aligned in its
+// field, and one too wide refused by name rather than run into the next.
+TEST_F(TemplateRunnerTest, FieldsWriteEachValueRightAlignedInItsColumns) {
+  const TemplateRunResult result =
+      Run("File: fixed.txt\n"
+          "Fields: 10; 20; 30; 1\n"
+          "Set: w = 5\n"
+          "Fields: {w}; 0.001; -2; \"ab\"; 1 / 0\n"
+          "Reals: single\n"
+          "Fields: 10; HCLOSE: 0.0001 * 3; 1.23456e-05; 2147483647; 1e30; 1 / 3\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_EQ(folder.Read("fixed.txt"),
+            "        20        30         1\n"
+            "0.001   -2   ab $N/A\n"
+            "      3e-41.23456e-52147483647      1e300.33333334\n");
+  EXPECT_TRUE(alerts.empty());
+
+  const std::string wide = ErrorOf(Run("File: wide.txt\nFields: 10; RCLOSE: 1 / 3\n"));
+  EXPECT_EQ(wide,
+            "line 2: Field \"RCLOSE\" refused: 0.3333333333333333 does not fit its 10 columns");
+  EXPECT_THAT(
+      alerts,
+      ElementsAre("Field \"RCLOSE\" refused: 0.3333333333333333 does not fit its 10 columns"));
+  EXPECT_EQ(folder.Read("wide.txt"), "<missing>");
+  EXPECT_EQ(ErrorOf(Run("File: n.txt\nFields: 3; -1000\n")),
+            "line 2: Field \"-1000\" refused: -1000 does not fit its 3 columns");
+  EXPECT_EQ(ErrorOf(Run("File: s.txt\nFields: 10\n")), "line 2: Fields: wants WIDTH; EXPR; ...");
+  EXPECT_EQ(ErrorOf(Run("File: z.txt\nFields: 0; 1\n")),
+            "line 2: field width \"0\" is 0, not 1 to 1000");
+  EXPECT_EQ(ErrorOf(Run("File: h.txt\nFields: 2.5; 1\n")),
+            "line 2: field width \"2.5\" is 2.5, not a whole number");
+  EXPECT_EQ(ErrorOf(Run("Fields: 10; 1\n")),
+            "line 1: Fields: has no output file: a File: line must come first");
+}
+
 TEST_F(TemplateRunnerTest, AlertShowsItsQuotedText) {
   const TemplateRunResult result = Run("Alert: \"Error: AQUINOX.MET file missing!\"\n");
   EXPECT_TRUE(result.ok()) << ErrorOf(result);

@@ -85,6 +85,19 @@ bool AppendTemplateValue(std::string& out, const Value& value, RealForm form) {
   return AppendTemplateScalar(out, ToScalar(value), form);
 }
 
+std::optional<std::string> FieldText(const Value& value, RealForm form) {
+  std::string text;
+  if (!AppendTemplateValue(text, value, form)) return std::nullopt;
+  if (value.kind() != Value::Kind::Real) return text;
+  const std::size_t e = text.find('e');
+  if (e == std::string::npos) return text;
+  std::size_t digits = e + 1;
+  const bool negative = digits < text.size() && text[digits] == '-';
+  if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) ++digits;
+  while (digits + 1 < text.size() && text[digits] == '0') ++digits;
+  return text.substr(0, e + 1) + (negative ? "-" : "") + text.substr(digits);
+}
+
 Substituted SubstituteVariables(std::string_view text, const TemplateVariables& variables,
                                 RealForm form) {
   // A line as long as it is written is never refused; only its growth is.

@@ -44,6 +44,12 @@ enum class RealForm : uint8_t { Double, Single };
 bool AppendTemplateValue(std::string& out, const Value& value, RealForm form);
 bool AppendTemplateScalar(std::string& out, Scalar value, RealForm form);
 
+// The value as a fixed-column field holds it: as AppendTemplateValue
+// prints it, a real's exponent without its "+" and leading zeros ("1e-4",
+// "2.5e12"), which every reader of such fields takes; nullopt for a real
+// single precision cannot hold.
+std::optional<std::string> FieldText(const Value& value, RealForm form);
+
 struct Substituted {
   std::string text;
   std::string error;  // set when a variable is unknown or the line too long

@@ -34,7 +34,9 @@ using qev::testing::TemporaryFolder;
 // transport over rows 2..5 and columns 2..7, one observation well.
 // `more` adds what the golden project leaves out: a convertible top unit,
 // transient flow with wetting, general-head boundaries and evapotranspiration.
-std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out, bool more) {
+// `edits` are session lines run just before the export.
+std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out, bool more,
+                       const std::string& edits) {
   std::string s =
       "new AQUINOX\n"
       "grid 6 8 100 100\n"
@@ -105,7 +107,7 @@ std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out, boo
          "\"Head Stress1=99\" \"Head Stress2=99.5\"\n"
          "layer-value \"Evapotranspiration\" \"EVT Surface\" 99\n"
          "layer-value \"Evapotranspiration\" \"EVT Flux Stress1\" 0.0005\n";
-  s += "export \"" + out.string() +
+  s += edits + "export \"" + out.string() +
        "\"\n"
        "click \"Create AQUINOX and/or TRAXO     input files only\"\n"
        "ok\n"
@@ -242,9 +244,10 @@ Export RunScript(const std::function<std::string(const fs::path&)>& script,
   return result;
 }
 
-Export RunExport(int lowerDivisions, bool rivers, bool more = false) {
+Export RunExport(int lowerDivisions, bool rivers, bool more = false,
+                 const std::string& edits = "") {
   return RunScript(
-      [&](const fs::path& out) { return SiteScript(lowerDivisions, rivers, out, more); });
+      [&](const fs::path& out) { return SiteScript(lowerDivisions, rivers, out, more, edits); });
 }
 
 Export TransportSite(int choice, const std::string& values = kImplicitValues) {
@@ -556,6 +559,51 @@ TEST(ModelFiles, ConvertibleTransientLayersAndTheOtherPackages) {
   // Evapotranspiration: surface, rate and depth read in period 1, all reused after.
   EXPECT_EQ(site.files.at("USERSPEC.evt"),
             "1 0\n1 1 1 -1\nCONSTANT 99\nCONSTANT 5e-04\nCONSTANT 1\n-1 -1 -1 -1\n");
+}
+
+// The conjugate-gradient solver reads its two records in columns of ten:
+// each value right-aligned in its own, and one that cannot fit refused by
+// name rather than run into its neighbour.
+TEST(ModelFiles, TheConjugateGradientFileIsWrittenInColumnsOfTen) {
+  EXPECT_EQ(Divided(2).files.at("USERSPEC.pcg"),
+            "        20        30         1\n"
+            "      0.01      1000         1         2         1         1         1\n");
+  const Export tight = RunExport(
+      2, true, false,
+      "edit\ntab \"PCG\"\nset PCG_HCLOSE \"1.5e-10\"\nset PCG_RCLOSE \"0.00025\"\nok\nend\n");
+  EXPECT_EQ(Lines(tight.files.at("USERSPEC.pcg")).at(1).substr(0, 20), "   1.5e-10   0.00025");
+  const Export refused =
+      RunExport(2, true, false, "edit\ntab \"PCG\"\nset PCG_HCLOSE \"1.23456e-10\"\nok\nend\n");
+  EXPECT_NE(
+      refused.log.find("Field \"PCG_HCLOSE\" refused: 1.23456e-10 does not fit its 10 columns"),
+      std::string::npos)
+      << refused.log;
+  EXPECT_FALSE(refused.files.count("USERSPEC.pcg"));
+}
+
+// The model takes an unconfined layer only at its top: below it, every
+// model layer of an unconfined unit is convertible, with its own top and,
+// in a transient run, its specific yield as secondary storage.
+TEST(ModelFiles, UnconfinedLayersBelowTheTopAreConvertible) {
+  const Export site =
+      RunExport(1, false, false,
+                "edit\ntab \"Geology\"\n"
+                "row 0\nchoose LAYCON \"Unconfined (1)\"\nset NDIV \"2\"\nclick Modify\n"
+                "row 1\nchoose LAYCON \"Unconfined (1)\"\nclick Modify\n"
+                "tab \"Time\"\nchoose ISS \"Transient flow (0)\"\nok\nend\n");
+  ASSERT_TRUE(site.files.count("USERSPEC.bcf")) << site.log;
+  const std::vector<std::string> flow = Lines(site.files.at("USERSPEC.bcf"));
+  EXPECT_EQ(flow.at(1), "1 3 3");
+  const std::size_t at = 2 + 2 + (1 + 8) + (1 + 6);
+  const std::vector<std::string> arrays(flow.begin() + static_cast<std::ptrdiff_t>(at), flow.end());
+  // Layer 1 (100..80): specific yield, conductivity, bottom, leakance.
+  // Layer 2 (80..60): confined storage, conductivity, bottom, leakance to
+  // unit 2, specific yield, top. Layer 3 (60..0): likewise, without leakance.
+  EXPECT_EQ(arrays,
+            std::vector<std::string>(
+                {"CONSTANT 0.1", "CONSTANT 100", "CONSTANT 80", "CONSTANT 0.05", "CONSTANT 2e-04",
+                 "CONSTANT 100", "CONSTANT 60", "CONSTANT 0.025", "CONSTANT 0.1", "CONSTANT 80",
+                 "CONSTANT 6e-04", "CONSTANT 100", "CONSTANT 0", "CONSTANT 0.1", "CONSTANT 60"}));
 }
 
 }  // namespace

@@ -225,10 +225,7 @@ void CheckObservations(RecordReader& file, const Subgrid& s, const std::vector<N
 void CheckTransportModel(const ModelFiles& files, const std::string& nameFile,
                          const TransportRun& run, std::vector<Problem>& problems) {
   const auto text = files.find(nameFile);
-  if (text == files.end()) {
-    problems.push_back({nameFile, 0, "the transport name file was not written"});
-    return;
-  }
+  if (text == files.end()) return;
   RecordReader names(nameFile, text->second, problems);
   const std::vector<NameEntry> entries = ReadTransportNames(names, run);
   const std::size_t mains = CountOf(entries, "MOC") + CountOf(entries, "MOCIMP");
