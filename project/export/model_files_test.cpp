@@ -254,6 +254,12 @@ Export TransportSite(int choice, const std::string& values = kImplicitValues) {
   return RunScript([&](const fs::path& out) { return TransportSiteScript(out, choice); }, values);
 }
 
+// The transport site with every "Every Nth" print choice, exported once.
+const Export& GoldenTransportSite() {
+  static const Export site = TransportSite(3);
+  return site;
+}
+
 const Export& Divided(int lowerDivisions) {
   static std::map<int, Export> exports;
   auto found = exports.find(lowerDivisions);
@@ -407,7 +413,7 @@ void ExpectGolden(const Export& site, const std::string& name) {
 
 TEST(ModelFiles, MatchTheGoldenFilesByteForByte) {
   ExpectGolden(Divided(2), "model_files");
-  ExpectGolden(TransportSite(3), "model_files_transport");
+  ExpectGolden(GoldenTransportSite(), "model_files_transport");
 }
 
 // Record 8 of the main file, NPNTCL ICONFM NPNTVL IVELFM NPNTDL IDSPFM NPNTPL,
@@ -430,6 +436,33 @@ TEST(ModelFiles, EachPrintChoiceGivesTheModelsCode) {
     EXPECT_NE(site.files.at("USERSPEC.tnm").find(implicit ? "\nMOCIMP 62 " : "\nMOC 62 "),
               std::string::npos);
   }
+}
+
+// With transport the wells, rivers and general-head boundaries end each cell
+// line with that period's concentration, and a steady list is written each
+// period for it; without transport the flow files stand alone.
+TEST(ModelFiles, SourceConcentrationsAreAColumnOfTheirLists) {
+  const Export& site = GoldenTransportSite();
+  ASSERT_TRUE(site.files.count("USERSPEC.ghb")) << site.log;
+  for (const char* name : {"USERSPEC.wel", "USERSPEC.riv", "USERSPEC.ghb"})
+    EXPECT_NE(Lines(site.files.at(name)).at(0).find(" 0 CBCALLOCATE AUXILIARY CONCENTRATION"),
+              std::string::npos)
+        << name;
+  EXPECT_EQ(Lines(site.files.at("USERSPEC.drn")).at(0), "4 0 CBCALLOCATE");
+  const CellList wells = ReadCellList(site.files.at("USERSPEC.wel"), 2);
+  EXPECT_EQ(Find(wells.periods[1], 3, 3, 4)->values, (std::vector<double>{50, 25}));
+  const CellList heads = ReadCellList(site.files.at("USERSPEC.ghb"), 2);
+  EXPECT_EQ(Find(heads.periods[0], 2, 5, 8)->values.back(), 8);
+  EXPECT_EQ(Find(heads.periods[1], 2, 5, 8)->values.back(), 9) << "steady, yet written again";
+  EXPECT_FALSE(site.files.count("USERSPEC.src"));
+
+  const Export alone =
+      RunExport(2, true, false, "edit\ntab \"Stresses/Solvers\"\nclick TransportFlag\nok\nend\n");
+  ASSERT_TRUE(alone.files.count("USERSPEC.wel")) << alone.log;
+  EXPECT_EQ(Lines(alone.files.at("USERSPEC.wel")).at(0), "2 0");
+  EXPECT_EQ(Lines(alone.files.at("USERSPEC.drn")).at(0), "4 0");
+  for (const char* name : {"USERSPEC.tnm", "USERSPEC_trx.nam", "USERSPEC.trx"})
+    EXPECT_FALSE(alone.files.count(name)) << name;
 }
 
 TEST(ModelFiles, EachValueIsAtItsCell) {

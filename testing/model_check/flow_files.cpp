@@ -1,6 +1,7 @@
 #include "testing/model_check/flow_files.h"
 
 #include <string>
+#include <string_view>
 
 namespace qev::model_check {
 namespace {
@@ -22,12 +23,39 @@ void ExpectEnd(RecordReader& file) {
   if (!file.AtEnd()) file.Note("more lines than the records of the file");
 }
 
-// A cell list of wells, rivers, drains or boundaries: MXACT ICB, then per
-// period ITMP and that many lines of layer, row, column and `values` reals.
+// The options after MXACT ICB: CBCALLOCATE, and AUXILIARY (or AUX) NAME,
+// each of which adds a value to every cell line. Nullopt (noted) on a word
+// the model does not know.
+std::optional<std::size_t> AuxiliaryColumns(RecordReader& file,
+                                            const std::vector<std::string_view>& options) {
+  std::size_t columns = 0;
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (options[i] == "CBCALLOCATE") continue;
+    if ((options[i] == "AUXILIARY" || options[i] == "AUX") && i + 1 < options.size()) {
+      ++columns;
+      ++i;
+      continue;
+    }
+    file.Note("the option \"" + std::string(options[i]) + "\" is none the model knows");
+    return std::nullopt;
+  }
+  return columns;
+}
+
+// A cell list of wells, rivers, drains or boundaries: MXACT ICB and its
+// options, then per period ITMP and that many lines of layer, row, column,
+// `values` reals and one real per auxiliary column.
 void CheckCellList(RecordReader& file, const FlowDimensions& model, std::size_t values) {
-  if (!file.Record("the largest cell count and budget unit", {I, I})) return;
+  const auto header = file.Words("the largest cell count, budget unit and options");
+  if (!header) return;
+  if (header->size() < 2 || !IsNumberWord((*header)[0], I) || !IsNumberWord((*header)[1], I)) {
+    file.Note("the first record is not MXACT ICB [options]");
+    return;
+  }
+  const auto auxiliary = AuxiliaryColumns(file, {header->begin() + 2, header->end()});
+  if (!auxiliary) return;
   std::vector<Number> line = {I, I, I};
-  line.insert(line.end(), values, R);
+  line.insert(line.end(), values + *auxiliary, R);
   for (int p = 1; p <= model.periods; ++p) {
     const auto count = file.Record(Numbered("the cell count of period", p), {I});
     if (!count) return;

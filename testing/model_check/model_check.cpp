@@ -65,6 +65,38 @@ const std::string* Find(const ModelFiles& files, const std::vector<Entry>& entri
   return nullptr;
 }
 
+// The files the transport model reads sources from, and whether each must
+// carry the concentration column or only allocate its budget.
+struct SourceFile {
+  std::string_view type;
+  bool concentration;
+};
+constexpr SourceFile kSourceFiles[] = {{"WEL", true}, {"RIV", true}, {"GHB", true}, {"DRN", false}};
+
+// With transport, the first record of each source file names its options.
+void CheckSourceOptions(const ModelFiles& files, const std::vector<Entry>& entries,
+                        std::vector<Problem>& problems) {
+  for (const SourceFile& source : kSourceFiles) {
+    std::string name;
+    const std::string* text = Find(files, entries, source.type, &name);
+    if (text == nullptr) continue;
+    const std::string first = text->substr(0, text->find('\n'));
+    const std::vector<std::string_view> words = SplitWords(first);
+    const auto has = [&](std::string_view a, std::string_view b) {
+      for (std::size_t i = 0; i < words.size(); ++i)
+        if (words[i] == a && (b.empty() || (i + 1 < words.size() && words[i + 1] == b)))
+          return true;
+      return false;
+    };
+    if (!has("CBCALLOCATE", ""))
+      problems.push_back({name, 1, "no CBCALLOCATE, which the transport run needs"});
+    if (source.concentration && !has("AUXILIARY", "CONCENTRATION") && !has("AUX", "CONCENTRATION"))
+      problems.push_back({name, 1,
+                          "no AUXILIARY CONCENTRATION: the transport model finds no source "
+                          "concentrations"});
+  }
+}
+
 // The flow model's name file and its files; with a CONC line (a GWT line
 // in the later release) the transport model it runs too.
 void CheckFlowModel(const ModelFiles& files, const std::string& nameFile,
@@ -91,6 +123,7 @@ void CheckFlowModel(const ModelFiles& files, const std::string& nameFile,
   for (const Entry& entry : entries) {
     if (entry.type != "CONC" && entry.type != "GWT") continue;
     run.thicknessArrays = entry.type == "CONC";
+    CheckSourceOptions(files, entries, problems);
     transportNames.insert(entry.file);
     CheckTransportModel(files, entry.file, run, problems);
   }

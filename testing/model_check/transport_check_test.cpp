@@ -16,10 +16,13 @@ using qev::model_check::ModelFiles;
 // Three confined layers of 3 x 4 blocks, one period, recharge; transport in
 // layer 2 over rows 2-3 and columns 2-3, so the subgrid is smaller than the
 // grid in plan and has a layer above and below it (three boundary values),
-// with two custom particle positions and two observation points.
+// with two custom particle positions, two observation points and a well
+// with its concentration.
 ModelFiles TransportModel() {
   return {
-      {"T.nam", "LIST 6 T.lst\nBAS 1 T.bas\nBCF 11 T.bcf\nRCH 18 T.rch\nCONC 50 T.tnm\n"},
+      {"T.nam",
+       "LIST 6 T.lst\nBAS 1 T.bas\nBCF 11 T.bcf\nRCH 18 T.rch\nWEL 12 T.wel\nCONC 50 T.tnm\n"},
+      {"T.wel", "1 0 CBCALLOCATE AUXILIARY CONCENTRATION\n1\n2 2 2 -400 5\n"},
       {"T.bas",
        "Title\n\n3 3 4 1 4\n\n0 0\nCONSTANT 1\nCONSTANT 1\nCONSTANT 1\n999999\n"
        "CONSTANT 98\nCONSTANT 98\nCONSTANT 98\n10 1 1\n"},
@@ -94,6 +97,12 @@ TEST(TransportCheck, FindsEachFaultAtItsLine) {
       {"T.obs", "2 2 2 65", "2 2 2 66", "point 1 writes to unit 66, which the transport name file"},
       {"T.obs", "2 3 3\n", "2 1 3\n", "T.obs line 3: point 2 (2, 1, 3) lies outside the subgrid"},
       {"T.obs", "2 1\n", "2 0\n", "T.obs line 3: K I J UNIT of point 2: 3 values where 4 belong"},
+      // Well, river and head-boundary concentrations: an auxiliary column.
+      {"T.wel", " AUXILIARY CONCENTRATION", "",
+       "T.wel line 1: no AUXILIARY CONCENTRATION: the transport model finds no source"},
+      {"T.wel", "CBCALLOCATE ", "", "T.wel line 1: no CBCALLOCATE, which the transport run needs"},
+      {"T.wel", "-400 5", "-400", "T.wel line 3: a cell of period 1: 4 values where 5 belong"},
+      {"T.wel", " CONCENTRATION", "", "T.wel line 1: the option \"AUXILIARY\" is none the model"},
       // The later release takes the thickness from its discretization file.
       {"T.nam", "CONC 50", "GWT 50", "T.moc line 26: more lines than the records of the file"},
   };
