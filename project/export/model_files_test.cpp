@@ -219,10 +219,13 @@ struct Export {
 constexpr char kImplicitValues[] = "@Transport@ 1\n";
 
 // Runs `script` (given the export folder) on a plug-in folder of the built
-// aquinox and its skeleton, with `values` as its AQUINOX.VAL; every export
-// is held to the models' reading rules.
+// aquinox and its skeleton, with `values` as its AQUINOX.VAL, exporting with
+// `skeleton`; every export is held to the models' reading rules.
+// The skeleton the build installs for the later release, beside AQUINOX.MET.
+constexpr char kLaterRelease[] = "AQUINOX-2000.MET";
+
 Export RunScript(const std::function<std::string(const fs::path&)>& script,
-                 const std::string& values = "") {
+                 const std::string& values = "", const std::string& skeleton = "AQUINOX.MET") {
   static TemporaryFolder folder("model_files");
   static int serial = 0;
   static std::map<std::string, fs::path> installs;
@@ -237,7 +240,12 @@ Export RunScript(const std::function<std::string(const fs::path&)>& script,
   const fs::path out = folder.path() / ("out" + std::to_string(++serial));
   fs::create_directories(out);
   Export result;
-  result.log = qev::testing::RunHost(plugins, script(out)).output;
+  // Another skeleton is exported with as qevhost --skeleton installs it.
+  const std::string options =
+      skeleton == "AQUINOX.MET"
+          ? ""
+          : "--skeleton \"" + (fs::path(QEV_BUILD_DIR) / "plugins" / skeleton).string() + "\"";
+  result.log = qev::testing::RunHost(plugins, script(out), options).output;
   for (const auto& entry : fs::directory_iterator(out))
     result.files[entry.path().filename().string()] = ReadFile(entry.path());
   EXPECT_EQ(Describe(CheckModelFiles(result.files)), "") << result.log;
@@ -250,8 +258,10 @@ Export RunExport(int lowerDivisions, bool rivers, bool more = false,
       [&](const fs::path& out) { return SiteScript(lowerDivisions, rivers, out, more, edits); });
 }
 
-Export TransportSite(int choice, const std::string& values = kImplicitValues) {
-  return RunScript([&](const fs::path& out) { return TransportSiteScript(out, choice); }, values);
+Export TransportSite(int choice, const std::string& values = kImplicitValues,
+                     const std::string& skeleton = "AQUINOX.MET") {
+  return RunScript([&](const fs::path& out) { return TransportSiteScript(out, choice); }, values,
+                   skeleton);
 }
 
 // The transport site with every "Every Nth" print choice, exported once.
@@ -414,6 +424,24 @@ void ExpectGolden(const Export& site, const std::string& name) {
 TEST(ModelFiles, MatchTheGoldenFilesByteForByte) {
   ExpectGolden(Divided(2), "model_files");
   ExpectGolden(GoldenTransportSite(), "model_files_transport");
+}
+
+// The same two sites with the later release's skeleton.
+TEST(ModelFiles, TheLaterReleaseMatchesItsGoldenFiles) {
+  const Export flow = RunScript(
+      [](const fs::path& out) { return SiteScript(2, true, out, false, ""); }, "", kLaterRelease);
+  ExpectGolden(flow, "model_files_2000");
+  const Export transport = TransportSite(3, kImplicitValues, kLaterRelease);
+  ExpectGolden(transport, "model_files_transport_2000");
+  // The discretization file holds the grid, the elevations and the periods.
+  ASSERT_TRUE(flow.files.count("USERSPEC.dis")) << flow.log;
+  EXPECT_EQ(Lines(flow.files.at("USERSPEC.dis")).at(0), "3 6 8 2 0 0");
+  EXPECT_EQ(Lines(flow.files.at("USERSPEC.bas")).at(0), "FREE");
+  EXPECT_NE(flow.files.at("USERSPEC_trx.nam").find("\nGWT 50 USERSPEC.gwt\n"), std::string::npos);
+  EXPECT_FALSE(flow.files.count("USERSPEC.tnm"));
+  for (const char* name : {"USERSPEC.wel", "USERSPEC.riv", "USERSPEC.drn", "USERSPEC.pcg",
+                           "USERSPEC.oc", "USERSPEC.rch", "USERSPEC.obs", "USERSPEC.crc"})
+    EXPECT_EQ(flow.files.at(name), Divided(2).files.at(name)) << name << " is the same in both";
 }
 
 // Record 8 of the main file, NPNTCL ICONFM NPNTVL IVELFM NPNTDL IDSPFM NPNTPL,

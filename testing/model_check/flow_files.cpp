@@ -74,10 +74,10 @@ void CheckCellList(RecordReader& file, const FlowDimensions& model, std::size_t 
   ExpectEnd(file);
 }
 
-// The arrays of one model layer in the block-centred flow file, in the
-// order the file gives them for its layer type.
+}  // namespace
+
 bool CheckLayerArrays(RecordReader& file, const FlowDimensions& model, int layer, int laycon,
-                      bool transient, bool wetting) {
+                      bool transient, bool wetting, bool elevations) {
   const auto array = [&](const char* what) {
     return file.Array(Numbered(what, layer), model.rows, model.columns, R);
   };
@@ -86,15 +86,13 @@ bool CheckLayerArrays(RecordReader& file, const FlowDimensions& model, int layer
   if (transient && !array("the primary storage of layer")) return false;
   if (!array(convertible ? "the hydraulic conductivity of layer" : "the transmissivity of layer"))
     return false;
-  if (convertible && !array("the bottom of layer")) return false;
+  if (elevations && convertible && !array("the bottom of layer")) return false;
   if (layer < model.layers && !array("the vertical leakance below layer")) return false;
   if (transient && withTop && !array("the secondary storage of layer")) return false;
-  if (withTop && !array("the top of layer")) return false;
+  if (elevations && withTop && !array("the top of layer")) return false;
   if (wetting && convertible && !array("the wetting threshold of layer")) return false;
   return true;
 }
-
-}  // namespace
 
 std::optional<FlowDimensions> CheckBasicFile(RecordReader& file) {
   if (!file.TextLine("the first title line") || !file.TextLine("the second title line"))
@@ -142,7 +140,7 @@ void CheckBlockFlowFile(RecordReader& file, const FlowDimensions& model) {
     return;
   for (int k = 1; k <= model.layers; ++k)
     if (!CheckLayerArrays(file, model, k, laycon[static_cast<std::size_t>(k - 1)], transient,
-                          wetting))
+                          wetting, true))
       return;
   ExpectEnd(file);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "testing/model_check/flow_files.h"
+#include "testing/model_check/later_release_files.h"
 #include "testing/model_check/transport_files.h"
 
 namespace qev::model_check {
@@ -65,6 +66,28 @@ const std::string* Find(const ModelFiles& files, const std::vector<Entry>& entri
   return nullptr;
 }
 
+// The later release's discretization file, and the basic and flow files
+// that read their grid from it; nullopt without one.
+std::optional<FlowDimensions> LaterReleaseGrid(const ModelFiles& files,
+                                               const std::vector<Entry>& entries,
+                                               std::vector<Problem>& problems) {
+  std::string name;
+  const std::string* text = Find(files, entries, "DIS", &name);
+  if (text == nullptr) return std::nullopt;
+  RecordReader discretization(name, *text, problems);
+  const std::optional<Discretization> grid = CheckDiscretizationFile(discretization);
+  if (!grid) return std::nullopt;
+  if (const std::string* basic = Find(files, entries, "BAS6", &name)) {
+    RecordReader reader(name, *basic, problems);
+    CheckBasic6File(reader, grid->model);
+  }
+  if (const std::string* flow = Find(files, entries, "BCF6", &name)) {
+    RecordReader reader(name, *flow, problems);
+    CheckBlockFlow6File(reader, *grid);
+  }
+  return grid->model;
+}
+
 // The files the transport model reads sources from, and whether each must
 // carry the concentration column or only allocate its budget.
 struct SourceFile {
@@ -102,12 +125,13 @@ void CheckSourceOptions(const ModelFiles& files, const std::vector<Entry>& entri
 void CheckFlowModel(const ModelFiles& files, const std::string& nameFile,
                     std::set<std::string>& transportNames, std::vector<Problem>& problems) {
   const std::vector<Entry> entries = ReadNameFile(nameFile, files.at(nameFile), problems);
+  std::optional<FlowDimensions> model = LaterReleaseGrid(files, entries, problems);
   std::string name;
-  const std::string* basic = Find(files, entries, "BAS", &name);
-  if (basic == nullptr) return;  // nothing else can be placed without its dimensions
-  RecordReader basicReader(name, *basic, problems);
-  const std::optional<FlowDimensions> model = CheckBasicFile(basicReader);
-  if (!model) return;
+  if (const std::string* basic = Find(files, entries, "BAS", &name)) {
+    RecordReader basicReader(name, *basic, problems);
+    model = CheckBasicFile(basicReader);
+  }
+  if (!model) return;  // nothing else can be placed without its dimensions
   for (const FlowKind& kind : kFlowKinds) {
     if (const std::string* text = Find(files, entries, kind.type, &name)) {
       RecordReader reader(name, *text, problems);
@@ -137,10 +161,10 @@ std::vector<Problem> CheckModelFiles(const ModelFiles& files) {
   for (const auto& [name, text] : files)
     if (EndsWith(name, ".nam")) CheckFlowModel(files, name, transportNames, problems);
   for (const auto& [name, text] : files)
-    if (EndsWith(name, ".tnm") && transportNames.count(name) == 0)
+    if ((EndsWith(name, ".tnm") || EndsWith(name, ".gwt")) && transportNames.count(name) == 0)
       problems.push_back(
           {name, 0,
-           "no flow name file names it in a CONC line, so the transport model never runs"});
+           "no flow name file names it in a CONC or GWT line, so the transport model never runs"});
   return problems;
 }
 

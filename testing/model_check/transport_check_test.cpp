@@ -69,7 +69,7 @@ TEST(TransportCheck, FindsEachFaultAtItsLine) {
       {"T.tnm", "CNCA 66", "CNCA 98", "T.tnm line 8: unit 98 is one the transport model keeps"},
       {"T.tnm", "CNCA 66", "CNCA 18", "unit 18 is opened twice"},
       {"T.nam", "CONC 50 T.tnm\n", "",
-       "T.tnm: no flow name file names it in a CONC line, so the transport model never runs"},
+       "T.tnm: no flow name file names it in a CONC or GWT line, so the transport model never"},
       // The main file: the subgrid on line 3, within the grid.
       {"T.moc", "Title\n\n2 2 2 3 2 3\n", "Title\n\n1\n2 2 2 3 2 3\n",
        "T.moc line 3: ISLAY1 ISLAY2 ISROW1 ISROW2 ISCOL1 ISCOL2: 1 values where 6 belong"},
