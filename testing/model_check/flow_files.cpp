@@ -9,20 +9,6 @@ namespace {
 constexpr Number I = Number::Integer;
 constexpr Number R = Number::Real;
 
-int Whole(double value) {
-  return static_cast<int>(value);
-}
-
-std::string Numbered(const char* what, int n) {
-  return std::string(what) + " " + std::to_string(n);
-}
-
-// Every record after the last one is a fault the model would not see, but
-// a sign that the writer and this reader disagree on the layout.
-void ExpectEnd(RecordReader& file) {
-  if (!file.AtEnd()) file.Note("more lines than the records of the file");
-}
-
 // The options after MXACT ICB: CBCALLOCATE, and AUXILIARY (or AUX) NAME,
 // each of which adds a value to every cell line. Nullopt (noted) on a word
 // the model does not know.

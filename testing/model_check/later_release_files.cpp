@@ -1,5 +1,6 @@
 #include "testing/model_check/later_release_files.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,18 +9,6 @@ namespace {
 
 constexpr Number I = Number::Integer;
 constexpr Number R = Number::Real;
-
-int Whole(double value) {
-  return static_cast<int>(value);
-}
-
-std::string Numbered(const char* what, int n) {
-  return std::string(what) + " " + std::to_string(n);
-}
-
-void ExpectEnd(RecordReader& file) {
-  if (!file.AtEnd()) file.Note("more lines than the records of the file");
-}
 
 bool LayerArrays(RecordReader& file, const FlowDimensions& model, const char* what, Number kind) {
   for (int k = 1; k <= model.layers; ++k)

@@ -49,6 +49,10 @@ bool IsNumberWord(std::string_view word, Number kind) {
   return at == word.size();
 }
 
+void ExpectEnd(RecordReader& file) {
+  if (!file.AtEnd()) file.Note("more lines than the records of the file");
+}
+
 int IntegerWord(std::string_view word) {
   const long long value = std::strtoll(std::string(word).c_str(), nullptr, 10);
   return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));

@@ -118,4 +118,49 @@ TEST(TransportCheck, FindsEachFaultAtItsLine) {
   }
 }
 
+// The same model in the later release's flow files: a discretization file,
+// BAS6 and BCF6 without what it holds, GWT for the transport name file, and
+// no thickness arrays in the main file.
+ModelFiles LaterRelease() {
+  ModelFiles files = TransportModel();
+  files["T.nam"] =
+      "LIST 6 T.lst\nDIS 10 T.dis\nBAS6 1 T.bas\nBCF6 11 T.bcf\nRCH 18 T.rch\nGWT 50 T.gwt\n";
+  files["T.dis"] =
+      "3 3 4 1 4 0\n0 0 0\nINTERNAL 1.0 (FREE) -1\n100 100 100 100\nINTERNAL 1.0 (FREE) -1\n"
+      "100\n100\n100\nCONSTANT 100\nCONSTANT 60\nCONSTANT 30\nCONSTANT 0\n10 1 1 SS\n";
+  files["T.bas"] =
+      "FREE\nCONSTANT 1\nCONSTANT 1\nCONSTANT 1\n999999\nCONSTANT 98\nCONSTANT 98\n"
+      "CONSTANT 98\n";
+  files["T.bcf"] =
+      "0 -999999 0 0.5 1 1\n0 0 0\nINTERNAL 1.0 (FREE) -1\n1 1 1\n"
+      "CONSTANT 10\nCONSTANT 0.1\nCONSTANT 10\nCONSTANT 0.1\nCONSTANT 10\n";
+  files["T.gwt"] = files.at("T.tnm");
+  files.erase("T.tnm");
+  std::string& main = files.at("T.moc");
+  main.erase(main.find("CONSTANT 30\n"), std::string("CONSTANT 30\n").size());
+  return files;
+}
+
+TEST(TransportCheck, TheLaterReleaseReadsItsGridFromTheDiscretization) {
+  EXPECT_EQ(Describe(CheckModelFiles(LaterRelease())), "");
+  const Fault faults[] = {
+      {"T.dis", "10 1 1 SS", "10 1 1", "T.dis line 13: PERLEN NSTP TSMULT SS|TR of period 1: not"},
+      {"T.dis", "CONSTANT 0\n", "", "the bottom of layer or bed 3 control record"},
+      {"T.bas", "FREE\n", "\n", "T.bas line 1: the options lack FREE"},
+      {"T.bcf", "0 -999999 0", "1 0 -999999 0", "T.bcf line 1: IBCFCB HDRY IWDFLG WETFCT IWETIT"},
+      // A main file with the 1996 thickness arrays has a record too many.
+      {"T.moc", "CONSTANT 0.2\n", "CONSTANT 30\nCONSTANT 0.2\n", "T.moc line 26: more lines"},
+  };
+  for (const Fault& fault : faults) {
+    ModelFiles files = LaterRelease();
+    std::string& text = files.at(fault.file);
+    const std::size_t at = text.find(fault.from);
+    ASSERT_NE(at, std::string::npos) << fault.from;
+    text.replace(at, std::string(fault.from).size(), fault.to);
+    const std::string problems = Describe(CheckModelFiles(files));
+    EXPECT_NE(problems.find(fault.problem), std::string::npos) << fault.to << " gives\n"
+                                                               << problems;
+  }
+}
+
 }  // namespace

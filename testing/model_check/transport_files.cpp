@@ -12,18 +12,6 @@ namespace {
 constexpr Number I = Number::Integer;
 constexpr Number R = Number::Real;
 
-int Whole(double value) {
-  return static_cast<int>(value);
-}
-
-std::string Numbered(const char* what, int n) {
-  return std::string(what) + " " + std::to_string(n);
-}
-
-void ExpectEnd(RecordReader& file) {
-  if (!file.AtEnd()) file.Note("more lines than the records of the file");
-}
-
 // The part of the flow grid the transport model works on, in model layers.
 struct Subgrid {
   int layer1 = 0, layer2 = 0, row1 = 0, row2 = 0, column1 = 0, column2 = 0;
