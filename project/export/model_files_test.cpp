@@ -218,14 +218,16 @@ struct Export {
 // The site defaults that make the transport solution implicit.
 constexpr char kImplicitValues[] = "@Transport@ 1\n";
 
-// Runs `script` (given the export folder) on a plug-in folder of the built
-// aquinox and its skeleton, with `values` as its AQUINOX.VAL, exporting with
-// `skeleton`; every export is held to the models' reading rules.
 // The skeleton the build installs for the later release, beside AQUINOX.MET.
 constexpr char kLaterRelease[] = "AQUINOX-2000.MET";
 
-Export RunScript(const std::function<std::string(const fs::path&)>& script,
-                 const std::string& values = "", const std::string& skeleton = "AQUINOX.MET") {
+// The plug-in with its skeleton and `values` as its AQUINOX.VAL, and a
+// fresh folder for each export.
+struct Session {
+  fs::path plugins, out;
+};
+
+Session NewSession(const std::string& values = "") {
   static TemporaryFolder folder("model_files");
   static int serial = 0;
   static std::map<std::string, fs::path> installs;
@@ -239,23 +241,38 @@ Export RunScript(const std::function<std::string(const fs::path&)>& script,
   }
   const fs::path out = folder.path() / ("out" + std::to_string(++serial));
   fs::create_directories(out);
+  return {plugins, out};
+}
+
+// Runs the script and reads what it exported, holding every export to the
+// models' reading rules as it is made.
+Export RunSession(const Session& session, const std::string& script,
+                  const std::string& options = "") {
   Export result;
-  // Another skeleton is exported with as qevhost --skeleton installs it.
-  const std::string options =
-      skeleton == "AQUINOX.MET"
-          ? ""
-          : "--skeleton \"" + (fs::path(QEV_BUILD_DIR) / "plugins" / skeleton).string() + "\"";
-  result.log = qev::testing::RunHost(plugins, script(out), options).output;
-  for (const auto& entry : fs::directory_iterator(out))
-    result.files[entry.path().filename().string()] = ReadFile(entry.path());
-  EXPECT_EQ(Describe(CheckModelFiles(result.files)), "") << result.log;
+  result.log = qev::testing::RunHost(session.plugins, script, options).output;
+  for (const auto& entry : fs::directory_iterator(session.out))
+    if (entry.is_regular_file())
+      result.files[entry.path().filename().string()] = ReadFile(entry.path());
+  EXPECT_EQ(Describe(CheckModelFiles(result.files)), "") << session.out << "\n" << result.log;
   return result;
 }
 
 Export RunExport(int lowerDivisions, bool rivers, bool more = false,
                  const std::string& edits = "") {
-  return RunScript(
-      [&](const fs::path& out) { return SiteScript(lowerDivisions, rivers, out, more, edits); });
+  const Session session = NewSession();
+  return RunSession(session, SiteScript(lowerDivisions, rivers, session.out, more, edits));
+}
+
+// Runs `script` (given the export folder), exporting with `skeleton`.
+Export RunScript(const std::function<std::string(const fs::path&)>& script,
+                 const std::string& values = "", const std::string& skeleton = "AQUINOX.MET") {
+  const Session session = NewSession(values);
+  // Another skeleton is exported with as qevhost --skeleton installs it.
+  const std::string options =
+      skeleton == "AQUINOX.MET"
+          ? ""
+          : "--skeleton \"" + (fs::path(QEV_BUILD_DIR) / "plugins" / skeleton).string() + "\"";
+  return RunSession(session, script(session.out), options);
 }
 
 Export TransportSite(int choice, const std::string& values = kImplicitValues,
@@ -665,6 +682,40 @@ TEST(ModelFiles, UnconfinedLayersBelowTheTopAreConvertible) {
                 {"CONSTANT 0.1", "CONSTANT 100", "CONSTANT 80", "CONSTANT 0.05", "CONSTANT 2e-04",
                  "CONSTANT 100", "CONSTANT 60", "CONSTANT 0.025", "CONSTANT 0.1", "CONSTANT 80",
                  "CONSTANT 6e-04", "CONSTANT 100", "CONSTANT 0", "CONSTANT 0.1", "CONSTANT 60"}));
+}
+
+// A unit whose drop-downs were left empty has no layer type the model
+// takes: the flow file is refused with an alert naming the unit, and the
+// model is not started on the files.
+TEST(ModelFiles, AUnitWithoutALayerTypeRefusesTheFlowFile) {
+  const Session session = NewSession();
+  const fs::path project = session.out / "project";
+  fs::create_directories(project);
+  const std::string saved = project.string() + "/p.qevp";
+  qev::testing::RunHost(session.plugins,
+                        "new AQUINOX\ngrid 2 2 10 10\nedit\nok\nend\nsave \"" + saved + "\"\n");
+  std::string text = ReadFile(saved);
+  const std::string unit = " 11 Top Aquifer 1 0 0 ";
+  ASSERT_NE(text.find(unit), std::string::npos);
+  const std::string typeless = " 11 Top Aquifer 1 -1 -1 ";
+  text.replace(text.find(unit), unit.size(), typeless);
+  // The host's file gives the length of the extension's text.
+  const std::size_t length = text.find("extension ") + 10;
+  const std::size_t end = text.find('\n', length);
+  text.replace(length, end - length,
+               std::to_string(std::stoul(text.substr(length, end - length)) + typeless.size() -
+                              unit.size()));
+  qev::testing::WriteFile(saved, text);
+  const Export site = RunSession(
+      session, "open \"" + saved + "\"\nexport \"" + session.out.string() + "\"\nok\nend\n");
+  EXPECT_NE(site.log.find("alert: Unit 1 has no layer type the model takes (interblock "
+                          "transmissivity -1, aquifer type -1): choose both on the Geology page. "
+                          "USERSPEC.bcf is not written."),
+            std::string::npos)
+      << site.log;
+  EXPECT_TRUE(site.files.count("USERSPEC.bas"));
+  EXPECT_FALSE(site.files.count("USERSPEC.bcf"));
+  EXPECT_EQ(site.log.find("AQUINOX\" was not started"), std::string::npos) << site.log;
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include "testing/file_text.h"
 
 namespace {
 
@@ -98,6 +101,19 @@ TEST(ModelCheck, FindsEachFaultAtItsLine) {
       EXPECT_NE(problems.find(fault.problem), std::string::npos) << fault.to << " gives\n"
                                                                  << problems;
     }
+  }
+}
+
+// The golden exports of testing/data/model_files*/, as the models read them.
+TEST(ModelCheck, TheGoldenModelFilesPass) {
+  for (const char* folder :
+       {"model_files", "model_files_transport", "model_files_2000", "model_files_transport_2000"}) {
+    ModelFiles files;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(QEV_SOURCE_DIR) / "testing" / "data" / folder))
+      files[entry.path().filename().string()] = qev::testing::ReadFile(entry.path());
+    ASSERT_TRUE(files.count("USERSPEC.nam")) << folder;
+    EXPECT_EQ(Describe(CheckModelFiles(files)), "") << folder;
   }
 }
 

@@ -4,8 +4,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include "host/model/text_lines.h"
-
 namespace qev::model_check {
 namespace {
 
@@ -74,7 +72,17 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 
 RecordReader::RecordReader(std::string file, std::string_view text, std::vector<Problem>& problems)
     : file_(std::move(file)), problems_(problems) {
-  for (const qevhost::TextLine& line : qevhost::SplitLines(text)) lines_.push_back(line.text);
+  // Split here rather than by the host's reader, so that tests which stand
+  // in for the host can link the checker.
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines_.push_back(line);
+    at = end + 1;
+  }
 }
 
 void RecordReader::Note(std::string what) {
@@ -193,6 +201,9 @@ bool RecordReader::Vector(std::string_view what, int count, Number kind) {
   bool constant = false;
   if (!ArrayControl(what, kind, &constant)) return false;
   if (constant) return true;
+  // A read of no values still takes a record (a model of no layers gives
+  // an empty TRPY line).
+  if (count == 0) return NextLine(what).has_value();
   return Values(what, static_cast<std::size_t>(count), kind, false, 0);
 }
 
