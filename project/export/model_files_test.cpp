@@ -122,7 +122,7 @@ std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out, boo
 // initial plume, recharge, well, river and general-head concentrations that
 // change with the period, two observation points. `choice` picks the
 // position of each print-time list (the velocity list has three).
-std::string TransportSiteScript(const fs::path& out, int choice) {
+std::string TransportSiteScript(const fs::path& out, int choice, const std::string& edits = "") {
   const std::string c = std::to_string(choice), v = std::to_string(std::min(choice, 2));
   return "new AQUINOX\n"
          "grid 6 8 100 100\n"
@@ -201,9 +201,8 @@ std::string TransportSiteScript(const fs::path& out, int choice) {
          "layer-value \"Recharge Concentration\" \"Concentration1\" 1\n"
          "layer-value \"Recharge Concentration\" \"Concentration2\" 2\n"
          "object \"TRAXO Observation Wells\" point 450 350 Elevation1=80 Elevation2=50 "
-         "Elevation3=35\n"
-         "export \"" +
-         out.string() +
+         "Elevation3=35\n" +
+         edits + "export \"" + out.string() +
          "\"\n"
          "click \"Create AQUINOX and/or TRAXO     input files only\"\n"
          "ok\n"
@@ -508,6 +507,29 @@ TEST(ModelFiles, SourceConcentrationsAreAColumnOfTheirLists) {
   EXPECT_EQ(Lines(alone.files.at("USERSPEC.drn")).at(0), "4 0");
   for (const char* name : {"USERSPEC.tnm", "USERSPEC_trx.nam", "USERSPEC.trx"})
     EXPECT_FALSE(alone.files.count(name)) << name;
+}
+
+// A particle count the transport model cannot place, or no dispersion with
+// the implicit solution, is refused with an alert: no main file is written.
+TEST(ModelFiles, ChoicesTheTransportModelStopsOnAreRefused) {
+  const struct {
+    const char* edits;
+    const char* alert;
+  } cases[] = {
+      {"edit\ntab \"Particles\"\nset TRX_PNEWL \"0.1\"\nclick Insert\nok\nend\n",
+       "alert: The transport model places 1, 2, 3, 4, 8, 9, 16 or 27 particles per cell, not 5 "
+       "(Particles page): USERSPEC.trx is not written."},
+      {"edit\ntab \"Transport Subgrid\"\nclick TRX_NODISP\nok\nend\n",
+       "alert: The implicit transport solution needs dispersion: clear No dispersion on the "
+       "Transport Subgrid page. USERSPEC.trx is not written."},
+  };
+  for (const auto& c : cases) {
+    const Export site = RunScript(
+        [&](const fs::path& out) { return TransportSiteScript(out, 3, c.edits); }, kImplicitValues);
+    EXPECT_NE(site.log.find(c.alert), std::string::npos) << site.log;
+    EXPECT_FALSE(site.files.count("USERSPEC.trx"));
+    EXPECT_TRUE(site.files.count("USERSPEC.tnm"));
+  }
 }
 
 TEST(ModelFiles, EachValueIsAtItsCell) {
