@@ -160,7 +160,7 @@ TEST_F(ExportCommandTest, RunArgumentsFromTheProjectAreQuoted) {
   input.Ok();
   const std::string text = Export();
   EXPECT_NE(text.find("\n    Run: AQUINOX \"my model.nam\"\n"), std::string::npos);
-  EXPECT_NE(text.find("\n    Run: TRAXO \"my model_trx.nam\"\n"), std::string::npos);
+  EXPECT_NE(text.find("\n      Run: TRAXO \"my model_trx.nam\"\n"), std::string::npos);
   EXPECT_THAT(exportfake::Host().alerts, IsEmpty());
 }
 

@@ -125,6 +125,8 @@ void CheckSourceOptions(const ModelFiles& files, const std::vector<Entry>& entri
 void CheckFlowModel(const ModelFiles& files, const std::string& nameFile,
                     std::set<std::string>& transportNames, std::vector<Problem>& problems) {
   const std::vector<Entry> entries = ReadNameFile(nameFile, files.at(nameFile), problems);
+  for (const Entry& entry : entries)
+    if (entry.type == "CONC" || entry.type == "GWT") transportNames.insert(entry.file);
   std::optional<FlowDimensions> model = LaterReleaseGrid(files, entries, problems);
   std::string name;
   if (const std::string* basic = Find(files, entries, "BAS", &name)) {
@@ -148,7 +150,6 @@ void CheckFlowModel(const ModelFiles& files, const std::string& nameFile,
     if (entry.type != "CONC" && entry.type != "GWT") continue;
     run.thicknessArrays = entry.type == "CONC";
     CheckSourceOptions(files, entries, problems);
-    transportNames.insert(entry.file);
     CheckTransportModel(files, entry.file, run, problems);
   }
 }

@@ -56,6 +56,12 @@ struct Fault {
   const char* problem;
 };
 
+TEST(TransportCheck, AFlowModelNotExportedStillNamesItsTransportModel) {
+  ModelFiles files = TransportModel();
+  files.erase("T.bas");
+  EXPECT_EQ(Describe(CheckModelFiles(files)), "");
+}
+
 TEST(TransportCheck, FindsEachFaultAtItsLine) {
   const Fault faults[] = {
       // The name files: the listing first, one main file, recharge
