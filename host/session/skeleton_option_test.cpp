@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/system/shell_command.h"
 #include "testing/file_text.h"
 #include "testing/qevhost_run.h"
 
@@ -29,15 +30,16 @@ TEST(SkeletonOption, AnExportReadsTheChosenSkeletonAndLeavesThePluginFolder) {
   script.replace(script.find("OUT"), 3, (folder.path() / "out").string());
   fs::create_directories(folder.path() / "out");
 
-  const auto run = RunHost(plugins, script, "--skeleton " + (folder.path() / "other.MET").string());
+  const auto run = RunHost(
+      plugins, script, "--skeleton " + qev::ShellQuoted((folder.path() / "other.MET").string()));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(ReadFile(folder.path() / "out" / "other.txt"), "USERSPEC other\n");
   EXPECT_FALSE(fs::exists(folder.path() / "out" / "first.txt"));
   EXPECT_EQ(ReadFile(plugins / "AQUINOX.MET"), "File: first.txt\nText: @FileName@ first\n");
   EXPECT_FALSE(fs::exists(plugins / "AQUINOX-last.template")) << "written in the session folder";
 
-  const auto missing =
-      RunHost(plugins, script, "--skeleton " + (folder.path() / "no.MET").string());
+  const auto missing = RunHost(
+      plugins, script, "--skeleton " + qev::ShellQuoted((folder.path() / "no.MET").string()));
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.output.find("is no file that can be read"), std::string::npos)
       << missing.output;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/shell_command.h"
 #include "testing/file_text.h"
 #include "testing/model_check/model_check.h"
 #include "testing/qevhost_run.h"
@@ -270,7 +271,8 @@ Export RunScript(const std::function<std::string(const fs::path&)>& script,
   const std::string options =
       skeleton == "AQUINOX.MET"
           ? ""
-          : "--skeleton \"" + (fs::path(QEV_BUILD_DIR) / "plugins" / skeleton).string() + "\"";
+          : "--skeleton " +
+                qev::ShellQuoted((fs::path(QEV_BUILD_DIR) / "plugins" / skeleton).string());
   return RunSession(session, script(session.out), options);
 }
 
@@ -509,8 +511,9 @@ TEST(ModelFiles, SourceConcentrationsAreAColumnOfTheirLists) {
     EXPECT_FALSE(alone.files.count(name)) << name;
 }
 
-// A particle count the transport model cannot place, or no dispersion with
-// the implicit solution, is refused with an alert: no main file is written.
+// A subgrid without cells, a particle count the transport model cannot
+// place, or no dispersion with the implicit solution is refused with an
+// alert: no main file is written, nor the files read on the subgrid.
 TEST(ModelFiles, ChoicesTheTransportModelStopsOnAreRefused) {
   const struct {
     const char* edits;
@@ -519,6 +522,10 @@ TEST(ModelFiles, ChoicesTheTransportModelStopsOnAreRefused) {
       {"edit\ntab \"Particles\"\nset TRX_PNEWL \"0.1\"\nclick Insert\nok\nend\n",
        "alert: The transport model places 1, 2, 3, 4, 8, 9, 16 or 27 particles per cell, not 5 "
        "(Particles page): USERSPEC.trx is not written."},
+      {"edit\ntab \"Transport Subgrid\"\nset TRX_ISROW1 \"6\"\nok\nend\n",
+       "alert: The transport subgrid holds no cell (model layers 2 to 4, rows 6 to 5, columns 2 to "
+       "7): choose its units, rows and columns on the Transport Subgrid page. USERSPEC.trx is not "
+       "written."},
       {"edit\ntab \"Transport Subgrid\"\nclick TRX_NODISP\nok\nend\n",
        "alert: The implicit transport solution needs dispersion: clear No dispersion on the "
        "Transport Subgrid page. USERSPEC.trx is not written."},
@@ -527,7 +534,8 @@ TEST(ModelFiles, ChoicesTheTransportModelStopsOnAreRefused) {
     const Export site = RunScript(
         [&](const fs::path& out) { return TransportSiteScript(out, 3, c.edits); }, kImplicitValues);
     EXPECT_NE(site.log.find(c.alert), std::string::npos) << site.log;
-    EXPECT_FALSE(site.files.count("USERSPEC.trx"));
+    for (const char* name : {"USERSPEC.trx", "USERSPEC.crc", "USERSPEC.obs"})
+      EXPECT_FALSE(site.files.count(name)) << name;
     EXPECT_TRUE(site.files.count("USERSPEC.tnm"));
   }
 }
