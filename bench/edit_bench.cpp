@@ -6,11 +6,11 @@
 #include <chrono>
 #include <cstdio>
 
-#include "contract/project_record.h"
 #include "framework/host_services.h"
 #include "host/core/host_state.h"
 #include "project/editing/editing_procedure.h"
 #include "project/layers/layer_set.h"
+#include "contract/project_record.h"
 
 namespace {
 
