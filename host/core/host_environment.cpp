@@ -105,6 +105,21 @@ void HostEnvironment::CountObjectsInRow(NameRef name, ObjectKindMask kinds, int3
   site_.CountRow(*layer, name.parameter, kinds, row, columns, out);
 }
 
+Value HostEnvironment::NthObjectInBlock(NameRef name, int32_t n, ObjectKindMask kinds,
+                                        const Block& block) {
+  const HostLayer* layer = nullptr;
+  int32_t handle = 0;
+  const Parameter* p = Resolve(name, layer, handle);
+  if (p == nullptr || p->kind != ParameterKind::Layer || !HoldsObjects(*layer)) return Value::NA();
+  return site_.Nth(*layer, handle, n, kinds, block);
+}
+
+int32_t HostEnvironment::MostObjectsInBlock(NameRef name, ObjectKindMask kinds) {
+  const HostLayer* layer = state_.layers().Layer(name.layer);
+  if (layer == nullptr || !HoldsObjects(*layer)) return 0;
+  return site_.Most(*layer, name.parameter, kinds);
+}
+
 double HostEnvironment::MeasureInBlock(NameRef name, ObjectKind kind, const Block& block) {
   const HostLayer* layer = state_.layers().Layer(name.layer);
   if (layer == nullptr || !HoldsObjects(*layer)) return 0.0;

@@ -39,6 +39,9 @@ class HostEnvironment : public ExpressionEnvironment {
   void CountObjectsInRow(NameRef name, ObjectKindMask kinds, int32_t row,
                          std::span<const int32_t> columns, RowValues& out) override;
   double MeasureInBlock(NameRef name, ObjectKind kind, const Block& block) override;
+  Value NthObjectInBlock(NameRef name, int32_t n, ObjectKindMask kinds,
+                         const Block& block) override;
+  int32_t MostObjectsInBlock(NameRef name, ObjectKindMask kinds) override;
   bool BlockIsActive(const Block& block) override;
   const Grid& grid() const override;
   void FreeHostText(char* text) override;

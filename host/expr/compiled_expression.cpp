@@ -136,6 +136,19 @@ Value CompiledExpression::EvaluateBuiltin(const Node& node, ExpressionEnvironmen
     case Builtin::AreaInBlock:
       return block ? Value::Real(environment.MeasureInBlock(node.name, ObjectKind::Polygon, *block))
                    : Value::NA();
+    case Builtin::NthObjectInBlock: {
+      if (!block) return Value::NA();
+      const std::optional<int32_t> n = IntegerArgument(argument(0));
+      const std::optional<ObjectKindMask> kinds =
+          KindMask(node.count - 1, [&](uint32_t i) { return argument(i + 1); });
+      if (!n || !kinds) return Value::NA();
+      return environment.NthObjectInBlock(node.name, *n, *kinds, *block);
+    }
+    case Builtin::MostObjectsInBlock: {
+      const std::optional<ObjectKindMask> kinds = KindMask(node.count, argument);
+      return kinds ? Value::Integer(environment.MostObjectsInBlock(node.name, *kinds))
+                   : Value::NA();
+    }
   }
   return Value::NA();
 }

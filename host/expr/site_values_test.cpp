@@ -62,6 +62,43 @@ TEST_F(SiteValuesTest, NearestObjectInsidePolygonsAndBetweenPoints) {
   EXPECT_EQ(Row(site, "N", 4), "3 3 3 3");
 }
 
+TEST_F(SiteValuesTest, ExactTakesTheLastDrawnOfThePolygonsAndTheLinesAndPointsAtTheBlock) {
+  Add("C", {ObjectKind::Polygon, {{0, 0}, {20, 0}, {20, 20}, {0, 20}}, {{V("C"), "1"}}, {}});
+  Add("C", {ObjectKind::Line, {{5, 5}, {35, 5}}, {{V("C"), "2"}}, {}});
+  Add("C", {ObjectKind::Polygon, {{10, 0}, {40, 0}, {40, 10}, {10, 10}}, {{V("C"), "3"}}, {}});
+  Add("C", {ObjectKind::Point, {{15, 15}}, {{V("C"), "4"}}, {}});
+  SiteValues site(cache, model, grid);
+  // Row 1: the line drawn after polygon 1, polygon 3 after the line.
+  EXPECT_EQ(Row(site, "C", 1), "2 3 3 3");
+  // Row 2: polygon 1, the point drawn after it, then no object: the layer's.
+  EXPECT_EQ(Row(site, "C", 2), "1 4 $N/A $N/A");
+  // A polygon's outline on the block's edge gives it nothing.
+  EXPECT_EQ(Row(site, "C", 3), "$N/A $N/A $N/A $N/A");
+}
+
+TEST_F(SiteValuesTest, NthObjectCountsEveryObjectAtTheBlockInDrawingOrder) {
+  Add("C", {ObjectKind::Point, {{5, 5}}, {{V("C"), "1"}}, {}});
+  Add("C", {ObjectKind::Polygon, {{0, 0}, {20, 0}, {20, 20}, {0, 20}}, {{V("C"), "2"}}, {}});
+  Add("C", {ObjectKind::Point, {{6, 6}}, {}, {}});  // the layer's $N/A, still a point there
+  Add("C", {ObjectKind::Point, {{7, 7}}, {{V("C"), "4"}}, {}});
+  SiteValues site(cache, model, grid);
+  const ObjectKindMask points = 1, outlines = 4, held = 8;
+  struct Case {
+    ObjectKindMask kinds;
+    int32_t n;
+    const char* value;
+  };
+  for (const Case& c :
+       {Case{points, 1, "1"}, Case{points, 2, "$N/A"}, Case{points, 3, "4"},
+        Case{points, 4, "$N/A"}, Case{points, 0, "$N/A"}, Case{points | held, 2, "2"},
+        Case{points | outlines | held, 3, "$N/A"}, Case{points | outlines | held, 4, "4"}})
+    EXPECT_EQ(FormatValue(site.Nth(L("C"), V("C"), c.n, c.kinds, {1, 1})), c.value)
+        << c.kinds << " " << c.n;
+  EXPECT_EQ(site.Most(L("C"), 0, points), 3);
+  EXPECT_EQ(site.Most(L("C"), V("C"), points), 2);  // as Count counts, $N/A left out
+  EXPECT_EQ(site.Most(L("C"), 0, outlines), 1);
+}
+
 TEST_F(SiteValuesTest, CountSkipsObjectsWithoutAValueAndTheDomainDecidesActivity) {
   SiteValues before(cache, model, grid);
   EXPECT_TRUE(before.Active({4, 4}));  // no domain polygon: every block is active

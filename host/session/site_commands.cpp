@@ -145,6 +145,20 @@ void LayerValue(Session& s, const std::vector<std::string>& args, const CommandB
   if (!set.ok()) s.Fail(set.reason);
 }
 
+void LayerMethod(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
+  if (layer == nullptr) return s.Fail("no layer \"" + args[0] + "\"");
+  const auto method = InterpretationFromName(args[1]);
+  if (!method) {
+    return s.Fail("an interpretation method is Exact, Nearest or Interpolate, not \"" + args[1] +
+                  "\"");
+  }
+  const Interpretation before = layer->description().interpretation;
+  const Outcome set = s.host().layers().SetInterpretation(layer->handle(), *method);
+  if (!set.ok()) return s.Fail(set.reason);
+  if (*method != before) s.host().MarkProjectChanged();
+}
+
 bool LooksLikeCsv(const std::string& path, const std::string& text) {
   const std::size_t dot = path.rfind('.');
   std::string extension = dot == std::string::npos ? "" : path.substr(dot + 1);
@@ -226,6 +240,9 @@ void AddSiteCommands(std::vector<Command>& commands) {
                       &DeleteObject});
   commands.push_back({"layer-value", "layer-value \"LAYER\" \"PARAM\" VALUE",
                       "sets a layer's own value of a parameter", 3, 3, false, &LayerValue});
+  commands.push_back({"layer-method", "layer-method \"LAYER\" Exact|Nearest|Interpolate",
+                      "sets how a layer's objects give values to the grid blocks", 2, 2, false,
+                      &LayerMethod});
   commands.push_back({"import", "import \"LAYER\" FILE",
                       "objects from a GeoJSON FeatureCollection or a CSV of points (x,y,PARAM,...)",
                       2, 2, false, &Import});

@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "testing/file_text.h"
@@ -29,8 +30,10 @@ using qev::testing::TemporaryFolder;
 // line over three blocks, a drain polygon, recharge, two periods that differ,
 // transport over rows 2..5 and columns 2..7, one observation well.
 // `more` adds what the golden project leaves out: a convertible top unit,
-// transient flow with wetting, general-head boundaries and evapotranspiration.
-std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out, bool more) {
+// transient flow with wetting, general-head boundaries and evapotranspiration;
+// `objects` is drawn last.
+std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out, bool more,
+                       const std::string& objects) {
   std::string s =
       "new AQUINOX\n"
       "grid 6 8 100 100\n"
@@ -101,7 +104,7 @@ std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out, boo
          "\"Head Stress1=99\" \"Head Stress2=99.5\"\n"
          "layer-value \"Evapotranspiration\" \"EVT Surface\" 99\n"
          "layer-value \"Evapotranspiration\" \"EVT Flux Stress1\" 0.0005\n";
-  s += "export \"" + out.string() +
+  s += objects + "export \"" + out.string() +
        "\"\n"
        "click \"Create AQUINOX and/or TRAXO     input files only\"\n"
        "ok\n"
@@ -114,7 +117,8 @@ struct Export {
   std::string log;
 };
 
-Export RunExport(int lowerDivisions, bool rivers, bool more = false) {
+Export RunExport(int lowerDivisions, bool rivers, bool more = false,
+                 const std::string& objects = "") {
   static TemporaryFolder folder("model_files");
   static int serial = 0;
   const fs::path plugins = folder.path() / "plugins";
@@ -126,7 +130,8 @@ Export RunExport(int lowerDivisions, bool rivers, bool more = false) {
   const fs::path out = folder.path() / ("out" + std::to_string(++serial));
   fs::create_directories(out);
   Export result;
-  result.log = qev::testing::RunHost(plugins, SiteScript(lowerDivisions, rivers, out, more)).output;
+  result.log =
+      qev::testing::RunHost(plugins, SiteScript(lowerDivisions, rivers, out, more, objects)).output;
   for (const auto& entry : fs::directory_iterator(out))
     result.files[entry.path().filename().string()] = ReadFile(entry.path());
   return result;
@@ -161,6 +166,15 @@ struct Cell {
   std::vector<double> values;
 };
 
+// A cell line: layer, row, column, then its values.
+Cell ReadCell(const std::string& line) {
+  const std::vector<double> v = Numbers(line);
+  return {static_cast<int>(v.at(0)),
+          static_cast<int>(v.at(1)),
+          static_cast<int>(v.at(2)),
+          {v.begin() + 3, v.end()}};
+}
+
 // A list package: its header, then per period a count (or -1 to reuse the
 // last) and that many cell lines.
 struct CellList {
@@ -181,11 +195,7 @@ CellList ReadCellList(const std::string& text, int periods) {
     }
     std::vector<Cell> cells;
     for (int i = 0; i < count; ++i) {
-      const std::vector<double> v = Numbers(lines.at(at++));
-      cells.push_back({static_cast<int>(v.at(0)),
-                       static_cast<int>(v.at(1)),
-                       static_cast<int>(v.at(2)),
-                       {v.begin() + 3, v.end()}});
+      cells.push_back(ReadCell(lines.at(at++)));
     }
     list.periods.push_back(cells);
   }
@@ -368,6 +378,68 @@ TEST(ModelFiles, EveryFileCountsTheSameModelLayers) {
     ASSERT_EQ(observed.size(), 2u);
     const int holding = 1 + static_cast<int>(std::ceil((60.0 - 20.0) / (60.0 / divisions)));
     EXPECT_TRUE(Find(observed, holding, 4, 5)) << "NDIV " << divisions;
+  }
+}
+
+// The concentrations of a list of cells in the source file: per period the
+// recharge array (CONSTANT here), then the well cells.
+std::vector<std::vector<Cell>> WellSources(const std::string& text, int periods) {
+  const std::vector<std::string> lines = Lines(text);
+  std::vector<std::vector<Cell>> out;
+  std::size_t at = 0;
+  for (int p = 0; p < periods; ++p) {
+    EXPECT_EQ(lines.at(at++).rfind("CONSTANT ", 0), 0u);
+    std::vector<Cell> cells;
+    const int count = static_cast<int>(Numbers(lines.at(at++)).at(0));
+    for (int i = 0; i < count; ++i) {
+      cells.push_back(ReadCell(lines.at(at++)));
+    }
+    out.push_back(cells);
+    for (int lists = 0; lists < 2; ++lists)
+      at += 1 + static_cast<std::size_t>(Numbers(lines.at(at)).at(0));
+  }
+  return out;
+}
+
+TEST(ModelFiles, EveryWellOfABlockHasItsOwnLines) {
+  // A second well in the first one's block (row 3, column 4), screened over
+  // the upper layer of unit 2 only.
+  const Export site =
+      RunExport(2, true, false,
+                "object \"Wells Unit2\" point 360 260 \"Top Elevation=60\" \"Bottom Elevation=30\" "
+                "Stress1=-100 Stress2=-200 Concentration1=7 Concentration2=8\n");
+  ASSERT_TRUE(site.files.count("USERSPEC.wel")) << site.log;
+  const CellList wells = ReadCellList(site.files.at("USERSPEC.wel"), 2);
+  EXPECT_EQ(wells.most, 3);
+  const auto sources = WellSources(site.files.at("USERSPEC.src"), 2);
+  for (const auto& [period, first, second] : {std::tuple{0, -400.0, -100.0}, {1, -800.0, -200.0}}) {
+    const auto& cells = wells.periods[static_cast<std::size_t>(period)];
+    ASSERT_EQ(cells.size(), 3u);
+    std::vector<std::pair<int, double>> rates;
+    double sum = 0.0;
+    for (const Cell& c : cells) {
+      EXPECT_EQ(c.row, 3);
+      EXPECT_EQ(c.column, 4);
+      rates.emplace_back(c.layer, c.values.at(0));
+      sum += c.values.at(0);
+    }
+    std::sort(rates.begin(), rates.end());
+    EXPECT_EQ(rates[0].first, 2);
+    EXPECT_EQ(rates[1].first, 2);
+    EXPECT_EQ(rates[2].first, 3);
+    EXPECT_DOUBLE_EQ(rates[0].second, std::min(first * 0.4, second));
+    EXPECT_DOUBLE_EQ(rates[1].second, std::max(first * 0.4, second));
+    EXPECT_DOUBLE_EQ(rates[2].second, first * 0.6);
+    EXPECT_NEAR(sum, first + second, 1e-9);
+    // The transport sources list the same cells, each well its own concentration.
+    const auto& listed = sources[static_cast<std::size_t>(period)];
+    ASSERT_EQ(listed.size(), cells.size());
+    std::vector<double> concentrations;
+    for (const Cell& c : listed) concentrations.push_back(c.values.at(0));
+    std::sort(concentrations.begin(), concentrations.end());
+    const std::vector<double> want =
+        period == 0 ? std::vector<double>{5, 5, 7} : std::vector<double>{6, 6, 8};
+    EXPECT_EQ(concentrations, want);
   }
 }
 
