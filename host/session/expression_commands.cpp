@@ -6,7 +6,7 @@
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/expr/expression_compiler.h"
-#include "host/model_check/model_check.h"
+#include "host/project_check/project_check.h"
 #include "host/services/evaluation.h"
 #include "host/session/session.h"
 

@@ -2,8 +2,8 @@
 // "reuse" for every later period, so values drawn for later periods never
 // reach the model: say so, per layer, with the objects that have them.
 #include "host/core/host_state.h"
-#include "host/model_check/model_check_context.h"
-#include "host/model_check/model_names.h"
+#include "host/project_check/model_names.h"
+#include "host/project_check/project_check_context.h"
 
 namespace qevhost {
 namespace {
@@ -14,7 +14,7 @@ bool Differs(const std::optional<double>& a, const std::optional<double>& b) {
   return a.has_value() != b.has_value() || (a && *a != *b);
 }
 
-void CheckLayer(ModelCheckContext& context, const HostLayer& layer,
+void CheckLayer(ProjectCheckContext& context, const HostLayer& layer,
                 const model_names::PackageLayers& package) {
   const int32_t nper = context.settings.nper;
   const std::string first = Numbered(package.periodParameter, 1);
@@ -58,7 +58,7 @@ void CheckLayer(ModelCheckContext& context, const HostLayer& layer,
 
 }  // namespace
 
-void CheckSteadyPeriods(ModelCheckContext& context) {
+void CheckSteadyPeriods(ProjectCheckContext& context) {
   if (context.settings.nper < 2) return;
   const LayerModel& layers = context.host.layers();
   for (const model_names::PackageLayers& package : model_names::kPackageLayers) {

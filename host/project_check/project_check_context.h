@@ -10,16 +10,16 @@
 
 #include "host/core/host_environment.h"
 #include "host/expr/block_geometry.h"
-#include "host/model_check/model_check.h"
-#include "host/model_check/model_settings.h"
+#include "host/project_check/model_settings.h"
+#include "host/project_check/project_check.h"
 
 namespace qevhost {
 
 class HostState;
 class HostLayer;
 
-struct ModelCheckContext {
-  ModelCheckContext(HostState& host, ModelSettings settings);
+struct ProjectCheckContext {
+  ProjectCheckContext(HostState& host, ModelSettings settings);
 
   HostState& host;
   ModelSettings settings;
@@ -48,10 +48,10 @@ std::string BlockName(const GridFrame& frame, std::size_t block);
 // A number as the host prints values.
 std::string NumberText(double value);
 
-void CheckUnitTypes(ModelCheckContext& context);
-void CheckUnitBlocks(ModelCheckContext& context);
-void CheckTransportSubgrid(ModelCheckContext& context);
-void CheckObjects(ModelCheckContext& context);
-void CheckSteadyPeriods(ModelCheckContext& context);
+void CheckUnitTypes(ProjectCheckContext& context);
+void CheckUnitBlocks(ProjectCheckContext& context);
+void CheckTransportSubgrid(ProjectCheckContext& context);
+void CheckObjects(ProjectCheckContext& context);
+void CheckSteadyPeriods(ProjectCheckContext& context);
 
 }  // namespace qevhost

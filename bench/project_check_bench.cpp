@@ -3,7 +3,7 @@
 // its units given elevations and starting heads, checked through the host's
 // session. Prints the seconds of the whole check (formulas, cycles and the
 // model's sense) and the lines it printed.
-//   model_check_bench [ROWS [COLUMNS]]
+//   project_check_bench [ROWS [COLUMNS]]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   }
   std::istringstream setup(script);
   if (!session.RunScript(setup)) {
-    std::printf("model_check_bench: the project could not be set up:\n%s", out.str().c_str());
+    std::printf("project_check_bench: the project could not be set up:\n%s", out.str().c_str());
     return 1;
   }
   double best = 1e30;
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   }
   const long lines = std::count(printed.begin(), printed.end(), '\n');
   std::printf(
-      "model_check_bench: %d x %d, 3 units, 20 periods, every package, the valley site: check in"
+      "project_check_bench: %d x %d, 3 units, 20 periods, every package, the valley site: check in"
       " %.3f s (best of 3), %.3f us per block, %ld lines:\n%s",
       rows, columns, best, best * 1e6 / (double{1.0} * rows * columns), lines, printed.c_str());
   return 0;

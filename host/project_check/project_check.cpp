@@ -1,20 +1,20 @@
-#include "host/model_check/model_check.h"
+#include "host/project_check/project_check.h"
 
 #include "host/core/host_state.h"
 #include "host/core/project_actions.h"
-#include "host/model_check/model_check_context.h"
-#include "host/model_check/model_names.h"
+#include "host/project_check/model_names.h"
+#include "host/project_check/project_check_context.h"
 
 namespace qevhost {
 
-ModelCheckContext::ModelCheckContext(HostState& h, ModelSettings s)
+ProjectCheckContext::ProjectCheckContext(HostState& h, ModelSettings s)
     : host(h),
       settings(std::move(s)),
       environment(h),
       frame(h.grid()),
       gridLayer(h.layers().LayerHandle(model_names::kGridLayer)) {}
 
-std::string ModelCheckContext::UnitName(std::size_t u) const {
+std::string ProjectCheckContext::UnitName(std::size_t u) const {
   const UnitSettings& unit = settings.units[u];
   const int32_t first = settings.FirstModelLayer(u);
   std::string text = "unit " + std::to_string(u + 1) + " \"" + unit.name + "\" (model layer";
@@ -25,8 +25,8 @@ std::string ModelCheckContext::UnitName(std::size_t u) const {
   return text + ")";
 }
 
-std::optional<double> ModelCheckContext::GridValue(const std::string& parameter,
-                                                   std::size_t block) {
+std::optional<double> ProjectCheckContext::GridValue(const std::string& parameter,
+                                                     std::size_t block) {
   const int32_t handle = environment.FindParameter(gridLayer, parameter);
   if (handle == 0) return std::nullopt;
   const Block b{static_cast<int32_t>(block / static_cast<std::size_t>(frame.columns())) + 1,
@@ -36,8 +36,8 @@ std::optional<double> ModelCheckContext::GridValue(const std::string& parameter,
   return v.number();
 }
 
-std::optional<double> ModelCheckContext::ObjectValue(const HostLayer& layer, std::size_t object,
-                                                     const std::string& parameter) const {
+std::optional<double> ProjectCheckContext::ObjectValue(const HostLayer& layer, std::size_t object,
+                                                       const std::string& parameter) const {
   const int32_t handle = layer.ParameterHandle(parameter);
   const Parameter* p = layer.ParameterOf(handle);
   if (p == nullptr) return std::nullopt;
@@ -48,7 +48,7 @@ std::optional<double> ModelCheckContext::ObjectValue(const HostLayer& layer, std
   return v.number();
 }
 
-bool ModelCheckContext::AnyUnitActive(std::size_t block) const {
+bool ProjectCheckContext::AnyUnitActive(std::size_t block) const {
   for (const std::vector<uint8_t>& unit : active)
     if (!unit.empty() && unit[block] != 0) return true;
   return false;
@@ -71,7 +71,7 @@ std::vector<ModelFinding> CheckModel(HostState& host) {
   if (!text) return {};
   std::optional<ModelSettings> settings = ReadModelSettings(*text);
   if (!settings) return {};
-  ModelCheckContext context(host, std::move(*settings));
+  ProjectCheckContext context(host, std::move(*settings));
   CheckUnitTypes(context);
   if (!context.frame.empty()) {
     CheckUnitBlocks(context);

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "host/core/host_state.h"
-#include "host/model_check/model_check_context.h"
-#include "host/model_check/model_names.h"
+#include "host/project_check/model_names.h"
+#include "host/project_check/project_check_context.h"
 
 namespace qevhost {
 namespace {
@@ -92,7 +92,7 @@ struct LayerFindings {
   std::vector<std::size_t> far, outside, inactive;
 };
 
-void CheckPlacement(ModelCheckContext& context, const HostLayer& layer) {
+void CheckPlacement(ProjectCheckContext& context, const HostLayer& layer) {
   const std::optional<std::size_t> unit = UnitOf(layer.name(), context.settings.units.size());
   const double size = std::max(context.frame.xs().back() - context.frame.xs().front(),
                                context.frame.ys().back() - context.frame.ys().front());
@@ -126,7 +126,7 @@ void CheckPlacement(ModelCheckContext& context, const HostLayer& layer) {
                     ": the model gets nothing of them");
 }
 
-void CheckWellScreens(ModelCheckContext& context, std::size_t u) {
+void CheckWellScreens(ProjectCheckContext& context, std::size_t u) {
   const HostLayer* layer = context.host.layers().Layer(
       context.host.layers().LayerHandle(Numbered(model_names::kWells, u + 1)));
   if (layer == nullptr) return;
@@ -162,7 +162,7 @@ void CheckWellScreens(ModelCheckContext& context, std::size_t u) {
 
 // A river's stage against its bottom, and a river bottom or drain elevation
 // against the bottom of the model layer it goes to (the unit's top one).
-void CheckLevels(ModelCheckContext& context, std::size_t u, const char* base, const char* level,
+void CheckLevels(ProjectCheckContext& context, std::size_t u, const char* base, const char* level,
                  bool stage) {
   const HostLayer* layer =
       context.host.layers().Layer(context.host.layers().LayerHandle(Numbered(base, u + 1)));
@@ -204,7 +204,7 @@ void CheckLevels(ModelCheckContext& context, std::size_t u, const char* base, co
 
 }  // namespace
 
-void CheckObjects(ModelCheckContext& context) {
+void CheckObjects(ProjectCheckContext& context) {
   const LayerModel& layers = context.host.layers();
   const std::size_t units = context.settings.units.size();
   for (std::size_t i = 0; i < layers.LayerCount(); ++i) {

@@ -13,7 +13,7 @@ namespace {
 using qev::testing::HostRun;
 
 HostRun RunScript(const std::string& script) {
-  static qev::testing::TemporaryFolder folder("model_check");
+  static qev::testing::TemporaryFolder folder("project_check");
   static const auto plugins = qev::testing::PluginFolder(folder, {"aquinox"});
   return qev::testing::RunHost(plugins, script);
 }
@@ -59,7 +59,7 @@ std::string SoundProject(const std::string& edit) {
   return script;
 }
 
-TEST(ModelCheck, ASoundProjectIsOk) {
+TEST(ProjectCheck, ASoundProjectIsOk) {
   const HostRun run = RunScript(SoundProject() +
                                 "object \"Wells Unit1\" point 550 450 \"Top Elevation=90\" "
                                 "\"Bottom Elevation=70\" Stress1=-100\n"
@@ -70,7 +70,7 @@ TEST(ModelCheck, ASoundProjectIsOk) {
 
 // Each error names the unit, its model layers, the grid parameter and the
 // first block, and fails the line.
-TEST(ModelCheck, ErrorsNameUnitParameterAndBlock) {
+TEST(ProjectCheck, ErrorsNameUnitParameterAndBlock) {
   ExpectLines(
       {
           {"", LayerValue("Elevation Bottom Unit2", 60),
@@ -100,7 +100,7 @@ TEST(ModelCheck, ErrorsNameUnitParameterAndBlock) {
       1, "check found ");
 }
 
-TEST(ModelCheck, NonUniformTransportSubgridIsAnError) {
+TEST(ProjectCheck, NonUniformTransportSubgridIsAnError) {
   const HostRun run =
       RunScript(SoundProject("tab \"Stresses/Solvers\"\nclick TransportFlag\n") +
                 "grid-columns 0 100 200 300 350 400 500 600 700 800 900 1000 1100\ncheck\n");
@@ -112,7 +112,7 @@ TEST(ModelCheck, NonUniformTransportSubgridIsAnError) {
 }
 
 // Warnings print and leave the line standing.
-TEST(ModelCheck, WarningsDoNotFailTheLine) {
+TEST(ProjectCheck, WarningsDoNotFailTheLine) {
   ExpectLines(
       {
           {"", LayerValue("Initial Head Unit3", -10),

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "host/core/host_state.h"
-#include "host/model_check/model_check_context.h"
+#include "host/project_check/project_check_context.h"
 
 namespace qevhost {
 namespace {
 
 // The first block of [first, last] (1-based) whose size differs from the
 // first one's beyond single precision, which the transport model reads.
-void CheckUniform(ModelCheckContext& context, const std::vector<double>& positions, int32_t first,
+void CheckUniform(ProjectCheckContext& context, const std::vector<double>& positions, int32_t first,
                   int32_t last, const char* noun, const char* size) {
   const int32_t count = static_cast<int32_t>(positions.size()) - 1;
   if (first < 1) first = 1;
@@ -35,7 +35,7 @@ void CheckUniform(ModelCheckContext& context, const std::vector<double>& positio
 
 }  // namespace
 
-void CheckTransportSubgrid(ModelCheckContext& context) {
+void CheckTransportSubgrid(ProjectCheckContext& context) {
   if (!context.settings.transport) return;
   const Grid& grid = context.host.grid();
   CheckUniform(context, grid.columnPositions(), context.settings.iscol1, context.settings.iscol2,

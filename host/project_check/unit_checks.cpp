@@ -4,8 +4,8 @@
 #include <numeric>
 
 #include "host/core/host_state.h"
-#include "host/model_check/model_check_context.h"
-#include "host/model_check/model_names.h"
+#include "host/project_check/model_names.h"
+#include "host/project_check/project_check_context.h"
 
 namespace qevhost {
 namespace {
@@ -35,7 +35,7 @@ bool PositiveNumber(const Scalar& v) {
 // The grid parameters of one unit over one row.
 class UnitRow {
  public:
-  UnitRow(ModelCheckContext& context, std::size_t unit) : context_(context) {
+  UnitRow(ProjectCheckContext& context, std::size_t unit) : context_(context) {
     for (const char* base : kParameters)
       handles_.push_back(
           context.environment.FindParameter(context.gridLayer, Numbered(base, unit + 1)));
@@ -65,12 +65,12 @@ class UnitRow {
       model_names::kKz,        model_names::kSpecificYield, model_names::kSpecificStorage};
 
  private:
-  ModelCheckContext& context_;
+  ProjectCheckContext& context_;
   std::vector<int32_t> handles_;
   std::vector<RowValues> values_;
 };
 
-std::string Blocks(const ModelCheckContext& context, const Tally& tally) {
+std::string Blocks(const ProjectCheckContext& context, const Tally& tally) {
   return "in " + std::to_string(tally.count) + " active block" + (tally.count == 1 ? "" : "s") +
          ", first at " + BlockName(context.frame, tally.first) + ": " + tally.firstValues;
 }
@@ -79,7 +79,7 @@ std::string Quoted(const char* base, std::size_t unit) {
   return "\"" + Numbered(base, unit + 1) + "\"";
 }
 
-void SweepUnit(ModelCheckContext& context, std::size_t u) {
+void SweepUnit(ProjectCheckContext& context, std::size_t u) {
   const UnitSettings& unit = context.settings.units[u];
   const bool transient = !context.settings.steadyFlow;
   UnitRow row(context, u);
@@ -166,7 +166,7 @@ void SweepUnit(ModelCheckContext& context, std::size_t u) {
 
 }  // namespace
 
-void CheckUnitTypes(ModelCheckContext& context) {
+void CheckUnitTypes(ProjectCheckContext& context) {
   const std::vector<UnitSettings>& units = context.settings.units;
   for (std::size_t u = 0; u < units.size(); ++u) {
     if (units[u].laycon != 1 || (u == 0 && units[u].ndiv <= 1)) continue;
@@ -181,7 +181,7 @@ void CheckUnitTypes(ModelCheckContext& context) {
   }
 }
 
-void CheckUnitBlocks(ModelCheckContext& context) {
+void CheckUnitBlocks(ProjectCheckContext& context) {
   context.active.assign(context.settings.units.size(), {});
   for (std::size_t u = 0; u < context.settings.units.size(); ++u) SweepUnit(context, u);
 }

@@ -1,4 +1,4 @@
-#include "host/model_check/model_settings.h"
+#include "host/project_check/model_settings.h"
 
 #include <cmath>
 #include <cstdlib>

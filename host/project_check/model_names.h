@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/model_check/model_settings.h"
+#include "host/project_check/model_settings.h"
 
 namespace qevhost::model_names {
 
