@@ -96,6 +96,9 @@ void CheckPlacement(ProjectCheckContext& context, const HostLayer& layer) {
   const std::optional<std::size_t> unit = UnitOf(layer.name(), context.settings.units.size());
   const double size = std::max(context.frame.xs().back() - context.frame.xs().front(),
                                context.frame.ys().back() - context.frame.ys().front());
+  // Interpolated layers take values from objects anywhere around a block, so
+  // only their objects far from the grid say something is wrong.
+  const bool spreads = layer.description().interpretation == Interpretation::Interpolate;
   LayerFindings found;
   std::vector<Vertex> local;
   for (std::size_t k = 0; k < layer.objects().size(); ++k) {
@@ -105,12 +108,14 @@ void CheckPlacement(ProjectCheckContext& context, const HostLayer& layer) {
       if (!reachesActive)
         reachesActive = unit ? context.active[*unit][b] != 0 : context.AnyUnitActive(b);
     });
-    if (!reachesGrid) {
-      (DistanceFromGrid(context.frame, local) > kFarInGridSizes * size ? found.far : found.outside)
-          .push_back(k);
+    if (!reachesGrid && DistanceFromGrid(context.frame, local) > kFarInGridSizes * size)
+      found.far.push_back(k);
+    else if (spreads)
       continue;
-    }
-    if (!reachesActive) found.inactive.push_back(k);
+    else if (!reachesGrid)
+      found.outside.push_back(k);
+    else if (!reachesActive)
+      found.inactive.push_back(k);
   }
   const std::string name = "\"" + layer.name() + "\": ";
   if (!found.far.empty())
