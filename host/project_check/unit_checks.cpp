@@ -17,10 +17,12 @@ struct Tally {
   std::size_t count = 0;
   std::size_t first = 0;
   std::string firstValues;
-  void Add(std::size_t block, const std::string& values) {
+  // `values` says the block's values; asked only for the first block.
+  template <class F>
+  void Add(std::size_t block, F values) {
     if (count++ == 0) {
       first = block;
-      firstValues = values;
+      firstValues = values();
     }
   }
 };
@@ -111,25 +113,28 @@ void SweepUnit(ProjectCheckContext& context, std::size_t u) {
       const Scalar &top = row.At(UnitRow::kTop, c), &bottom = row.At(UnitRow::kBottom, c);
       const bool elevations = top.isNumber() && bottom.isNumber();
       if (elevations && top.number() < bottom.number())
-        inverted.Add(block, "top " + ValueText(top) + ", bottom " + ValueText(bottom));
+        inverted.Add(block,
+                     [&] { return "top " + ValueText(top) + ", bottom " + ValueText(bottom); });
       else if (!PositiveNumber(row.At(UnitRow::kThickness, c)))
-        thin.Add(block, ValueText(row.At(UnitRow::kThickness, c)));
+        thin.Add(block, [&] { return ValueText(row.At(UnitRow::kThickness, c)); });
       if (!PositiveNumber(row.At(UnitRow::kKx, c)))
-        kx.Add(block, ValueText(row.At(UnitRow::kKx, c)));
+        kx.Add(block, [&] { return ValueText(row.At(UnitRow::kKx, c)); });
       if (!PositiveNumber(row.At(UnitRow::kKz, c)))
-        kz.Add(block, ValueText(row.At(UnitRow::kKz, c)));
+        kz.Add(block, [&] { return ValueText(row.At(UnitRow::kKz, c)); });
       const Scalar &s = row.At(UnitRow::kStorage, c), &y = row.At(UnitRow::kYield, c);
       if (transient) {
-        if (readsStorage && !PositiveNumber(s)) storage.Add(block, ValueText(s));
-        if (readsYield && !PositiveNumber(y)) yield.Add(block, ValueText(y));
+        if (readsStorage && !PositiveNumber(s)) storage.Add(block, [&] { return ValueText(s); });
+        if (readsYield && !PositiveNumber(y)) yield.Add(block, [&] { return ValueText(y); });
       } else {
         if (readsStorage && s.isNumber() && s.number() < 0)
-          negativeStorage.Add(block, ValueText(s));
-        if (readsYield && y.isNumber() && y.number() < 0) negativeYield.Add(block, ValueText(y));
+          negativeStorage.Add(block, [&] { return ValueText(s); });
+        if (readsYield && y.isNumber() && y.number() < 0)
+          negativeYield.Add(block, [&] { return ValueText(y); });
       }
       const Scalar& head = row.At(UnitRow::kStartHead, c);
       if (head.isNumber() && bottom.isNumber() && head.number() < bottom.number())
-        lowHead.Add(block, "head " + ValueText(head) + ", bottom " + ValueText(bottom));
+        lowHead.Add(block,
+                    [&] { return "head " + ValueText(head) + ", bottom " + ValueText(bottom); });
     }
   }
   const std::string name = context.UnitName(u) + ": ";
