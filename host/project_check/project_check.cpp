@@ -67,7 +67,12 @@ std::string NumberText(double value) {
 std::vector<ModelFinding> CheckModel(HostState& host) {
   if (host.layers().LayerHandle(model_names::kGridLayer) == 0) return {};
   std::string reason;
-  const std::optional<std::string> text = ExtensionText(host, reason);
+  std::optional<std::string> text;
+  try {
+    text = ExtensionText(host, reason);
+  } catch (...) {
+    return {};  // a plug-in that throws is the next command's to report
+  }
   if (!text) return {};
   std::optional<ModelSettings> settings = ReadModelSettings(*text);
   if (!settings) return {};
