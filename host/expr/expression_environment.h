@@ -60,6 +60,9 @@ class ExpressionEnvironment {
   // The value a name stands for: at `block`, or without a block (null) when
   // the expression is evaluated on a layer as a whole.
   virtual Value ValueOf(NameRef name, const Block* block) = 0;
+  // Whether the value of `name` comes from a formula that calls a plug-in
+  // function, so that it is read block by block beside other such calls.
+  virtual bool NameCallsPluginFunctions(NameRef /*name*/) const { return false; }
   // The values of `name` at the blocks (row, columns[k]) into `out`, which
   // has one place per column. By default ValueOf block by block; a host
   // whose names hold one value for many blocks answers with one lookup.

@@ -195,6 +195,7 @@ double SiteValues::Measure(const HostLayer& layer, int32_t parameter, ObjectKind
   frame.CellOfBlock(b, i, j);
   const double left = frame.xs()[i], right = frame.xs()[i + 1];
   const double bottom = frame.ys()[j], top = frame.ys()[j + 1];
+  const SharedSides shared{i > 0, j > 0, i + 2 < frame.xs().size(), j + 2 < frame.ys().size()};
   double sum = 0.0;
   const auto add = [&](int32_t o) {
     if (index->kind(o) != kind) return;
@@ -210,7 +211,7 @@ double SiteValues::Measure(const HostLayer& layer, int32_t parameter, ObjectKind
       measure = PolygonAreaInBox(v, left, bottom, right, top);
     } else {
       for (std::size_t k = 0; k + 1 < v.size(); ++k)
-        measure += SegmentLengthInBox(v[k], v[k + 1], left, bottom, right, top);
+        measure += SegmentLengthInBlock(v[k], v[k + 1], left, bottom, right, top, shared);
     }
     sum += weight * measure;
   };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "host/model/layer_model.h"
 
 namespace qevhost {
@@ -97,6 +99,47 @@ TEST_F(SiteValuesTest, NthObjectCountsEveryObjectAtTheBlockInDrawingOrder) {
   EXPECT_EQ(site.Most(L("C"), 0, points), 3);
   EXPECT_EQ(site.Most(L("C"), V("C"), points), 2);  // as Count counts, $N/A left out
   EXPECT_EQ(site.Most(L("C"), 0, outlines), 1);
+}
+
+TEST_F(SiteValuesTest, ALineCountsItsLengthOnceInAllAlongGridLinesToo) {
+  struct Case {
+    const char* what;
+    std::vector<Vertex> line;
+    double length;
+    std::vector<double> row1, row2;  // the length in each block of rows 1 and 2
+  };
+  const Case cases[] = {
+      {"inside row 1", {{5, 5}, {35, 5}}, 30, {5, 10, 10, 5}, {0, 0, 0, 0}},
+      {"on the line between rows 1 and 2",
+       {{5, 10}, {35, 10}},
+       30,
+       {2.5, 5, 5, 2.5},
+       {2.5, 5, 5, 2.5}},
+      {"on the grid's edge", {{0, 0}, {40, 0}}, 40, {10, 10, 10, 10}, {0, 0, 0, 0}},
+      {"up the line between columns 2 and 3", {{20, 0}, {20, 20}}, 20, {0, 5, 5, 0}, {0, 5, 5, 0}},
+      {"through the corners",
+       {{0, 0}, {20, 20}},
+       20 * std::sqrt(2.0),
+       {10 * std::sqrt(2.0), 0, 0, 0},
+       {0, 10 * std::sqrt(2.0), 0, 0}},
+  };
+  for (const Case& c : cases) {
+    Add("C", {ObjectKind::Line, c.line, {}, {}});
+    SiteValues site(cache, model, grid);
+    double sum = 0.0;
+    for (int32_t row = 1; row <= 4; ++row)
+      for (int32_t column = 1; column <= 4; ++column) {
+        const double length = site.Measure(L("C"), 0, ObjectKind::Line, {row, column});
+        sum += length;
+        if (row <= 2) {
+          const auto& want = row == 1 ? c.row1 : c.row2;
+          EXPECT_NEAR(length, want[static_cast<std::size_t>(column - 1)], 1e-12)
+              << c.what << " at " << row << "," << column;
+        }
+      }
+    EXPECT_NEAR(sum, c.length, 1e-12) << c.what;
+    ASSERT_TRUE(model.DeleteObject(model.LayerHandle("C"), 1).ok());
+  }
 }
 
 TEST_F(SiteValuesTest, CountSkipsObjectsWithoutAValueAndTheDomainDecidesActivity) {

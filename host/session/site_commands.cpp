@@ -136,15 +136,6 @@ void DeleteObject(Session& s, const std::vector<std::string>& args, const Comman
   if (!deleted.ok()) s.Fail(deleted.reason);
 }
 
-void LayerValue(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
-  if (layer == nullptr) return s.Fail("no layer \"" + args[0] + "\"");
-  const int32_t parameter = NamedParameter(s, *layer, args[1]);
-  if (parameter == 0) return;
-  const Outcome set = s.host().layers().SetLayerValue(layer->handle(), parameter, args[2]);
-  if (!set.ok()) s.Fail(set.reason);
-}
-
 void LayerMethod(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
   if (layer == nullptr) return s.Fail("no layer \"" + args[0] + "\"");
@@ -157,6 +148,15 @@ void LayerMethod(Session& s, const std::vector<std::string>& args, const Command
   const Outcome set = s.host().layers().SetInterpretation(layer->handle(), *method);
   if (!set.ok()) return s.Fail(set.reason);
   if (*method != before) s.host().MarkProjectChanged();
+}
+
+void LayerValue(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
+  if (layer == nullptr) return s.Fail("no layer \"" + args[0] + "\"");
+  const int32_t parameter = NamedParameter(s, *layer, args[1]);
+  if (parameter == 0) return;
+  const Outcome set = s.host().layers().SetLayerValue(layer->handle(), parameter, args[2]);
+  if (!set.ok()) s.Fail(set.reason);
 }
 
 bool LooksLikeCsv(const std::string& path, const std::string& text) {
@@ -238,11 +238,11 @@ void AddSiteCommands(std::vector<Command>& commands) {
   commands.push_back({"delete-object", "delete-object \"LAYER\" N",
                       "deletes object N (later objects move up one number)", 2, 2, false,
                       &DeleteObject});
-  commands.push_back({"layer-value", "layer-value \"LAYER\" \"PARAM\" VALUE",
-                      "sets a layer's own value of a parameter", 3, 3, false, &LayerValue});
   commands.push_back({"layer-method", "layer-method \"LAYER\" Exact|Nearest|Interpolate",
                       "sets how a layer's objects give values to the grid blocks", 2, 2, false,
                       &LayerMethod});
+  commands.push_back({"layer-value", "layer-value \"LAYER\" \"PARAM\" VALUE",
+                      "sets a layer's own value of a parameter", 3, 3, false, &LayerValue});
   commands.push_back({"import", "import \"LAYER\" FILE",
                       "objects from a GeoJSON FeatureCollection or a CSV of points (x,y,PARAM,...)",
                       2, 2, false, &Import});

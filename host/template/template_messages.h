@@ -16,7 +16,7 @@ inline std::string Quoted(std::string_view text) {
 
 inline constexpr char kKnownDirectives[] =
     " (known: # comment, Alert:, File:, Text:, Line:, Grid:, Cells:, Count:, Uniform:, "
-    "Set:, Loop:, End loop, If:, Else:, End if, Run:)";
+    "Fields:, Reals:, Set:, Loop:, End loop, If:, Else:, End if, Run:)";
 
 inline std::string UnknownDirective(std::string_view line) {
   return "unknown directive " + Quoted(line) + kKnownDirectives;
@@ -54,9 +54,22 @@ inline constexpr char kGridEmpty[] = "Grid: the grid has no blocks";
 inline constexpr char kCellsSyntax[] = "Cells: wants CONDITION; EXPR; ...";
 inline constexpr char kCountSyntax[] = "Count: wants VAR = CONDITION";
 inline constexpr char kUniformSyntax[] = "Uniform: wants VAR = EXPR";
+inline constexpr char kRealsSyntax[] = "Reals: wants single or double";
+inline constexpr char kFieldsSyntax[] = "Fields: wants WIDTH; EXPR; ...";
 inline constexpr char kRunEmpty[] = "Run: wants a program name";
 inline constexpr char kRunUnclosedQuote[] = "Run: a quoted argument has no closing quote";
 
+inline std::string BeyondSingle(std::string_view value) {
+  return std::string(value) + " is beyond single precision, whose reals reach 3.40282347e+38";
+}
+inline std::string FieldWidth(std::string_view expression, int64_t width) {
+  return "field width " + Quoted(expression) + " is " + std::to_string(width) + ", not 1 to 1000";
+}
+// `field` is the label of the field, or else its expression.
+inline std::string FieldTooWide(std::string_view field, std::string_view value, int64_t width) {
+  return "Field " + Quoted(field) + " refused: " + std::string(value) + " does not fit its " +
+         std::to_string(width) + " columns";
+}
 inline std::string NoVariableName(std::string_view name) {
   return Quoted(name) +
          " is no variable name (letters, digits and \"_\", not starting with a digit)";
@@ -67,8 +80,10 @@ inline std::string NoOutputFile(std::string_view directive) {
 inline std::string ExpressionFailed(std::string_view expression, std::string_view why) {
   return Quoted(expression) + ": " + std::string(why);
 }
-inline std::string NotWholeNumber(std::string_view expression, std::string_view value) {
-  return "loop bound " + Quoted(expression) + " is " + std::string(value) + ", not a whole number";
+inline std::string NotWholeNumber(std::string_view what, std::string_view expression,
+                                  std::string_view value) {
+  return std::string(what) + " " + Quoted(expression) + " is " + std::string(value) +
+         ", not a whole number";
 }
 inline std::string NoBlocks(std::string_view directive) {
   return std::string(directive) + " the grid has no blocks";

@@ -22,6 +22,7 @@ constexpr Keyword kKeywords[] = {
     {"Text:", DirectiveKind::Text, false},      {"Line:", DirectiveKind::Line, false},
     {"Grid:", DirectiveKind::Grid, false},      {"Cells:", DirectiveKind::Cells, false},
     {"Count:", DirectiveKind::Count, false},    {"Uniform:", DirectiveKind::Uniform, false},
+    {"Fields:", DirectiveKind::Fields, false},  {"Reals:", DirectiveKind::Reals, false},
     {"Set:", DirectiveKind::Set, false},        {"Loop:", DirectiveKind::Loop, false},
     {"End loop", DirectiveKind::EndLoop, true}, {"If:", DirectiveKind::If, false},
     {"Else:", DirectiveKind::Else, true},       {"End if", DirectiveKind::EndIf, true},

@@ -21,6 +21,8 @@ enum class DirectiveKind : uint8_t {
   Cells,
   Count,
   Uniform,
+  Fields,
+  Reals,
   Set,
   Loop,
   EndLoop,

@@ -16,12 +16,15 @@
 #include <vector>
 
 #include "testing/file_text.h"
+#include "testing/model_check/model_check.h"
 #include "testing/qevhost_run.h"
 #include "testing/temporary_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using qev::model_check::CheckModelFiles;
+using qev::model_check::Describe;
 using qev::testing::ReadFile;
 using qev::testing::TemporaryFolder;
 
@@ -30,10 +33,10 @@ using qev::testing::TemporaryFolder;
 // line over three blocks, a drain polygon, recharge, two periods that differ,
 // transport over rows 2..5 and columns 2..7, one observation well.
 // `more` adds what the golden project leaves out: a convertible top unit,
-// transient flow with wetting, general-head boundaries and evapotranspiration;
-// `objects` is drawn last.
+// transient flow with wetting, general-head boundaries and evapotranspiration.
+// `edits` are session lines run just before the export.
 std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out, bool more,
-                       const std::string& objects) {
+                       const std::string& edits) {
   std::string s =
       "new AQUINOX\n"
       "grid 6 8 100 100\n"
@@ -104,7 +107,7 @@ std::string SiteScript(int lowerDivisions, bool rivers, const fs::path& out, boo
          "\"Head Stress1=99\" \"Head Stress2=99.5\"\n"
          "layer-value \"Evapotranspiration\" \"EVT Surface\" 99\n"
          "layer-value \"Evapotranspiration\" \"EVT Flux Stress1\" 0.0005\n";
-  s += objects + "export \"" + out.string() +
+  s += edits + "export \"" + out.string() +
        "\"\n"
        "click \"Create AQUINOX and/or TRAXO     input files only\"\n"
        "ok\n"
@@ -117,8 +120,12 @@ struct Export {
   std::string log;
 };
 
-Export RunExport(int lowerDivisions, bool rivers, bool more = false,
-                 const std::string& objects = "") {
+// The plug-in with its skeleton, and a fresh folder for each export.
+struct Session {
+  fs::path plugins, out;
+};
+
+Session NewSession() {
   static TemporaryFolder folder("model_files");
   static int serial = 0;
   const fs::path plugins = folder.path() / "plugins";
@@ -129,12 +136,25 @@ Export RunExport(int lowerDivisions, bool rivers, bool more = false,
   }
   const fs::path out = folder.path() / ("out" + std::to_string(++serial));
   fs::create_directories(out);
+  return {plugins, out};
+}
+
+// Runs the script and reads what it exported, holding every export to the
+// models' reading rules as it is made.
+Export RunSession(const Session& session, const std::string& script) {
   Export result;
-  result.log =
-      qev::testing::RunHost(plugins, SiteScript(lowerDivisions, rivers, out, more, objects)).output;
-  for (const auto& entry : fs::directory_iterator(out))
-    result.files[entry.path().filename().string()] = ReadFile(entry.path());
+  result.log = qev::testing::RunHost(session.plugins, script).output;
+  for (const auto& entry : fs::directory_iterator(session.out))
+    if (entry.is_regular_file())
+      result.files[entry.path().filename().string()] = ReadFile(entry.path());
+  EXPECT_EQ(Describe(CheckModelFiles(result.files)), "") << session.out;
   return result;
+}
+
+Export RunExport(int lowerDivisions, bool rivers, bool more = false,
+                 const std::string& edits = "") {
+  const Session session = NewSession();
+  return RunSession(session, SiteScript(lowerDivisions, rivers, session.out, more, edits));
 }
 
 const Export& Divided(int lowerDivisions) {
@@ -443,6 +463,28 @@ TEST(ModelFiles, EveryWellOfABlockHasItsOwnLines) {
   }
 }
 
+TEST(ModelFiles, ARiverAlongAGridLineGivesHalfItsConductanceToEachSide) {
+  // A second river on the line between rows 4 and 5, beside the first one
+  // inside row 5: 280 m at 2 per metre, 560 in all, half to each row.
+  const Export site =
+      RunExport(2, true, false,
+                "object \"Line River Unit1\" line 110 400 390 400 Conductance=2 Bottom=95 "
+                "\"Stage Stress1=98\" \"Stage Stress2=97\"\n");
+  ASSERT_TRUE(site.files.count("USERSPEC.riv")) << site.log;
+  const CellList rivers = ReadCellList(site.files.at("USERSPEC.riv"), 2);
+  ASSERT_EQ(rivers.periods[0].size(), 6u);
+  double sum = 0.0;
+  for (const auto& [column, length] : {std::pair{2, 90.0}, {3, 100.0}, {4, 90.0}}) {
+    const Cell* below = Find(rivers.periods[0], 1, 4, column);
+    const Cell* above = Find(rivers.periods[0], 1, 5, column);
+    ASSERT_TRUE(below && above) << "column " << column;
+    EXPECT_NEAR(below->values.at(1), length, 1e-9);
+    EXPECT_NEAR(above->values.at(1), 2.0 * length + length, 1e-9);
+    sum += below->values.at(1) + above->values.at(1);
+  }
+  EXPECT_NEAR(sum, 2 * 280.0 + 2 * 280.0, 1e-9);
+}
+
 TEST(ModelFiles, APackageSwitchedOffWritesNoFileAndNoNameLine) {
   const Export site = RunExport(2, false);
   ASSERT_TRUE(site.files.count("USERSPEC.nam")) << site.log;
@@ -465,18 +507,10 @@ TEST(ModelFiles, ConvertibleTransientLayersAndTheOtherPackages) {
   EXPECT_EQ(flow.at(0), "0 0 -999999 1 0.5 1 1");
   EXPECT_EQ(flow.at(1), "3 0 0");
   std::size_t at = 2 + 2 + (1 + 8) + (1 + 6);
-  const std::vector<std::string> expected = {"CONSTANT 4e-04",
-                                             "CONSTANT 100",
-                                             "CONSTANT 60",
-                                             "CONSTANT 0.02857142857142857",
-                                             "CONSTANT 0.1",
-                                             "CONSTANT 100",
-                                             "CONSTANT 0",
-                                             "CONSTANT 0.00030000000000000003",
-                                             "CONSTANT 3000",
-                                             "CONSTANT 0.03333333333333333",
-                                             "CONSTANT 0.00030000000000000003",
-                                             "CONSTANT 3000"};
+  const std::vector<std::string> expected = {
+      "CONSTANT 4e-04", "CONSTANT 100",         "CONSTANT 60",    "CONSTANT 0.028571429",
+      "CONSTANT 0.1",   "CONSTANT 100",         "CONSTANT 0",     "CONSTANT 3e-04",
+      "CONSTANT 3000",  "CONSTANT 0.033333335", "CONSTANT 3e-04", "CONSTANT 3000"};
   std::vector<std::string> arrays(flow.begin() + static_cast<std::ptrdiff_t>(at), flow.end());
   EXPECT_EQ(arrays, expected);
 
@@ -492,6 +526,85 @@ TEST(ModelFiles, ConvertibleTransientLayersAndTheOtherPackages) {
   // Evapotranspiration: surface, rate and depth read in period 1, all reused after.
   EXPECT_EQ(site.files.at("USERSPEC.evt"),
             "1 0\n1 1 1 -1\nCONSTANT 99\nCONSTANT 5e-04\nCONSTANT 1\n-1 -1 -1 -1\n");
+}
+
+// The conjugate-gradient solver reads its two records in columns of ten:
+// each value right-aligned in its own, and one that cannot fit refused by
+// name rather than run into its neighbour.
+TEST(ModelFiles, TheConjugateGradientFileIsWrittenInColumnsOfTen) {
+  EXPECT_EQ(Divided(2).files.at("USERSPEC.pcg"),
+            "        20        30         1\n"
+            "      0.01      1000         1         2         1         1         1\n");
+  const Export tight = RunExport(
+      2, true, false,
+      "edit\ntab \"PCG\"\nset PCG_HCLOSE \"1.5e-10\"\nset PCG_RCLOSE \"0.00025\"\nok\nend\n");
+  EXPECT_EQ(Lines(tight.files.at("USERSPEC.pcg")).at(1).substr(0, 20), "   1.5e-10   0.00025");
+  const Export refused =
+      RunExport(2, true, false, "edit\ntab \"PCG\"\nset PCG_HCLOSE \"1.23456e-10\"\nok\nend\n");
+  EXPECT_NE(
+      refused.log.find("Field \"PCG_HCLOSE\" refused: 1.23456e-10 does not fit its 10 columns"),
+      std::string::npos)
+      << refused.log;
+  EXPECT_FALSE(refused.files.count("USERSPEC.pcg"));
+}
+
+// The model takes an unconfined layer only at its top: below it, every
+// model layer of an unconfined unit is convertible, with its own top and,
+// in a transient run, its specific yield as secondary storage.
+TEST(ModelFiles, UnconfinedLayersBelowTheTopAreConvertible) {
+  const Export site =
+      RunExport(1, false, false,
+                "edit\ntab \"Geology\"\n"
+                "row 0\nchoose LAYCON \"Unconfined (1)\"\nset NDIV \"2\"\nclick Modify\n"
+                "row 1\nchoose LAYCON \"Unconfined (1)\"\nclick Modify\n"
+                "tab \"Time\"\nchoose ISS \"Transient flow (0)\"\nok\nend\n");
+  ASSERT_TRUE(site.files.count("USERSPEC.bcf")) << site.log;
+  const std::vector<std::string> flow = Lines(site.files.at("USERSPEC.bcf"));
+  EXPECT_EQ(flow.at(1), "1 3 3");
+  const std::size_t at = 2 + 2 + (1 + 8) + (1 + 6);
+  const std::vector<std::string> arrays(flow.begin() + static_cast<std::ptrdiff_t>(at), flow.end());
+  // Layer 1 (100..80): specific yield, conductivity, bottom, leakance.
+  // Layer 2 (80..60): confined storage, conductivity, bottom, leakance to
+  // unit 2, specific yield, top. Layer 3 (60..0): likewise, without leakance.
+  EXPECT_EQ(arrays,
+            std::vector<std::string>(
+                {"CONSTANT 0.1", "CONSTANT 100", "CONSTANT 80", "CONSTANT 0.05", "CONSTANT 2e-04",
+                 "CONSTANT 100", "CONSTANT 60", "CONSTANT 0.025", "CONSTANT 0.1", "CONSTANT 80",
+                 "CONSTANT 6e-04", "CONSTANT 100", "CONSTANT 0", "CONSTANT 0.1", "CONSTANT 60"}));
+}
+
+// A unit whose drop-downs were left empty has no layer type the model
+// takes: the flow file is refused with an alert naming the unit, and the
+// model is not started on the files.
+TEST(ModelFiles, AUnitWithoutALayerTypeRefusesTheFlowFile) {
+  const Session session = NewSession();
+  const fs::path project = session.out / "project";
+  fs::create_directories(project);
+  const std::string saved = project.string() + "/p.qevp";
+  qev::testing::RunHost(session.plugins,
+                        "new AQUINOX\ngrid 2 2 10 10\nedit\nok\nend\nsave \"" + saved + "\"\n");
+  std::string text = ReadFile(saved);
+  const std::string unit = " 11 Top Aquifer 1 0 0 ";
+  ASSERT_NE(text.find(unit), std::string::npos);
+  const std::string typeless = " 11 Top Aquifer 1 -1 -1 ";
+  text.replace(text.find(unit), unit.size(), typeless);
+  // The host's file gives the length of the extension's text.
+  const std::size_t length = text.find("extension ") + 10;
+  const std::size_t end = text.find('\n', length);
+  text.replace(length, end - length,
+               std::to_string(std::stoul(text.substr(length, end - length)) + typeless.size() -
+                              unit.size()));
+  qev::testing::WriteFile(saved, text);
+  const Export site = RunSession(
+      session, "open \"" + saved + "\"\nexport \"" + session.out.string() + "\"\nok\nend\n");
+  EXPECT_NE(site.log.find("alert: Unit 1 has no layer type the model takes (interblock "
+                          "transmissivity -1, aquifer type -1): choose both on the Geology page. "
+                          "USERSPEC.bcf is not written."),
+            std::string::npos)
+      << site.log;
+  EXPECT_TRUE(site.files.count("USERSPEC.bas"));
+  EXPECT_FALSE(site.files.count("USERSPEC.bcf"));
+  EXPECT_EQ(site.log.find("AQUINOX\" was not started"), std::string::npos) << site.log;
 }
 
 }  // namespace
