@@ -18,6 +18,7 @@ enum class DirectiveKind : uint8_t {
   Text,
   Line,
   Grid,
+  Subgrid,
   Cells,
   Count,
   Uniform,

@@ -127,6 +127,8 @@ class TemplateRun {
         return WriteFields(text);
       case DirectiveKind::Grid:
         return WriteGrid(text);
+      case DirectiveKind::Subgrid:
+        return WriteSubgrid(text);
       case DirectiveKind::Cells:
         return WriteCells(text);
       case DirectiveKind::Count:
@@ -304,24 +306,53 @@ class TemplateRun {
     return WriteLine("Fields:", std::move(line));
   }
 
+  // The blocks of rows first.row ... last.row, columns first.column ...
+  // last.column: one line per row.
+  struct Window {
+    Block first, last;
+  };
+
   Failure WriteGrid(std::string_view expression) {
     if (Failure failure = NeedFile("Grid:")) return failure;
+    if (settings_.rows <= 0 || settings_.columns <= 0) return msg::kGridEmpty;
+    return WriteWindow(expression, Window{{1, 1}, {settings_.rows, settings_.columns}});
+  }
+
+  // Subgrid: ROW1; ROW2; COLUMN1; COLUMN2; EXPR -- Grid: over part of the grid.
+  Failure WriteSubgrid(std::string_view text) {
+    if (Failure failure = NeedFile("Subgrid:")) return failure;
+    const std::vector<std::string_view> pieces = SplitOutside(text, ';');
+    if (pieces.size() != 5) return msg::kSubgridSyntax;
+    int64_t bounds[4] = {};
+    for (std::size_t i = 0; i < 4; ++i)
+      if (Failure failure = WholeNumber("Subgrid: bound", TrimBlanks(pieces[i]), &bounds[i]))
+        return failure;
+    const auto& [row1, row2, column1, column2] = bounds;
+    if (row1 < 1 || row1 > row2 || row2 > settings_.rows || column1 < 1 || column1 > column2 ||
+        column2 > settings_.columns)
+      return msg::SubgridOutside(row1, row2, column1, column2, settings_.rows, settings_.columns);
+    const auto at = [](int64_t row, int64_t column) {
+      return Block{static_cast<int32_t>(row), static_cast<int32_t>(column)};
+    };
+    return WriteWindow(TrimBlanks(pieces[4]), Window{at(row1, column1), at(row2, column2)});
+  }
+
+  Failure WriteWindow(std::string_view expression, const Window& window) {
     if (expression.empty()) return msg::kEmptyExpression;
-    const int32_t rows = settings_.rows, columns = settings_.columns;
-    if (rows <= 0 || columns <= 0) return msg::kGridEmpty;
+    const int32_t rows = window.last.row - window.first.row + 1;
     if (steps_ + rows > settings_.maxSteps) return msg::StepLimit(settings_.maxSteps);
     steps_ += rows;
     GridExpression prepared = evaluators_.grid(expression);
     if (!prepared.rowValues) return msg::ExpressionFailed(expression, prepared.error);
     std::string line;
     RowValues values;
-    for (int32_t row = 1; row <= rows; ++row) {
+    for (int32_t row = window.first.row; row <= window.last.row; ++row) {
       line.clear();
-      for (int32_t first = 1; first <= columns; first += kGridRun) {
-        const int32_t count = std::min(kGridRun, columns - first + 1);
+      for (int32_t first = window.first.column; first <= window.last.column; first += kGridRun) {
+        const int32_t count = std::min(kGridRun, window.last.column - first + 1);
         prepared.rowValues(row, first, count, values);
         for (std::size_t k = 0; k < values.size(); ++k) {
-          if (first > 1 || k > 0) line.push_back(' ');
+          if (first > window.first.column || k > 0) line.push_back(' ');
           if (values.IsText(k)) {
             line += values.TextAt(k);
           } else if (!AppendTemplateScalar(line, values.cells()[k], realForm_)) {

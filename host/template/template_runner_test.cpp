@@ -160,6 +160,30 @@ TEST_F(TemplateRunnerTest, GridWritesOneRowPerLine) {
   EXPECT_EQ(folder.Read("g.txt"), "<missing>");
 }
 
+TEST_F(TemplateRunnerTest, SubgridWritesItsRowsAndColumnsOnly) {
+  // 3 rows of 4 columns.
+  const TemplateRunResult result =
+      Run("File: part.txt\n"
+          "Set: last = 3\n"
+          "Subgrid: 2; {last}; 2; 1 + 2; Row() * 10 + Column()\n"
+          "Subgrid: 1; 1; 4; 4; \"a;b\"\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_EQ(folder.Read("part.txt"), "22 23\n32 33\na;b\n");
+
+  for (const auto& [bounds, error] : std::vector<std::pair<std::string, std::string>>{
+           {"0; 1; 1; 1",
+            "rows 0 to 1, columns 1 to 1 are not blocks of the grid (rows 1 to 3, "
+            "columns 1 to 4)"},
+           {"2; 1; 1; 1", "rows 2 to 1"},
+           {"1; 4; 1; 1", "rows 1 to 4"},
+           {"1; 1; 3; 5", "columns 3 to 5"},
+           {"1; 1.5; 1; 1", "Subgrid: bound \"1.5\" is 1.5, not a whole number"},
+           {"1; 1; 1", "Subgrid: wants ROW1; ROW2; COLUMN1; COLUMN2; EXPR"}})
+    EXPECT_THAT(ErrorOf(Run("File: s.txt\nSubgrid: " + bounds + "; 1\n")), HasSubstr(error))
+        << bounds;
+  EXPECT_EQ(folder.Read("s.txt"), "<missing>");
+}
+
 TEST_F(TemplateRunnerTest, AWideGridStillWritesOneLinePerRow) {
   // Wider than a run of blocks and than a part of a line the runner writes at once.
   settings.rows = 2;

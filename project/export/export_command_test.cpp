@@ -159,8 +159,8 @@ TEST_F(ExportCommandTest, RunArgumentsFromTheProjectAreQuoted) {
   WriteSkeleton(ReadFile(fs::path(QEV_SOURCE_DIR) / "project/export/AQUINOX.MET"));
   input.Ok();
   const std::string text = Export();
-  EXPECT_NE(text.find("\n  Run: AQUINOX \"my model.nam\"\n"), std::string::npos);
-  EXPECT_NE(text.find("\n    Run: TRAXO \"my model.tnm\"\n"), std::string::npos);
+  EXPECT_NE(text.find("\n    Run: AQUINOX \"my model.nam\"\n"), std::string::npos);
+  EXPECT_NE(text.find("\n      Run: TRAXO \"my model_trx.nam\"\n"), std::string::npos);
   EXPECT_THAT(exportfake::Host().alerts, IsEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "testing/model_check/flow_files.h"
 
 #include <string>
+#include <string_view>
 
 namespace qev::model_check {
 namespace {
@@ -8,26 +9,39 @@ namespace {
 constexpr Number I = Number::Integer;
 constexpr Number R = Number::Real;
 
-int Whole(double value) {
-  return static_cast<int>(value);
+// The options after MXACT ICB: CBCALLOCATE, and AUXILIARY (or AUX) NAME,
+// each of which adds a value to every cell line. Nullopt (noted) on a word
+// the model does not know.
+std::optional<std::size_t> AuxiliaryColumns(RecordReader& file,
+                                            const std::vector<std::string_view>& options) {
+  std::size_t columns = 0;
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (options[i] == "CBCALLOCATE") continue;
+    if ((options[i] == "AUXILIARY" || options[i] == "AUX") && i + 1 < options.size()) {
+      ++columns;
+      ++i;
+      continue;
+    }
+    file.Note("the option \"" + std::string(options[i]) + "\" is none the model knows");
+    return std::nullopt;
+  }
+  return columns;
 }
 
-std::string Numbered(const char* what, int n) {
-  return std::string(what) + " " + std::to_string(n);
-}
-
-// Every record after the last one is a fault the model would not see, but
-// a sign that the writer and this reader disagree on the layout.
-void ExpectEnd(RecordReader& file) {
-  if (!file.AtEnd()) file.Note("more lines than the records of the file");
-}
-
-// A cell list of wells, rivers, drains or boundaries: MXACT ICB, then per
-// period ITMP and that many lines of layer, row, column and `values` reals.
+// A cell list of wells, rivers, drains or boundaries: MXACT ICB and its
+// options, then per period ITMP and that many lines of layer, row, column,
+// `values` reals and one real per auxiliary column.
 void CheckCellList(RecordReader& file, const FlowDimensions& model, std::size_t values) {
-  if (!file.Record("the largest cell count and budget unit", {I, I})) return;
+  const auto header = file.Words("the largest cell count, budget unit and options");
+  if (!header) return;
+  if (header->size() < 2 || !IsNumberWord((*header)[0], I) || !IsNumberWord((*header)[1], I)) {
+    file.Note("the first record is not MXACT ICB [options]");
+    return;
+  }
+  const auto auxiliary = AuxiliaryColumns(file, {header->begin() + 2, header->end()});
+  if (!auxiliary) return;
   std::vector<Number> line = {I, I, I};
-  line.insert(line.end(), values, R);
+  line.insert(line.end(), values + *auxiliary, R);
   for (int p = 1; p <= model.periods; ++p) {
     const auto count = file.Record(Numbered("the cell count of period", p), {I});
     if (!count) return;
@@ -46,10 +60,10 @@ void CheckCellList(RecordReader& file, const FlowDimensions& model, std::size_t 
   ExpectEnd(file);
 }
 
-// The arrays of one model layer in the block-centred flow file, in the
-// order the file gives them for its layer type.
+}  // namespace
+
 bool CheckLayerArrays(RecordReader& file, const FlowDimensions& model, int layer, int laycon,
-                      bool transient, bool wetting) {
+                      bool transient, bool wetting, bool elevations) {
   const auto array = [&](const char* what) {
     return file.Array(Numbered(what, layer), model.rows, model.columns, R);
   };
@@ -58,15 +72,13 @@ bool CheckLayerArrays(RecordReader& file, const FlowDimensions& model, int layer
   if (transient && !array("the primary storage of layer")) return false;
   if (!array(convertible ? "the hydraulic conductivity of layer" : "the transmissivity of layer"))
     return false;
-  if (convertible && !array("the bottom of layer")) return false;
+  if (elevations && convertible && !array("the bottom of layer")) return false;
   if (layer < model.layers && !array("the vertical leakance below layer")) return false;
   if (transient && withTop && !array("the secondary storage of layer")) return false;
-  if (withTop && !array("the top of layer")) return false;
+  if (elevations && withTop && !array("the top of layer")) return false;
   if (wetting && convertible && !array("the wetting threshold of layer")) return false;
   return true;
 }
-
-}  // namespace
 
 std::optional<FlowDimensions> CheckBasicFile(RecordReader& file) {
   if (!file.TextLine("the first title line") || !file.TextLine("the second title line"))
@@ -114,7 +126,7 @@ void CheckBlockFlowFile(RecordReader& file, const FlowDimensions& model) {
     return;
   for (int k = 1; k <= model.layers; ++k)
     if (!CheckLayerArrays(file, model, k, laycon[static_cast<std::size_t>(k - 1)], transient,
-                          wetting))
+                          wetting, true))
       return;
   ExpectEnd(file);
 }

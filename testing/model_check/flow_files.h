@@ -15,6 +15,11 @@ struct FlowDimensions {
 };
 
 std::optional<FlowDimensions> CheckBasicFile(RecordReader& file);
+// The arrays of one model layer of the block-centred flow file, in the
+// order the file gives them for its layer type; without `elevations` (the
+// later release) no bottom and top.
+bool CheckLayerArrays(RecordReader& file, const FlowDimensions& model, int layer, int laycon,
+                      bool transient, bool wetting, bool elevations);
 void CheckBlockFlowFile(RecordReader& file, const FlowDimensions& model);
 void CheckOutputControlFile(RecordReader& file, const FlowDimensions& model);
 void CheckSorFile(RecordReader& file, const FlowDimensions& model);

@@ -18,7 +18,7 @@ struct Problem {
 // The files of one export, by name as written.
 using ModelFiles = std::map<std::string, std::string>;
 
-// Every flow name file (*.nam) and transport name file (*.tnm) in `files`,
+// Every flow name file (*.nam) in `files` and the transport name file (*.tnm) it names,
 // each file they list read as its kind; files listed but not exported (a
 // cleared box) are skipped.
 std::vector<Problem> CheckModelFiles(const ModelFiles& files);

@@ -104,14 +104,17 @@ TEST(ModelCheck, FindsEachFaultAtItsLine) {
   }
 }
 
-// The golden export of testing/data/model_files/, as the models read it.
+// The golden exports of testing/data/model_files*/, as the models read them.
 TEST(ModelCheck, TheGoldenModelFilesPass) {
-  ModelFiles files;
-  for (const auto& entry : std::filesystem::directory_iterator(
-           std::filesystem::path(QEV_SOURCE_DIR) / "testing" / "data" / "model_files"))
-    files[entry.path().filename().string()] = qev::testing::ReadFile(entry.path());
-  ASSERT_TRUE(files.count("USERSPEC.nam"));
-  EXPECT_EQ(Describe(CheckModelFiles(files)), "");
+  for (const char* folder :
+       {"model_files", "model_files_transport", "model_files_2000", "model_files_transport_2000"}) {
+    ModelFiles files;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(QEV_SOURCE_DIR) / "testing" / "data" / folder))
+      files[entry.path().filename().string()] = qev::testing::ReadFile(entry.path());
+    ASSERT_TRUE(files.count("USERSPEC.nam")) << folder;
+    EXPECT_EQ(Describe(CheckModelFiles(files)), "") << folder;
+  }
 }
 
 TEST(ModelCheck, AFileListedButNotExportedIsSkipped) {

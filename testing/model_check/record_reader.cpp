@@ -1,5 +1,7 @@
 #include "testing/model_check/record_reader.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace qev::model_check {
@@ -43,6 +45,15 @@ bool IsNumberWord(std::string_view word, Number kind) {
     if (Digits(word, at) == 0) return false;
   }
   return at == word.size();
+}
+
+void ExpectEnd(RecordReader& file) {
+  if (!file.AtEnd()) file.Note("more lines than the records of the file");
+}
+
+int IntegerWord(std::string_view word) {
+  const long long value = std::strtoll(std::string(word).c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 std::vector<std::string_view> SplitWords(std::string_view line) {

@@ -62,6 +62,23 @@ class RecordReader {
   std::vector<Problem>& problems_;
 };
 
+// A value read as a count or an index.
+inline int Whole(double value) {
+  return static_cast<int>(value);
+}
+
+// "what n", naming the nth of a kind of record.
+inline std::string Numbered(const char* what, int n) {
+  return std::string(what) + " " + std::to_string(n);
+}
+
+// An integer word's value, held to the range of int (a unit number, a count).
+int IntegerWord(std::string_view word);
+
+// Every line after the last record is a fault the model would not see, but
+// a sign that the writer and this reader disagree on the layout.
+void ExpectEnd(RecordReader& file);
+
 // Blank-separated words of a line.
 std::vector<std::string_view> SplitWords(std::string_view line);
 
