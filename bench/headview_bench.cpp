@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/bench_clock.h"
+#include "bench/bench_host.h"
 #include "bench/bench_listing.h"
 #include "bench/heap_tracking.h"
 #include "host/core/host_state.h"
@@ -81,12 +82,7 @@ int main(int argc, char** argv) {
     readerHeap = qevbench::HeapPeak() - heapBefore;
   }
 
-  std::error_code ec;
-  const std::filesystem::path plugins =
-      std::filesystem::canonical("/proc/self/exe", ec).parent_path().parent_path() / "plugins";
-  qevhost::HostState& host = qevhost::HostState::Instance();
-  for (const std::string& failure : host.plugins().LoadDirectory(plugins.string()))
-    std::printf("plug-in: %s\n", failure.c_str());
+  qevhost::HostState& host = qevbench::HostWithBuiltPlugins();
   std::ostringstream out;
   qevhost::Session session(out, host);
   std::istringstream setup("new AQUINOX\ngrid " + std::to_string(grid) + " " +

@@ -282,4 +282,16 @@ std::vector<Rgb> BandColors(std::size_t bands) {
   return colors;
 }
 
+PixelRect DrawNoValueCount(SvgWriter& svg, PixelRect legend, std::size_t nodes) {
+  if (nodes == 0 || legend.height < 80) return legend;
+  const double y = legend.bottom() - 24;
+  svg.BeginGroup("class=\"no-value\"");
+  svg.Rect(legend.left, y - 9, 18, 12, "fill=\"#ffffff\" stroke=\"#8c8c8c\" stroke-width=\"1\"");
+  svg.Text({legend.left + 26, y + 1}, "no value:", kLabelStyle);
+  svg.Text({legend.left + 26, y + 1 + kLineHeight},
+           std::to_string(nodes) + (nodes == 1 ? " node" : " nodes"), kLabelStyle);
+  svg.EndGroup();
+  return {legend.left, legend.top, legend.width, legend.height - 40};
+}
+
 }  // namespace qevhost

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <system_error>
 
 #include "host/charts/chart_kinds.h"
@@ -98,7 +100,8 @@ std::string ChartFileName(std::size_t index, ChartKind kind) {
 }
 
 RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
-                            const std::filesystem::path& folder, PictureSize size) {
+                            const std::filesystem::path& folder, PictureSize size,
+                            const NoValues& noValues) {
   RenderedCharts result;
   const HostLayer* maps = model.Layer(mapsLayer);
   if (maps == nullptr) {
@@ -116,6 +119,7 @@ RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
     return result;
   }
   const std::vector<Chart>& charts = maps->charts();
+  std::map<int32_t, std::unique_ptr<MeshData>> maskedSources;
   for (std::size_t i = 0; i < charts.size(); ++i) {
     const Chart& chart = charts[i];
     const std::string name = ChartFileName(i, chart.kind);
@@ -127,7 +131,13 @@ RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
           (source == nullptr ? "\" does not exist" : "\" is not a Data layer"));
       continue;
     }
-    ChartPicture picture = DrawChart(chart, source->mesh(), size);
+    // Masked once per data layer, and only when some value is a no-value.
+    auto masked = maskedSources.find(source->handle());
+    if (masked == maskedSources.end())
+      masked =
+          maskedSources.emplace(source->handle(), WithoutNoValues(source->mesh(), noValues)).first;
+    ChartPicture picture =
+        DrawChart(chart, masked->second ? *masked->second : source->mesh(), size);
     if (picture.svg.empty()) {
       result.skipped.push_back(which + picture.reason);
       continue;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/charts/chart_input.h"
+#include "host/charts/no_values.h"
 #include "host/model/layer_model.h"
 
 namespace qevhost {
@@ -29,8 +30,11 @@ struct RenderedCharts {
 // Writes the pictures of every chart of the maps layer into the folder
 // (made when missing). Each file is written whole or not at all; chart
 // pictures of an earlier render that this one did not write are removed, so
-// the folder never mixes two renders. Other files are left alone.
+// the folder never mixes two renders. Other files are left alone. Values
+// that `noValues` matches are drawn as none: blank, out of scales, contours
+// and arrows, and counted in the legend.
 RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
-                            const std::filesystem::path& folder, PictureSize size = {});
+                            const std::filesystem::path& folder, PictureSize size = {},
+                            const NoValues& noValues = NoValues());
 
 }  // namespace qevhost

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "host/charts/no_values.h"
 #include "host/core/dialog_answers.h"
 #include "host/core/host_memory.h"
 #include "host/core/trace.h"
@@ -54,6 +55,8 @@ class HostState {
 
   DialogAnswers& answers() { return answers_; }
   HostSettings& settings() { return settings_; }
+  // The values the charts and `data` take for no value (`no-values`).
+  NoValues& noValues() { return noValues_; }
   // The template the last export composed, for the session's `template`.
   std::string& lastTemplate() { return lastTemplate_; }
 
@@ -77,6 +80,7 @@ class HostState {
   DialogAnswers answers_;
   HostSettings settings_;
   std::string lastTemplate_;
+  NoValues noValues_;
   bool changed_ = false;
   std::function<void(const std::string&)> output_;
 };

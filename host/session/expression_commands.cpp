@@ -6,6 +6,7 @@
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/expr/expression_compiler.h"
+#include "host/project_check/project_check.h"
 #include "host/services/evaluation.h"
 #include "host/session/session.h"
 
@@ -109,12 +110,16 @@ void GridValues(Session& s, const std::vector<std::string>& args, const CommandB
   }
 }
 
-void Check(Session& s, const std::vector<std::string>&, const CommandBlock&) {
+void Check(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   if (s.host().project().type == nullptr) return s.Fail("no project is open: nothing to check");
+  const std::string part = args.empty() ? "" : args[0];
+  if (!part.empty() && part != "formulas" && part != "model")
+    return s.Fail("check takes formulas or model, not \"" + part + "\"");
+  const bool formulas = part != "model", model = part != "formulas";
   HostEnvironment environment(s.host());
   int problems = 0;
   const LayerModel& layers = s.host().layers();
-  for (std::size_t i = 0; i < layers.LayerCount(); ++i) {
+  for (std::size_t i = 0; i < layers.LayerCount() && formulas; ++i) {
     const HostLayer& layer = layers.LayerAt(i);
     for (const Parameter& p : layer.description().parameters) {
       if (p.kind != ParameterKind::Block) continue;
@@ -125,16 +130,28 @@ void Check(Session& s, const std::vector<std::string>&, const CommandBlock&) {
       }
     }
   }
-  for (const std::vector<std::string>& cycle : FindFormulaCycles(s.host())) {
+  for (const std::vector<std::string>& cycle :
+       formulas ? FindFormulaCycles(s.host()) : std::vector<std::vector<std::string>>{}) {
     ++problems;
     s.out() << "check: Block formulas that read one another in a cycle:";
     for (const std::string& name : cycle) s.out() << " \"" << name << "\" ->";
     s.out() << " \"" << cycle.front() << "\"\n";
   }
-  if (problems == 0)
-    s.out() << "check: ok\n";
+  int warnings = 0;
+  for (const ModelFinding& finding : model ? CheckModel(s.host()) : std::vector<ModelFinding>{}) {
+    if (finding.error)
+      ++problems;
+    else
+      ++warnings;
+    s.out() << (finding.error ? "check: " : "warning: ") << finding.text << '\n';
+  }
+  if (problems > 0)
+    s.Fail("check found " + std::to_string(problems) + " problem(s)" +
+           (warnings > 0 ? " and " + std::to_string(warnings) + " warning(s)" : ""));
+  else if (warnings > 0)
+    s.out() << "check: no error, " << warnings << " warning(s)\n";
   else
-    s.Fail("check found " + std::to_string(problems) + " problem(s)");
+    s.out() << "check: ok\n";
 }
 
 }  // namespace
@@ -152,8 +169,8 @@ void AddExpressionCommands(std::vector<Command>& commands) {
   commands.push_back({"grid-values", "grid-values PARAM",
                       "a grid parameter evaluated per block, one row per line", 1, 1, false,
                       &GridValues});
-  commands.push_back({"check", "check",
-                      "every Block formula parses, names what exists and is on no cycle", 0, 0,
+  commands.push_back({"check", "check [formulas|model]",
+                      "the Block formulas, and the model's sense of an AQUINOX project", 0, 1,
                       false, &Check});
 }
 

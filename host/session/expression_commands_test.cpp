@@ -89,11 +89,11 @@ TEST(ExpressionCommands, AfterTheFirstEditEveryGridFormulaResolves) {
   const HostRun run = RunScript(
       "new AQUINOX\n"
       "grid 3 4 10 10\n"
-      "check\n"
+      "check formulas\n"
       "edit\n"
       "ok\n"
       "end\n"
-      "check\n"
+      "check formulas\n"
       "grid-values \"IBOUND Unit1\"\n"
       "grid-values \"Thickness Unit1\"\n");
   ASSERT_EQ(run.status, 0) << run.output;

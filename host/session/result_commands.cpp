@@ -1,7 +1,10 @@
 // Menu commands of plug-ins, and what they leave in data and maps layers.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <memory>
 
+#include "host/charts/field_mesh.h"
 #include "host/charts/render_charts.h"
 #include "host/core/host_state.h"
 #include "host/session/session.h"
@@ -35,12 +38,14 @@ void Data(Session& s, const std::vector<std::string>& args, const CommandBlock&)
   const MeshData& mesh = layer->mesh();
   s.out() << "data \"" << layer->name() << "\": " << mesh.x.size() << " nodes, "
           << mesh.first.size() << " triangles, " << mesh.sets.size() << " sets\n";
-  for (const ValueSet& set : mesh.sets) {
+  const std::unique_ptr<MeshData> masked = WithoutNoValues(mesh, s.host().noValues());
+  for (const ValueSet& set : (masked ? *masked : mesh).sets) {
     s.out() << "  set \"" << set.name << "\" " << set.values.size() << " values";
-    if (!set.values.empty()) {
-      const auto [low, high] = std::minmax_element(set.values.begin(), set.values.end());
-      s.out() << " min " << Real(*low) << " max " << Real(*high);
-    }
+    const ValueRange range = RangeOf(set.values);
+    if (!std::isnan(range.low))
+      s.out() << " min " << Real(range.low) << " max " << Real(range.high);
+    if (const std::size_t none = NoValueCount(set.values); none > 0)
+      s.out() << ", " << none << " without a value";
     s.out() << '\n';
   }
 }
@@ -65,7 +70,8 @@ void Charts(Session& s, const std::vector<std::string>& args, const CommandBlock
 void Render(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = NamedLayer(s, args[0]);
   if (layer == nullptr) return;
-  const RenderedCharts rendered = RenderCharts(s.host().layers(), layer->handle(), args[1]);
+  const RenderedCharts rendered =
+      RenderCharts(s.host().layers(), layer->handle(), args[1], {}, s.host().noValues());
   if (!rendered.error.empty()) return s.Fail("render: " + rendered.error);
   for (const auto& file : rendered.files) s.out() << "render: wrote " << file.string() << '\n';
   for (const std::string& skipped : rendered.skipped)
@@ -89,6 +95,7 @@ void AddResultCommands(std::vector<Command>& commands) {
   commands.push_back({"render", "render \"LAYER\" DIR",
                       "one SVG picture per chart of a maps layer, written into DIR", 2, 2, false,
                       &Render});
+  AddNoValueCommand(commands);
 }
 
 }  // namespace qevhost

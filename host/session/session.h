@@ -91,6 +91,8 @@ void AddProjectCommands(std::vector<Command>& commands);
 void AddExpressionCommands(std::vector<Command>& commands);
 void AddEditCommands(std::vector<Command>& commands);
 void AddResultCommands(std::vector<Command>& commands);
+// `no-values`, one of the result commands.
+void AddNoValueCommand(std::vector<Command>& commands);
 void AddExportCommands(std::vector<Command>& commands);
 void AddSiteCommands(std::vector<Command>& commands);
 

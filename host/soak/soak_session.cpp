@@ -120,7 +120,7 @@ class RandomSession {
            "a new project makes its layers");
   }
 
-  void Check() { Expect(Lines("check\n") == "check: ok\n", "check reports a problem"); }
+  void Check() { Expect(Lines("check formulas\n") == "check: ok\n", "check reports a problem"); }
 
   std::string ProjectText() { return Lines("project-text\n"); }
 
