@@ -42,6 +42,7 @@ struct Controls {
   int Width(const std::string& text) const { return measure(text); }
   // The widest the label column gets, so that no label stands far from its field.
   int labelLimit = 1 << 20;
+  int tagColumn = 0;  // the widest tag of the form's tag column
 };
 
 enum class RowKind { Field, Text, Check, Buttons, List };
@@ -285,14 +286,16 @@ int CompanionWidth(const Controls& cs, const Row& row) {
 }
 
 // What a field row needs right of its label to keep every text whole, its
-// tag in a tag column `tagColumn` wide.
-int RestNeed(const Controls& cs, const Row& row, int tagColumn = 0) {
+// tag in a tag column `tagColumn` wide and its field after a column of boxes
+// `leadColumn` wide.
+int RestNeed(const Controls& cs, const Row& row, int tagColumn = 0, int leadColumn = 0) {
   const ControlTemplate& f = cs[row.controls.front()];
   int need =
       f.kind == ControlKind::CheckBox ? cs.Width(f.caption) + kCheckBoxRoom : FieldNeed(cs, f);
-  if (row.label >= 0) need += kFieldGap;
+  need += kFieldGap;  // after the label column, even without a label
   if (row.tag >= 0) need += std::max(TagWidth(cs, row), tagColumn) + kFieldGap;
-  if (row.lead >= 0) need += LeadWidth(cs, row) + kFieldGap;
+  const int lead = std::max(LeadWidth(cs, row), leadColumn);
+  if (lead > 0) need += lead + kFieldGap;
   if (row.companion >= 0) need += CompanionWidth(cs, row) + kFieldGap;
   return need;
 }
@@ -312,12 +315,16 @@ bool Stacked(const Controls& cs, const Row& row, int width) {
 constexpr int kMinLabelCap = 24;
 int BlockLabelCap(const Controls& cs, const Block& b, int width) {
   int cap = LabelCap(width);
-  int tagColumn = 0;
-  for (const Row& r : b.rows)
+  int tagColumn = cs.tagColumn;
+  int leadColumn = 0;
+  for (const Row& r : b.rows) {
     if (TagWidth(cs, r) <= TagCap(width)) tagColumn = std::max(tagColumn, TagWidth(cs, r));
+    if (r.kind == RowKind::Field) leadColumn = std::max(leadColumn, LeadWidth(cs, r));
+  }
   for (const Row& r : b.rows)
-    if (r.kind == RowKind::Field && r.label >= 0 && !Stacked(cs, r, width))
-      cap = std::min(cap, width - RestNeed(cs, r, tagColumn));
+    if (r.kind == RowKind::Field && !Stacked(cs, r, width) &&
+        cs[r.controls.front()].kind != ControlKind::CheckBox)
+      cap = std::min(cap, width - RestNeed(cs, r, std::min(tagColumn, TagCap(width)), leadColumn));
   return std::max(std::min(cap, cs.labelLimit), kMinLabelCap);
 }
 
@@ -567,6 +574,9 @@ FormLayout LayOutForm(const FormTemplate& form, const TextMeasure& measure, int 
           cs[r.controls.front()].kind != ControlKind::CheckBox)
         cs.labelLimit =
             std::min(cs.labelLimit, cs.Width(cs[r.label].caption) + kFarLabel - kFieldGap);
+  for (const Block& b : blocks)
+    for (const Row& r : b.rows)
+      if (TagWidth(cs, r) <= TagCap(width)) cs.tagColumn = std::max(cs.tagColumn, TagWidth(cs, r));
   const bool hasFooter = !parsed.footer.controls.empty();
   const int footerRoom = hasFooter ? kButtonHeight + kBlockGap : 0;
   // A group box with nothing of its own before further groups frames them all.

@@ -92,7 +92,11 @@ class Checker {
       if (cs_[k].labelId == c.labelId) return;
     const DluRect field = Box(i);
     const DluRect text = Box(label);
-    const int textEnd = text.x + std::min(text.cx, measure_(cs_[label].caption));
+    int textEnd = text.x + std::min(text.cx, measure_(cs_[label].caption));
+    // A box between the label and its field ("RCH") carries the label on.
+    for (std::size_t k = label + 1; k < i; ++k)
+      if (cs_[k].kind == ControlKind::CheckBox && Box(k).x >= textEnd && Box(k).Right() <= field.x)
+        textEnd = Box(k).Right();
     const bool sameRow = text.y < field.Bottom() && field.y < text.Bottom();
     const bool above =
         text.Bottom() <= field.y && field.y - text.Bottom() <= 4 && std::abs(text.x - field.x) <= 2;
