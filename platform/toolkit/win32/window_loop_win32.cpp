@@ -93,9 +93,14 @@ class ShownSheet : public Shown {
     Fit();
     // Every page covers the whole body under the tabs, on its own face.
     const RECT area = PageArea();
-    for (auto& [page, form] : pages_)
-      SetWindowPos(form->Handle(), nullptr, area.left, area.top, area.right - area.left,
-                   area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (auto& [page, form] : pages_) {
+      RECT placed;
+      GetWindowRect(form->Handle(), &placed);
+      MapWindowPoints(nullptr, frame_, reinterpret_cast<POINT*>(&placed), 2);
+      if (!EqualRect(&placed, &area))
+        SetWindowPos(form->Handle(), nullptr, area.left, area.top, area.right - area.left,
+                     area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     for (auto& [page, form] : pages_) {
       const bool show = page == active;
       if ((IsWindowVisible(form->Handle()) != FALSE) != show) {
@@ -112,6 +117,9 @@ class ShownSheet : public Shown {
   // The page body as large as the largest page the sheet has held, and the
   // tab control, frame and buttons around it, as the rows of tabs need.
   void Fit() {
+    // Only a change of pages changes the rows or the largest page.
+    if (tab_captions_ == fitted_captions_) return;
+    fitted_captions_ = tab_captions_;
     bool grew = false;
     for (int i = 0; i < sheet_.PageCount(); ++i) {
       const FormLayout l = LayOutForm(sheet_.GetPage(i)->Template(), win32::DialogTextMeasure());
@@ -269,6 +277,7 @@ class ShownSheet : public Shown {
   HWND frame_ = nullptr;
   HWND tabs_ = nullptr;
   std::vector<std::string> tab_captions_;
+  std::vector<std::string> fitted_captions_;
   SIZE page_dlu_{0, 0};
   int tab_rows_ = 0;
   std::map<PropertyPage*, std::unique_ptr<NativeForm>> pages_;
