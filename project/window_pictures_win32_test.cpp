@@ -17,6 +17,7 @@
 #include "platform/toolkit/win32/window_picture.h"
 #include "platform/toolkit/window_system.h"
 #include "project/editing/editing_sheet.h"
+#include "project/editor/tabbed_dialog.h"
 #include "project/export/run_dialog.h"
 
 namespace {
@@ -119,6 +120,7 @@ class PictureSource : public qevtk::InputSource {
 
   std::optional<qevtk::Action> SheetStep(const qevtk::PropertySheet& sheet) {
     const std::vector<std::string> tabs = sheet.TabCaptions();
+    if (step_ == 0) CheckUnshownPages(sheet);
     if (step_ > 0 && step_ <= static_cast<int>(tabs.size())) {
       const int index = step_ - 1;
       if (sheet.ActiveIndex() != index) Fault("tab " + tabs[index] + " did not become current");
@@ -195,6 +197,18 @@ class PictureSource : public qevtk::InputSource {
               std::move(shown));
   }
 
+  // The solver pages the tour does not show, laid out in the real face.
+  static void CheckUnshownPages(const qevtk::PropertySheet& sheet) {
+    const auto* editor = dynamic_cast<const qev::CTabbedDialog*>(&sheet);
+    if (!editor) return Fault("the sheet is not the editor's");
+    for (int alternative = 0; alternative < qev::kAlternativesPerGroup; ++alternative) {
+      const qevtk::PropertyPage* page =
+          editor->GetAlternativePage(qev::SolverGroup, alternative, 0);
+      if (page && sheet.PageIndex(page) < 0)
+        CheckPage(page->Caption(), page->Template(), nullptr, {});
+    }
+  }
+
   static int Dlu(HWND dialog, int pixels) {
     RECT unit{0, 0, 4, 8};
     MapDialogRect(dialog, &unit);
@@ -208,7 +222,7 @@ class PictureSource : public qevtk::InputSource {
     for (std::size_t i = 0; i < cs.size(); ++i) {
       if (cs[i].kind != qevtk::ControlKind::ReportList) continue;
       HWND list = nullptr;
-      for (HWND w = nullptr; (w = FindWindowExA(window, w, nullptr, nullptr));)
+      for (HWND w = nullptr; window && (w = FindWindowExA(window, w, nullptr, nullptr));)
         if (IsWindowVisible(w))
           if (HWND found = FindWindowExA(w, nullptr, "SysListView32", nullptr)) list = found;
       if (!list) continue;
