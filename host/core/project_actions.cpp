@@ -24,6 +24,7 @@ void Install(HostState& host, const ProjectTypeInfo* type, void* data, LayerMode
   if (host.project().type != nullptr) CloseProject(host);
   host.layers() = std::move(layers);
   host.grid() = std::move(grid);
+  host.crs().clear();
   host.objectIndexes().Clear();
   host.project() = ProjectSlot{type, data};
   host.MarkProjectUnchanged();
@@ -71,6 +72,7 @@ std::string CloseProject(HostState& host) {
   host.layers().Clear();
   host.objectIndexes().Clear();
   host.grid() = Grid();
+  host.crs().clear();
   host.MarkProjectUnchanged();
   return {};
 }
@@ -97,6 +99,7 @@ std::string SaveProject(HostState& host, const std::string& path) {
   f.layers = WriteStackText(host.layers());
   f.contents = WriteContents(host.layers());
   f.objects = WriteObjects(host.layers());
+  f.crs = host.crs();
   std::string failure = SaveFileAtomically(path, WriteProjectFile(f));
   if (failure.empty()) host.MarkProjectUnchanged();
   return failure;
@@ -150,6 +153,7 @@ std::string OpenProject(HostState& host, const std::string& path) {
   type->openProject(TheHostHandle, &data, f->extension.c_str());
   if (data == nullptr) return path + ": the extension could not read its text";
   Install(host, type, data, std::move(layers), std::move(grid));
+  host.crs() = f->crs;
   return {};
 }
 

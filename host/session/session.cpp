@@ -31,6 +31,7 @@ Session::Session(std::ostream& out, HostState& host) : out_(out), host_(host) {
   AddProjectCommands(commands_);
   AddExpressionCommands(commands_);
   AddSiteCommands(commands_);
+  AddGisCommands(commands_);
   AddEditCommands(commands_);
   AddResultCommands(commands_);
   AddExportCommands(commands_);

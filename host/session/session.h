@@ -93,5 +93,6 @@ void AddEditCommands(std::vector<Command>& commands);
 void AddResultCommands(std::vector<Command>& commands);
 void AddExportCommands(std::vector<Command>& commands);
 void AddSiteCommands(std::vector<Command>& commands);
+void AddGisCommands(std::vector<Command>& commands);
 
 }  // namespace qevhost

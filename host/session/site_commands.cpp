@@ -10,7 +10,9 @@
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/core/project_file.h"
+#include "host/gis/site_file.h"
 #include "host/model/site_import.h"
+#include "host/session/arguments.h"
 #include "host/session/session.h"
 
 namespace qevhost {
@@ -145,31 +147,24 @@ void LayerValue(Session& s, const std::vector<std::string>& args, const CommandB
   if (!set.ok()) s.Fail(set.reason);
 }
 
-bool LooksLikeCsv(const std::string& path, const std::string& text) {
-  const std::size_t dot = path.rfind('.');
-  std::string extension = dot == std::string::npos ? "" : path.substr(dot + 1);
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension == "csv") return true;
-  if (extension == "json" || extension == "geojson") return false;
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  return first == std::string::npos || text[first] != '{';
-}
-
-// A site file is read whole; one larger than this is no site a grid could hold.
-constexpr std::size_t kMaxSiteFileBytes = std::size_t{256} << 20;
-
-void Import(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+void Import(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
+  std::vector<std::string> args = given;
+  std::string error;
+  const auto sourceLayer = TakeOption(args, "--layer", 1, error);
+  const auto sourceReference = TakeOption(args, "--crs", 1, error);
+  if (!error.empty()) return s.Fail(error);
+  if (args.size() != 2) return s.Fail("import \"LAYER\" FILE [--layer NAME] [--crs REFERENCE]");
   const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
   if (layer == nullptr ||
       (layer->kind() != LayerKind::Information && layer->kind() != LayerKind::Domain))
     return s.Fail(args[1] + ": no information or domain layer \"" + args[0] +
                   "\" (nothing imported)");
-  std::string reason;
-  const auto text = LoadFile(args[1], reason, kMaxSiteFileBytes);
-  if (!text) return s.Fail(reason);
-  const ImportedObjects imported =
-      LooksLikeCsv(args[1], *text) ? ImportCsv(*layer, *text) : ImportGeoJson(*layer, *text);
+  const SiteFileRead read =
+      ReadSiteFile(*layer, {args[1], sourceLayer ? (*sourceLayer)[0] : "",
+                            sourceReference ? (*sourceReference)[0] : "", s.host().crs()});
+  const ImportedObjects& imported = read.imported;
   if (!imported.ok()) return s.Fail(args[1] + ": " + imported.error + " (nothing imported)");
+  for (const std::string& note : read.notes) s.out() << "note: " << args[1] << ": " << note << '\n';
   const std::size_t count = imported.objects.size();
   const Outcome added = s.host().layers().AddObjects(layer->handle(), imported.objects);
   if (!added.ok()) return s.Fail(args[1] + ": " + added.reason + " (nothing imported)");
@@ -182,6 +177,9 @@ void Import(Session& s, const std::vector<std::string>& args, const CommandBlock
     for (const std::string& name : imported.ignored) s.out() << " \"" << name << "\"";
     s.out() << '\n';
   }
+  for (const std::string& far :
+       FarOutsideGrid(s.host().grid(), imported.objects, static_cast<std::size_t>(added.handle)))
+    s.out() << "warning: " << args[1] << ": " << far << '\n';
 }
 
 void Map(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
@@ -226,9 +224,10 @@ void AddSiteCommands(std::vector<Command>& commands) {
                       &DeleteObject});
   commands.push_back({"layer-value", "layer-value \"LAYER\" \"PARAM\" VALUE",
                       "sets a layer's own value of a parameter", 3, 3, false, &LayerValue});
-  commands.push_back({"import", "import \"LAYER\" FILE",
-                      "objects from a GeoJSON FeatureCollection or a CSV of points (x,y,PARAM,...)",
-                      2, 2, false, &Import});
+  commands.push_back({"import", "import \"LAYER\" FILE [--layer NAME] [--crs REFERENCE]",
+                      "objects from a vector file GDAL reads (shapefile, GeoPackage, KML, GeoJSON, "
+                      "...) or a CSV of points (x,y,PARAM,...), in the project's reference",
+                      2, 6, false, &Import});
   commands.push_back({"map", "map FILE.svg [\"LAYER\" ...]",
                       "a picture of the grid, inactive blocks, the domain and the layers' objects",
                       1, -1, false, &Map});
