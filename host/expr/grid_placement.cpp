@@ -61,6 +61,15 @@ std::optional<Grid> PlaceGrid(const GridPlacement& p, std::string* error) {
   return grid;
 }
 
+bool EquallySpaced(const std::vector<double>& positions, double* step) {
+  if (positions.size() < 2) return false;
+  const double first = positions[1] - positions[0];
+  if (step != nullptr) *step = first;
+  for (std::size_t i = 1; i < positions.size(); ++i)
+    if (std::fabs(positions[i] - positions[i - 1] - first) > 1e-9 * std::fabs(first)) return false;
+  return true;
+}
+
 std::string DescribePlacement(const Grid& grid) {
   if (grid.NumRows() == 0 || grid.NumColumns() == 0) return "the project has no grid";
   const auto& xs = grid.columnPositions();

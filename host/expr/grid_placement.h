@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/expr/grid.h"
 #include "host/model/plane_geometry.h"
@@ -36,6 +37,9 @@ std::optional<Grid> PlaceGrid(const GridPlacement& placement, std::string* error
 // The world position of a point given in the grid's frame, and back.
 Vertex GridToWorld(const Grid& grid, Vertex local);
 Vertex WorldToGrid(const Grid& grid, Vertex world);
+
+// Whether the boundaries are equally spaced (to a rounding), with the step.
+bool EquallySpaced(const std::vector<double>& positions, double* step = nullptr);
 
 // One line for people: the grid's size, its corners and which way rows and
 // columns run ("row 1 is the north row, column 1 the west column").

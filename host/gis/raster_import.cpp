@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/expr/block_geometry.h"
+#include "host/expr/grid_placement.h"
 #include "host/gis/coordinate_reference.h"
 #include "host/gis/gis_tool.h"
 
@@ -21,13 +22,6 @@ std::string Number(double v) {
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.17g", v);
   return buffer;
-}
-
-bool Uniform(const std::vector<double>& positions) {
-  const double step = positions[1] - positions[0];
-  for (std::size_t i = 1; i < positions.size(); ++i)
-    if (std::fabs(positions[i] - positions[i - 1] - step) > 1e-9 * std::fabs(step)) return false;
-  return true;
 }
 
 double Finest(const std::vector<double>& positions) {
@@ -71,7 +65,7 @@ RasterAtBlocks SampleRasterAtBlocks(const Grid& grid, const RasterImportRequest&
   // The target raster: the grid's own blocks where they are equal and unturned,
   // else cells of the finest block's size over the box the grid covers.
   const bool turned = grid.angle().value_or(0.0) != 0.0;
-  const bool exact = !turned && Uniform(frame.xs()) && Uniform(frame.ys());
+  const bool exact = !turned && EquallySpaced(frame.xs()) && EquallySpaced(frame.ys());
   double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
   for (double x : {frame.xs().front(), frame.xs().back()})
     for (double y : {frame.ys().front(), frame.ys().back()}) {

@@ -1,10 +1,15 @@
 // The project's coordinate reference, elevation rasters in, results out to
 // GIS formats (host/gis/).
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
+#include "host/charts/field_mesh.h"
 #include "host/core/host_state.h"
 #include "host/expr/block_geometry.h"
+#include "host/gis/contour_export.h"
 #include "host/gis/coordinate_reference.h"
+#include "host/gis/raster_export.h"
 #include "host/gis/raster_import.h"
 #include "host/model/text_lines.h"
 #include "host/session/arguments.h"
@@ -122,6 +127,79 @@ void ImportRaster(Session& s, const std::vector<std::string>& given, const Comma
             << " method gives them their values\n";
 }
 
+// The data layer and its value set an export names, or null (the line failed).
+const ValueSet* DataSet(Session& s, const std::string& layerName, const std::string& setName,
+                        const HostLayer** layer) {
+  *layer = s.host().layers().Layer(s.host().layers().LayerHandle(layerName));
+  if (*layer == nullptr || (*layer)->kind() != LayerKind::Data)
+    return s.Fail("no data layer \"" + layerName + "\""), nullptr;
+  const ValueSet* set = FindValueSet((*layer)->mesh(), setName);
+  if (set == nullptr) {
+    std::string names;
+    for (const ValueSet& v : (*layer)->mesh().sets)
+      names += (names.empty() ? " \"" : ", \"") + v.name + "\"";
+    s.Fail("data layer \"" + layerName + "\" has no set \"" + setName + "\"" +
+           (names.empty() ? std::string("; it holds none") : "; its sets:" + names));
+  }
+  return set;
+}
+
+// For people: ten figures, no rounding tail.
+std::string Short(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.10g", v);
+  return buffer;
+}
+
+std::string InReference(const std::string& crs) {
+  return crs.empty() ? std::string(" (the project has no coordinate reference)") : " in " + crs;
+}
+
+void ExportRaster(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const HostLayer* layer = nullptr;
+  const ValueSet* set = DataSet(s, args[0], args[1], &layer);
+  if (set == nullptr) return;
+  const Grid& grid = s.host().grid();
+  const std::vector<std::optional<double>> values = ValuesAtBlocks(grid, layer->mesh(), *set);
+  std::size_t placed = 0;
+  for (const auto& v : values) placed += v ? 1 : 0;
+  const RasterWritten written = WriteBlockRaster(grid, values, args[2], s.host().crs());
+  if (!written.error.empty()) return s.Fail("export-raster: " + args[2] + ": " + written.error);
+  for (const std::string& note : written.notes)
+    s.out() << "note: " << args[2] << ": " << note << '\n';
+  s.out() << "export-raster: wrote " << args[2] << ": \"" << set->name << "\" on " << grid.NumRows()
+          << " x " << grid.NumColumns() << " blocks, " << values.size() - placed
+          << " without a value (no-data " << Short(written.noData) << ")"
+          << InReference(s.host().crs()) << '\n';
+}
+
+void ExportContours(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
+  std::vector<std::string> args = given;
+  std::string error;
+  const auto interval = TakeOption(args, "--interval", 1, error);
+  if (!error.empty()) return s.Fail(error);
+  if (args.size() != 3)
+    return s.Fail("export-contours \"DATA LAYER\" SET FILE.geojson|.gpkg [--interval STEP]");
+  std::optional<double> step;
+  if (interval) {
+    char* end = nullptr;
+    step = std::strtod((*interval)[0].c_str(), &end);
+    if ((*interval)[0].empty() || *end != '\0' || !(*step > 0) || !std::isfinite(*step))
+      return s.Fail("--interval takes a positive number, not \"" + (*interval)[0] + "\"");
+  }
+  const HostLayer* layer = nullptr;
+  const ValueSet* set = DataSet(s, args[0], args[1], &layer);
+  if (set == nullptr) return;
+  const ContourExport written =
+      WriteContourLines(layer->mesh(), *set, args[2], s.host().crs(), step);
+  if (!written.error.empty()) return s.Fail("export-contours: " + args[2] + ": " + written.error);
+  s.out() << "export-contours: wrote " << args[2] << ": " << written.lines << " lines of \""
+          << set->name << "\" at " << written.levels.size() << " levels";
+  if (!written.levels.empty())
+    s.out() << " from " << Short(written.levels.front()) << " to " << Short(written.levels.back());
+  s.out() << InReference(s.host().crs()) << '\n';
+}
+
 }  // namespace
 
 void AddGisCommands(std::vector<Command>& commands) {
@@ -133,6 +211,14 @@ void AddGisCommands(std::vector<Command>& commands) {
        "an elevation raster (GeoTIFF, ESRI ASCII grid, ...) averaged over each block, "
        "as points at the block centres of an information layer",
        2, 5, false, &ImportRaster});
+  commands.push_back({"export-raster", "export-raster \"DATA LAYER\" SET FILE.tif|.asc",
+                      "a data set on the grid as GeoTIFF or ESRI ASCII grid, in the project's "
+                      "reference, no-data where a block has no value",
+                      3, 3, false, &ExportRaster});
+  commands.push_back({"export-contours",
+                      "export-contours \"DATA LAYER\" SET FILE.geojson|.gpkg [--interval STEP]",
+                      "a data set's contour lines as GIS features with their level", 3, 5, false,
+                      &ExportContours});
 }
 
 }  // namespace qevhost
