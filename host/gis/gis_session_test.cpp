@@ -218,4 +218,85 @@ TEST(GisSession, WithoutTheToolsTheImportSaysWhatIsMissing) {
   EXPECT_NE(run.output.find("crs: projinfo is not installed"), std::string::npos) << run.output;
 }
 
+// The whole way: a site from a shapefile, a GeoPackage and a DEM in UTM
+// zone 33N, the model exported, the heads read back and written as rasters
+// and contour lines, each output opened with GDAL's tools.
+TEST(GisSession, ASiteFromAGisExportsAndItsHeadsGoBackToTheGis) {
+  const std::string site = File("whole.geojson", R"({"type": "FeatureCollection",
+    "crs": {"type": "name", "properties": {"name": "urn:ogc:def:crs:EPSG::32633"}},
+    "features": [
+    {"type": "Feature", "properties": {"name": "valley"},
+     "geometry": {"type": "Polygon", "coordinates": [[[500230, 5120240], [505070, 5120310],
+       [505110, 5124010], [500210, 5123960], [500230, 5120240]]]}},
+    {"type": "Feature", "properties": {"name": "town well", "STRESS1": -500},
+     "geometry": {"type": "Point", "coordinates": [501850, 5122450]}}]})");
+  Tool("ogr2ogr -f \"ESRI Shapefile\" domain.shp " + Q(site) + " -where \"name = 'valley'\"");
+  Tool("ogr2ogr -f GPKG wells.gpkg " + Q(site) + " -nln wells -where \"name <> 'valley'\"");
+  Tool(
+      "gdal_create -of GTiff -ot Float64 -outsize 520 420 -a_ullr 500000 5124200 505200 5120000 "
+      "-a_srs EPSG:32633 -burn 90 dem.tif");
+  const std::string out = Path("whole");
+  fs::create_directories(out + "/model");
+  // A grid two rows and columns larger than the listing: those blocks have no head.
+  const HostRun run = RunScript(
+      "new AQUINOX\ngrid 42 52 100 --origin 500000 5120000\ncrs EPSG:32633\n"
+      "edit\ntab \"Stresses/Solvers\"\nclick WEL\nok\nend\n"
+      "import \"AQUINOX Domain Outline\" " +
+      Path("domain.shp") + "\n" + "import \"Wells Unit1\" " + Path("wells.gpkg") + "\n" +
+      "import-raster \"Elevation Top Unit1\" " + Path("dem.tif") + "\n" + "check\nexport " + out +
+      "/model\n"
+      "click \"Create AQUINOX and/or TRAXO     input files only\"\nok\nend\n"
+      "answer file " +
+      QEV_SOURCE_DIR +
+      "/examples/listings/WELL.FHD\nanswer items 4\nanswer one 1\n"
+      "command \"AQUINOX Post Proc...\"\ndata \"AQUINOX Data\"\n"
+      "export-raster \"AQUINOX Data\" \"Layer:1 SP:2 S:1 Type:HEAD\" " +
+      out + "/heads.tif\n" + "export-raster \"AQUINOX Data\" \"Layer:1 SP:2 S:1 Type:HEAD\" " +
+      out + "/heads.asc\n" + "export-contours \"AQUINOX Data\" \"Layer:1 SP:2 S:1 Type:HEAD\" " +
+      out + "/heads.gpkg --interval 0.25\n" +
+      "export-contours \"AQUINOX Data\" \"Layer:1 SP:2 S:1 Type:HEAD\" " + out +
+      "/heads.geojson\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("check: ok"), std::string::npos);
+  EXPECT_FALSE(fs::is_empty(out + "/model")) << run.output;
+  EXPECT_NE(run.output.find("on 42 x 52 blocks, 184 without a value (no-data -9999) in EPSG:32633"),
+            std::string::npos)
+      << run.output;
+
+  for (const char* raster : {"heads.tif", "heads.asc"}) {
+    const std::string info = Tool("gdalinfo -stats " + Q(out + "/" + raster));
+    EXPECT_NE(info.find("Size is 52, 42"), std::string::npos) << info;
+    EXPECT_NE(info.find("Origin = (500000.000000000000000,5124200.000000000000000)"),
+              std::string::npos)
+        << info;
+    EXPECT_NE(info.find("Pixel Size = (100.000000000000000,-100.000000000000000)"),
+              std::string::npos)
+        << info;
+    EXPECT_NE(Tool("gdalsrsinfo -e " + Q(out + "/" + raster)).find("EPSG:32633"),
+              std::string::npos);
+    EXPECT_NE(info.find("NoData Value=-9999"), std::string::npos) << info;
+    EXPECT_NE(info.find("STATISTICS_MAXIMUM=100"), std::string::npos) << info;
+    EXPECT_NE(info.find("STATISTICS_MINIMUM=98.238"), std::string::npos) << info;
+    // Row 1 of the listing lies along the north edge; the two rows of the
+    // grid's south edge have no value.
+    EXPECT_EQ(
+        Tool("gdallocationinfo -valonly -geoloc " + Q(out + "/" + raster) + " 500050 5124150"),
+        "100\n");
+    EXPECT_EQ(
+        Tool("gdallocationinfo -valonly -geoloc " + Q(out + "/" + raster) + " 500050 5120050"),
+        "-9999\n");
+  }
+  for (const char* lines : {"heads.gpkg", "heads.geojson"}) {
+    const std::string info = Tool("ogrinfo -ro -al -so " + Q(out + "/" + lines));
+    EXPECT_NE(info.find("Geometry: Line String"), std::string::npos) << info;
+    EXPECT_NE(info.find("level: Real"), std::string::npos) << info;
+    EXPECT_NE(Tool("gdalsrsinfo -e " + Q(out + "/" + lines)).find("EPSG:32633"), std::string::npos);
+    EXPECT_EQ(info.find("Feature Count: 0"), std::string::npos) << info;
+  }
+  const std::string levels = Tool("ogrinfo -ro -al -q " + Q(out + "/heads.gpkg") +
+                                  " -sql \"SELECT DISTINCT level FROM contours ORDER BY level\"");
+  EXPECT_NE(levels.find("level (Real) = 98.5"), std::string::npos) << levels;
+  EXPECT_NE(levels.find("level (Real) = 99.75"), std::string::npos) << levels;
+}
+
 }  // namespace
