@@ -5,6 +5,7 @@
 // read back with them (scripts/setup installs them for the Linux builds).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -204,12 +205,13 @@ TEST(GisSession, TheReferenceIsCheckedAndSavedWithTheProject) {
 }
 
 TEST(GisSession, WithoutTheToolsTheImportSaysWhatIsMissing) {
+  const std::string shapefile = File("any.shp", "not read: the tool is missing");
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", "/nonexistent", 1);
   const HostRun run = RunScript(
       "new AQUINOX\ngrid 2 3 100 --origin 500000 5124000\nedit\nok\nend\n"
       "import \"Hydraulic Cond Unit1\" " +
-      Path("site.gpkg") + "\ncrs EPSG:32633\n");
+      shapefile + "\ncrs EPSG:32633\n");
   setenv("PATH", path.c_str(), 1);
   EXPECT_NE(run.output.find("ogrinfo is not installed: GDAL's and PROJ's command-line tools are "
                             "needed for this (Debian: apt-get install gdal-bin proj-bin"),
@@ -297,6 +299,44 @@ TEST(GisSession, ASiteFromAGisExportsAndItsHeadsGoBackToTheGis) {
                                   " -sql \"SELECT DISTINCT level FROM contours ORDER BY level\"");
   EXPECT_NE(levels.find("level (Real) = 98.5"), std::string::npos) << levels;
   EXPECT_NE(levels.find("level (Real) = 99.75"), std::string::npos) << levels;
+}
+
+// The raster holds each block where the block lies: row 1 along the north
+// edge or, asked for, the south one, and turned with a turned grid.
+TEST(GisSession, RastersLieWhereTheBlocksLie) {
+  struct Case {
+    const char* name;
+    const char* grid;
+    double x, y;  // the world centre of row 20, column 18
+  };
+  const double a = 30 * 3.14159265358979323846 / 180;
+  const Case cases[] = {
+      {"north", "--origin 500000 5120000", 501750, 5122050},
+      {"south", "--origin 500000 5120000 --row1 south", 501750, 5121950},
+      {"turned", "--origin 500000 5120000 --angle 30",
+       500000 + std::cos(a) * 1750 - std::sin(a) * 2050,
+       5120000 + std::sin(a) * 1750 + std::cos(a) * 2050},
+  };
+  std::string value;
+  for (const Case& c : cases) {
+    const std::string tif = Path(std::string("lie-") + c.name + ".tif");
+    const HostRun run =
+        RunScript(std::string("new AQUINOX\ngrid 40 50 100 ") + c.grid + "\ncrs EPSG:32633\n" +
+                  "answer file " + QEV_SOURCE_DIR +
+                  "/examples/listings/WELL.FHD\nanswer items 4\n"
+                  "answer one 1\ncommand \"AQUINOX Post Proc...\"\n"
+                  "export-raster \"AQUINOX Data\" \"Layer:1 SP:2 S:1 Type:HEAD\" " +
+                  tif + "\n" + "export-raster \"AQUINOX Data\" \"Layer:1 SP:2 S:1 Type:HEAD\" " +
+                  Path("lie.asc") + "\n");
+    const std::string here = Tool("gdallocationinfo -valonly -geoloc " + Q(tif) + " " +
+                                  std::to_string(c.x) + " " + std::to_string(c.y));
+    if (value.empty()) value = here;
+    EXPECT_EQ(here, value) << c.name;
+    EXPECT_NE(here, "100\n") << c.name << ": a block near the well, below the edges' head";
+    const bool turned = std::string(c.name) == "turned";
+    EXPECT_EQ(run.output.find("an ESRI ASCII grid cannot be turned") != std::string::npos, turned)
+        << run.output;
+  }
 }
 
 }  // namespace
