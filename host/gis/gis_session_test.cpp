@@ -190,13 +190,25 @@ TEST(GisSession, ARasterIsAveragedOverEachBlockInTheProjectsReference) {
 
 TEST(GisSession, TheReferenceIsCheckedAndSavedWithTheProject) {
   const std::string saved = Path("crs.qevp");
-  const HostRun run = RunScript(kProject + "crs EPSG:999999\ncrs -o\nsave " + saved +
-                                "\nclose\nopen " + saved + "\ncrs\ncrs none\ncrs\n");
+  // GeoJSON without "crs" is WGS 84 by its standard; these are UTM metres.
+  const std::string plain = File("plain.geojson", R"({"type": "FeatureCollection", "features": [
+    {"type": "Feature", "properties": {}, "geometry": {"type": "Point",
+     "coordinates": [500850, 5124950]}}]})");
+  const HostRun run =
+      RunScript(kProject + "crs EPSG:999999\ncrs -o\nimport \"Wells Unit1\" " + plain +
+                "\nimport \"Wells Unit1\" " + plain + " --crs EPSG:32633\nsave " + saved +
+                "\nclose\nopen " + saved + "\ncrs\ncrs none\ncrs\n");
   EXPECT_NE(run.output.find("crs: \"EPSG:999999\" is no coordinate reference PROJ knows"),
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("crs: a coordinate reference does not start with \"-\""),
             std::string::npos);
+  EXPECT_NE(run.output.find("it was to be reprojected from \"WGS 84\" to the project's \"WGS 84 / "
+                            "UTM zone 33N\": if it is in another reference, state it with --crs"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("import: 1 object into \"Wells Unit1\""), std::string::npos)
+      << run.output;
   EXPECT_NE(run.output.find("opened " + saved), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("crs: EPSG:32633 (WGS 84 / UTM zone 33N)\ncrs: none\ncrs: none (set "
                             "one with"),

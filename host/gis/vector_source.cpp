@@ -112,7 +112,15 @@ VectorSourceRead ReadVectorSource(const VectorSourceRequest& request) {
   args.insert(args.end(), plan.arguments.begin(), plan.arguments.end());
   if (!plan.note.empty()) out.notes.push_back(plan.note);
   const GisToolRun conversion = RunGisTool(GisTool::Ogr2Ogr, args);
-  if (!conversion.ok()) return out.error = conversion.failure, out;
+  if (!conversion.ok()) {
+    // Coordinates that do not fit the reference they were read in are most
+    // often in another one (a GeoJSON file without "crs" is read as WGS 84).
+    out.error = conversion.failure;
+    if (plan.note.rfind("reprojected from", 0) == 0)
+      out.error += "; it was to be " + plan.note +
+                   ": if it is in another reference, state it with --crs REFERENCE";
+    return out;
+  }
   out.geojson = ReadWhole(converted);
   return out;
 }
