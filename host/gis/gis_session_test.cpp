@@ -112,6 +112,11 @@ TEST(GisSession, ImportsShapefilesGeoPackagesAndKmlIntoTheProjectsReference) {
   EXPECT_NE(run.output.find("bare.shp: its layer \"bare\" states no coordinate reference"),
             std::string::npos)
       << run.output;
+  EXPECT_NE(run.output.find("note: " + lonlat +
+                            ": a CSV file states no coordinate reference; its coordinates are "
+                            "taken as the project's"),
+            std::string::npos)
+      << run.output;
   EXPECT_NE(run.output.find("warning: " + lonlat + ": object 7 lies far outside the grid"),
             std::string::npos)
       << run.output;
