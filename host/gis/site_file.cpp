@@ -28,18 +28,20 @@ std::string LowerExtension(const std::string& path) {
   return extension;
 }
 
-// By the name, else by the first bytes: "{" is GeoJSON; plain text is CSV, as
-// a file of any other name always was; anything else is for GDAL.
+// By the name, else by the first bytes: "{" is GeoJSON, a first cell "x" is
+// CSV (as a points file of any name always was); anything else is for GDAL,
+// which knows its formats by their content.
 SiteFormat FormatOf(const std::string& path, const std::string& head) {
   const std::string extension = LowerExtension(path);
-  if (extension == "csv" || extension == "txt") return SiteFormat::Csv;
+  if (extension == "csv") return SiteFormat::Csv;
   if (extension == "json" || extension == "geojson") return SiteFormat::GeoJson;
-  if (!extension.empty() && extension != "dat") return SiteFormat::Other;
-  const std::size_t first = head.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-  if (first != std::string::npos && head[first] == '{') return SiteFormat::GeoJson;
-  for (char c : head)
-    if (c == '\0') return SiteFormat::Other;
-  return SiteFormat::Csv;
+  std::string_view text = head;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos && text[first] == '{') return SiteFormat::GeoJson;
+  std::string_view cell = Trim(text.substr(0, text.find_first_of(",\r\n")));
+  if (cell.size() == 3 && cell.front() == '"' && cell.back() == '"') cell = cell.substr(1, 1);
+  return EqualsNoCase(cell, "x") ? SiteFormat::Csv : SiteFormat::Other;
 }
 
 std::string Head(const std::string& path) {
