@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "host/gis/tool_process.h"
 #include "platform/system/process_ids.h"
 
 namespace qevhost {
@@ -65,12 +66,6 @@ std::string Reason(const std::string& text) {
 }
 
 }  // namespace
-
-// Runs `program` with standard output and error into the named files.
-// False and a reason when it cannot be started; else its exit status.
-bool RunToFiles(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                const std::filesystem::path& output, const std::filesystem::path& errors,
-                int& exitStatus, std::string& reason);
 
 const char* GisToolName(GisTool tool) {
   return Entry(tool).name;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "host/gis/gis_tool.h"
+#include "host/gis/tool_process.h"
 #include "host/template/windows_command_line.h"
 #include "platform/system/system_error_text.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/gis/gis_tool.h"
+#include "host/gis/tool_process.h"
 
 namespace qevhost {
 
