@@ -223,18 +223,27 @@ TEST(GisSession, TheReferenceIsCheckedAndSavedWithTheProject) {
 
 TEST(GisSession, WithoutTheToolsTheImportSaysWhatIsMissing) {
   const std::string shapefile = File("any.shp", "not read: the tool is missing");
+  const std::string geojson = File("stated.geojson", kSiteGeoJson);
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", "/nonexistent", 1);
   const HostRun run = RunScript(
       "new AQUINOX\ngrid 2 3 100 --origin 500000 5124000\nedit\nok\nend\n"
       "import \"Hydraulic Cond Unit1\" " +
-      shapefile + "\ncrs EPSG:32633\n");
+      shapefile + "\ncrs EPSG:32633\nimport \"Hydraulic Cond Unit1\" " + geojson + "\n");
   setenv("PATH", path.c_str(), 1);
   EXPECT_NE(run.output.find("ogrinfo is not installed: GDAL's and PROJ's command-line tools are "
                             "needed for this (Debian: apt-get install gdal-bin proj-bin"),
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("crs: projinfo is not installed"), std::string::npos) << run.output;
+  // GeoJSON in a project without a reference needs no tool; what it states is said.
+  EXPECT_NE(run.output.find("note: " + geojson +
+                            ": it is in \"urn:ogc:def:crs:EPSG::32633\", but the project has no "
+                            "coordinate reference (set one with crs)"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("import: 3 objects into \"Hydraulic Cond Unit1\""), std::string::npos)
+      << run.output;
 }
 
 // The whole way: a site from a shapefile, a GeoPackage and a DEM in UTM
