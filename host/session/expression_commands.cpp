@@ -100,6 +100,9 @@ void GridValues(Session& s, const std::vector<std::string>& args, const CommandB
   const Grid& grid = s.host().grid();
   if (grid.NumRows() == 0 || grid.NumColumns() == 0) return s.Fail("the project has no grid");
   for (int32_t r = 1; r <= grid.NumRows(); ++r) {
+    if (s.StopRequested())
+      return s.Fail("grid-values: interrupted after " + std::to_string(r - 1) + " of " +
+                    std::to_string(grid.NumRows()) + " rows");
     std::string line;
     for (int32_t c = 1; c <= grid.NumColumns(); ++c) {
       const qevhost::Block block{r, c};

@@ -72,6 +72,9 @@ void Render(Session& s, const std::vector<std::string>& args, const CommandBlock
     s.out() << "render: skipped " << skipped << '\n';
   for (const auto& file : rendered.removed)
     s.out() << "render: removed the older " << file.string() << '\n';
+  if (rendered.interrupted)
+    return s.Fail("render: interrupted after " + std::to_string(rendered.files.size()) +
+                  " pictures; the later charts were not drawn");
   if (rendered.files.empty() && rendered.skipped.empty())
     s.out() << "render: \"" << layer->name() << "\" holds no charts\n";
 }

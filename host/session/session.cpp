@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "host/core/console_interrupt.h"
 #include "host/core/host_state.h"
 #include "host/core/input_line.h"
 #include "host/session/arguments.h"
@@ -25,7 +26,8 @@ bool KeepsAnswers(const std::string& command) {
 
 }  // namespace
 
-Session::Session(std::ostream& out, HostState& host) : out_(out), host_(host) {
+Session::Session(std::ostream& out, HostState& host, std::ostream* errors)
+    : out_(out), err_(errors != nullptr ? *errors : out), host_(host) {
   AddGeneralCommands(commands_);
   AddPluginCommands(commands_);
   AddProjectCommands(commands_);
@@ -50,13 +52,22 @@ const Command* Session::Find(const std::string& name) const {
   return nullptr;
 }
 
+std::ostream& Session::errors() {
+  if (&err_ != &out_) out_.flush();
+  return err_;
+}
+
+bool Session::StopRequested() const {
+  return InterruptRequested();
+}
+
 void Session::Fail(const std::string& message) {
   FailAt(line_, message);
 }
 
 void Session::FailAt(int line, const std::string& message) {
   failed_ = true;
-  out_ << "error: line " << line << ": " << message << '\n';
+  errors() << "error: line " << line << ": " << message << '\n';
 }
 
 void Session::RunLine(const std::string& line, int number, const CommandBlock& block) {
@@ -72,6 +83,7 @@ void Session::RunLine(const std::string& line, int number, const CommandBlock& b
   if (count < command->minArguments ||
       (command->maxArguments >= 0 && count > command->maxArguments))
     return Fail("wrong number of arguments; usage: " + std::string(command->usage));
+  TakeInterrupt();  // a Ctrl-C typed before the command asked nothing of it
   try {
     command->run(*this, arguments, block);
   } catch (const std::exception& e) {
@@ -80,6 +92,7 @@ void Session::RunLine(const std::string& line, int number, const CommandBlock& b
     // A plug-in callback that breaks the no-exception rule must not end the session.
     Fail(name + " failed: a plug-in threw an exception");
   }
+  TakeInterrupt();
   if (!KeepsAnswers(name)) EndCommand();
 }
 
@@ -160,6 +173,15 @@ bool Session::RunScript(std::istream& in) {
   return !failed_;
 }
 
+bool Session::MayEndAtEndOfInput(LineReader& in, int number) {
+  if (in.EndedAtTooLongLine()) FailAt(number + 1, TooLongLineText() + "; input stops here");
+  if (!host_.projectChanged()) return true;
+  // Ctrl-D on a terminal: the person can still answer, as for quit.
+  if (in.ReadsPastEnd() && !in.EndedAtTooLongLine()) return MayDropProject("quit", false);
+  Fail("the input ended: the project's unsaved changes are lost");
+  return true;
+}
+
 bool Session::RunPrompt(LineReader& in) {
   interactive_ = true;
   prompt_ = &in;
@@ -173,11 +195,8 @@ bool Session::RunPrompt(LineReader& in) {
     const auto line = in.ReadLine("qevhost> ");
     if (!line) {
       out_ << '\n';
-      if (in.EndedAtTooLongLine()) FailAt(number + 1, TooLongLineText() + "; input stops here");
-      if (host_.projectChanged()) {
-        Fail("the input ended: the project's unsaved changes are lost");
-      }
-      break;
+      if (MayEndAtEndOfInput(in, number)) break;
+      continue;
     }
     ++number;
     Dispatch(*line, number, nullptr, &in);

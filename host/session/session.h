@@ -33,7 +33,9 @@ struct Command {
 
 class Session {
  public:
-  Session(std::ostream& out, HostState& host);
+  // Errors go to `errors` (standard error in qevhost), the rest to `out`;
+  // without `errors`, both to `out`.
+  Session(std::ostream& out, HostState& host, std::ostream* errors = nullptr);
   ~Session();
 
   // Runs a whole script; returns false if any line failed.
@@ -44,6 +46,8 @@ class Session {
   void RunLine(const std::string& line, int number, const CommandBlock& block = {});
 
   std::ostream& out() { return out_; }
+  // Where error lines go; what was written to out() before comes first.
+  std::ostream& errors();
   HostState& host() { return host_; }
   bool failed() const { return failed_; }
   int line() const { return line_; }
@@ -63,6 +67,9 @@ class Session {
   bool MayDropProject(const std::string& command, bool discard);
   // Ends the session after the current line.
   void Quit() { quit_ = true; }
+  // True once Ctrl-C asked the running command to stop: a long command
+  // checks it where it can stop safely, and fails saying so.
+  bool StopRequested() const;
 
  private:
   const Command* Find(const std::string& name) const;
@@ -73,7 +80,11 @@ class Session {
   // fails it, answers it did not take are said and dropped.
   void EndCommand();
 
+  // At the end of the prompt's input: whether the session may end there.
+  bool MayEndAtEndOfInput(LineReader& in, int number);
+
   std::ostream& out_;
+  std::ostream& err_;
   HostState& host_;
   std::vector<Command> commands_;
   bool failed_ = false;

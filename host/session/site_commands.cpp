@@ -99,6 +99,9 @@ void Objects(Session& s, const std::vector<std::string>& args, const CommandBloc
   if (layer->objects().empty()) s.out() << "objects \"" << layer->name() << "\": none\n";
   std::size_t number = 0;
   for (const SiteObject& object : layer->objects()) {
+    if (s.StopRequested())
+      return s.Fail("objects: interrupted after " + std::to_string(number) + " of " +
+                    std::to_string(layer->objects().size()) + " objects");
     double x0 = object.vertices[0].x, x1 = x0, y0 = object.vertices[0].y, y1 = y0;
     for (const Vertex& v : object.vertices) {
       x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);

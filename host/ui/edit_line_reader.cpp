@@ -11,6 +11,7 @@
 #include <editline/readline.h>
 // clang-format on
 
+#include "host/core/console_interrupt.h"
 #include "host/ui/line_reader.h"
 
 namespace qevhost {
@@ -43,17 +44,32 @@ class EditLineReader : public LineReader {
   EditLineReader() {
     rl_readline_name = "qevhost";
     rl_attempted_completion_function = &CompleteWord;
+    // The session's own handlers take Ctrl-C; the library's would re-send
+    // the signal to the whole process group.
+    rl_catch_signals = 0;
     using_history();
   }
   std::optional<std::string> ReadLine(const std::string& prompt) override {
     std::cout << std::flush;
-    char* line = readline(prompt.c_str());
+    char* line = nullptr;
+    for (;;) {
+      TakeInterrupt();
+      {
+        InterruptibleReads interruptible;
+        line = readline(prompt.c_str());
+      }
+      if (!TakeInterrupt()) break;
+      // Ctrl-C: the line typed so far is dropped, a fresh prompt shown.
+      std::free(line);
+      std::cout << "^C\n" << std::flush;
+    }
     if (line == nullptr) return std::nullopt;
     std::string typed = line;
     std::free(line);
     if (typed.find_first_not_of(" \t") != std::string::npos) add_history(typed.c_str());
     return typed;
   }
+  bool ReadsPastEnd() const override { return true; }
   void SetCompletions(std::vector<std::string> words) override {
     CompletionWords() = std::move(words);
   }

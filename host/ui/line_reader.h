@@ -14,12 +14,16 @@ namespace qevhost {
 class LineReader {
  public:
   virtual ~LineReader() = default;
-  // Shows `prompt` and returns the typed line, or nullopt at the end of input.
+  // Shows `prompt` and returns the typed line, or nullopt at the end of
+  // input. Ctrl-C drops the line being typed and shows the prompt again.
   virtual std::optional<std::string> ReadLine(const std::string& prompt) = 0;
   // The words Tab completes until they are set again (commands, control names).
   virtual void SetCompletions(std::vector<std::string> words) { (void)words; }
   // True when the input ended at a line longer than kMaxInputLine (input_line.h).
   virtual bool EndedAtTooLongLine() const { return false; }
+  // True when lines can still come after an end of input (Ctrl-D on a
+  // terminal), false for a pipe or a file.
+  virtual bool ReadsPastEnd() const { return false; }
 };
 
 // Lines read from `in`, the prompt written to `out`.

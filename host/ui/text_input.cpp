@@ -34,7 +34,14 @@ void TextInput::Show(const std::string& rendering) {
   out_ << rendering;
 }
 
-ScriptedInput::ScriptedInput(std::vector<ScriptLine> lines, std::ostream& out) : TextInput(out) {
+std::ostream& TextInput::Error() {
+  ++failures_;
+  if (&err_ != &out_) out_.flush();
+  return err_;
+}
+
+ScriptedInput::ScriptedInput(std::vector<ScriptLine> lines, std::ostream& out, std::ostream* errors)
+    : TextInput(out, errors) {
   for (ScriptLine& line : lines) {
     if (IsBlankLine(line.text)) continue;
     texts_[line.number] = line.text;
@@ -48,16 +55,16 @@ std::size_t ScriptedInput::Remaining() const {
 
 void ScriptedInput::ReportLeftover() {
   while (!lines_.empty()) {
-    Error(lines_.front().number, "not used: the dialog had closed");
+    LineError(lines_.front().number, "not used: the dialog had closed");
     lines_.pop_front();
   }
 }
 
-void ScriptedInput::Error(int line, const std::string& reason) {
-  failed_ = true;
-  out_ << "line " << line;
-  if (auto it = texts_.find(line); it != texts_.end()) out_ << " (" << it->second << ")";
-  out_ << ": " << reason << "\n";
+void ScriptedInput::LineError(int line, const std::string& reason) {
+  std::ostream& err = Error();
+  err << "line " << line;
+  if (auto it = texts_.find(line); it != texts_.end()) err << " (" << it->second << ")";
+  err << ": " << reason << "\n";
 }
 
 std::optional<qevtk::Action> ScriptedInput::NextAction(const qevtk::ModalView&) {
@@ -66,7 +73,7 @@ std::optional<qevtk::Action> ScriptedInput::NextAction(const qevtk::ModalView&) 
     lines_.pop_front();
     auto parsed = ParseActionLine(line.text);
     if (auto* error = std::get_if<std::string>(&parsed)) {
-      Error(line.number, *error);
+      LineError(line.number, *error);
       continue;
     }
     qevtk::Action action = std::get<qevtk::Action>(std::move(parsed));
@@ -77,11 +84,12 @@ std::optional<qevtk::Action> ScriptedInput::NextAction(const qevtk::ModalView&) 
 }
 
 void ScriptedInput::ActionFailed(const qevtk::Action& action, const std::string& reason) {
-  Error(action.origin, reason);
+  LineError(action.origin, reason);
 }
 
-InteractiveInput::InteractiveInput(LineReader& in, std::ostream& out, std::string prompt)
-    : TextInput(out), in_(in), prompt_(std::move(prompt)) {}
+InteractiveInput::InteractiveInput(LineReader& in, std::ostream& out, std::string prompt,
+                                   std::ostream* errors)
+    : TextInput(out, errors), in_(in), prompt_(std::move(prompt)) {}
 
 std::optional<qevtk::Action> InteractiveInput::NextAction(const qevtk::ModalView& window) {
   const std::string rendering = window.Render();
@@ -98,8 +106,7 @@ std::optional<qevtk::Action> InteractiveInput::NextAction(const qevtk::ModalView
     if (IsBlankLine(line)) continue;
     auto parsed = ParseActionLine(line);
     if (auto* error = std::get_if<std::string>(&parsed)) {
-      out_ << "error: " << *error << "\n";
-      failed_ = true;
+      Error() << "error: " << *error << "\n";
       continue;
     }
     return std::get<qevtk::Action>(std::move(parsed));
@@ -107,8 +114,7 @@ std::optional<qevtk::Action> InteractiveInput::NextAction(const qevtk::ModalView
 }
 
 void InteractiveInput::ActionFailed(const qevtk::Action&, const std::string& reason) {
-  failed_ = true;
-  out_ << "error: " << reason << "\n";
+  Error() << "error: " << reason << "\n";
   just_shown_ = true;  // nothing changed: the window stays as shown above the error
 }
 
