@@ -6,10 +6,12 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace qev::testing {
@@ -38,7 +40,10 @@ QevhostProcess::QevhostProcess(const std::vector<std::string>& arguments,
   if (options.terminal) {
     int master = -1;
     pid_ = forkpty(&master, nullptr, nullptr, nullptr);
-    if (pid_ == 0) ExecQevhost(arguments, options.fileSizeLimit);
+    if (pid_ == 0) {
+      setenv("TERM", "dumb", 1);  // lines redrawn whole, not by cursor codes
+      ExecQevhost(arguments, options.fileSizeLimit);
+    }
     input_ = output_fd_ = master;
   } else {
     int in[2], out[2];
@@ -102,6 +107,17 @@ bool QevhostProcess::WaitFor(const std::string& text) {
     }
     if (std::chrono::steady_clock::now() > until || !ReadSome()) return false;
   }
+}
+
+bool QevhostProcess::WaitForLineEditor() {
+  const auto until = std::chrono::steady_clock::now() + kHangGuard;
+  while (std::chrono::steady_clock::now() < until) {
+    termios mode{};
+    if (tcgetattr(input_, &mode) != 0) return false;
+    if ((mode.c_lflag & ICANON) == 0) return true;
+    usleep(1000);
+  }
+  return false;
 }
 
 int QevhostProcess::Finish() {

@@ -27,6 +27,11 @@ class QevhostProcess {
   // Reads until what it printed since the last wait holds `text`; false when
   // it ended first or took longer than a generous guard against hanging.
   bool WaitFor(const std::string& text);
+  // On a terminal: waits until the program reads key by key (its line editor
+  // is at a prompt), so a control key is taken as a key; a key typed between
+  // two prompts goes to the terminal's own line handling (^D as the end of
+  // input). False when that did not come.
+  bool WaitForLineEditor();
   // Closes its input, reads to its end and returns the exit status (-1 when
   // a signal ended it).
   int Finish();

@@ -7,6 +7,7 @@
 #include "host/core/host_state.h"
 #include "host/expr/expression_compiler.h"
 #include "host/services/evaluation.h"
+#include "host/session/name_lookup.h"
 #include "host/session/session.h"
 
 namespace qevhost {
@@ -84,17 +85,11 @@ void Eval(Session& s, const std::vector<std::string>& args, const CommandBlock&)
   s.out() << FormatValue(out.value) << '\n';
 }
 
-const Parameter* FindGridParameter(HostState& host, const std::string& name, int32_t& handle) {
-  const HostLayer* grid = host.layers().Layer(GridLayer(host));
-  if (grid == nullptr) return nullptr;
-  handle = grid->ParameterHandle(name);
-  return grid->ParameterOf(handle);
-}
-
 void GridValues(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  int32_t handle = 0;
-  const Parameter* p = FindGridParameter(s.host(), args[0], handle);
-  if (p == nullptr) return s.Fail("the grid layer has no parameter \"" + args[0] + "\"");
+  const HostLayer* gridLayer = s.host().layers().Layer(GridLayer(s.host()));
+  if (gridLayer == nullptr) return s.Fail("the grid layer has no parameter \"" + args[0] + "\"");
+  const int32_t handle = FindNamedParameter(s, *gridLayer, args[0]);
+  if (handle == 0) return;
   HostEnvironment environment(s.host());
   const NameRef name{GridLayer(s.host()), handle};
   const Grid& grid = s.host().grid();

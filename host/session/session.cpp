@@ -5,6 +5,7 @@
 #include "host/core/console_interrupt.h"
 #include "host/core/host_state.h"
 #include "host/core/input_line.h"
+#include "host/model/layer_model.h"
 #include "host/session/arguments.h"
 #include "host/ui/line_reader.h"
 
@@ -22,6 +23,26 @@ std::string Trimmed(const std::string& line) {
 // past them for the command that follows.
 bool KeepsAnswers(const std::string& command) {
   return command == "answer" || command == "echo" || command == "trace" || command == "help";
+}
+
+// Commands whose arguments name files or folders, and those whose first
+// names a layer.
+constexpr const char* kFileCommands[] = {"load",   "plugins", "save",   "open",   "open-text",
+                                         "import", "map",     "render", "export", "command"};
+constexpr const char* kLayerCommands[] = {"object",        "objects",     "object-value",
+                                          "delete-object", "layer-value", "import",
+                                          "data",          "charts",      "render"};
+
+CompletionContext PromptCompletions(const std::vector<Command>& commands,
+                                    const LayerModel& layers) {
+  CompletionContext context;
+  for (const Command& c : commands) context.first.push_back(c.name);
+  context.fileCommands.insert(std::begin(kFileCommands), std::end(kFileCommands));
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < layers.LayerCount(); ++i) names.push_back(layers.LayerAt(i).name());
+  for (const char* command : kLayerCommands) context.second[command] = names;
+  context.second["answer"] = {"file", "items", "one", "ok", "cancel"};
+  return context;
 }
 
 }  // namespace
@@ -186,12 +207,15 @@ bool Session::RunPrompt(LineReader& in) {
   interactive_ = true;
   prompt_ = &in;
   // A dialog with no answer queued asks the person at the prompt.
-  host_.answers().SetAsker([&in](const std::string& question) { return in.ReadLine(question); });
-  std::vector<std::string> names = {"quit"};
-  for (const Command& c : commands_) names.push_back(c.name);
+  host_.answers().SetAsker([&in](const std::string& question) {
+    CompletionContext files;
+    files.filesOnly = true;  // the plug-ins' dialogs ask for files; Tab offers them
+    in.SetCompletions(files);
+    return in.ReadLine(question);
+  });
   int number = 0;
   while (!quit_) {
-    in.SetCompletions(names);
+    in.SetCompletions(PromptCompletions(commands_, host_.layers()));
     const auto line = in.ReadLine("qevhost> ");
     if (!line) {
       out_ << '\n';

@@ -11,6 +11,7 @@
 #include "host/core/host_state.h"
 #include "host/core/project_file.h"
 #include "host/model/site_import.h"
+#include "host/session/name_lookup.h"
 #include "host/session/session.h"
 
 namespace qevhost {
@@ -31,21 +32,15 @@ std::optional<double> FiniteNumber(const std::string& text) {
 }
 
 const HostLayer* ObjectLayer(Session& s, const std::string& name) {
-  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(name));
+  const HostLayer* layer = FindNamedLayer(s, name);
   if (layer == nullptr) {
-    s.Fail("no layer \"" + name + "\"");
+    return nullptr;
   } else if (layer->kind() != LayerKind::Information && layer->kind() != LayerKind::Domain) {
     s.Fail("\"" + name + "\" is a " + std::string(LayerKindName(layer->kind())) +
            " layer; objects go on information and domain layers");
     return nullptr;
   }
   return layer;
-}
-
-int32_t NamedParameter(Session& s, const HostLayer& layer, const std::string& name) {
-  const int32_t handle = layer.ParameterHandle(name);
-  if (handle == 0) s.Fail("layer \"" + layer.name() + "\" has no parameter \"" + name + "\"");
-  return handle;
 }
 
 std::optional<std::size_t> ObjectNumber(Session& s, const std::string& text) {
@@ -80,7 +75,7 @@ void Object(Session& s, const std::vector<std::string>& args, const CommandBlock
       object.label = args[i].substr(equals + 1);
       continue;
     }
-    const int32_t parameter = NamedParameter(s, *layer, args[i].substr(0, equals));
+    const int32_t parameter = FindNamedParameter(s, *layer, args[i].substr(0, equals));
     if (parameter == 0) return;
     object.SetValue(parameter, args[i].substr(equals + 1));
   }
@@ -123,7 +118,7 @@ void ObjectValueCommand(Session& s, const std::vector<std::string>& args, const 
   if (layer == nullptr) return;
   const auto number = ObjectNumber(s, args[1]);
   if (!number) return;
-  const int32_t parameter = NamedParameter(s, *layer, args[2]);
+  const int32_t parameter = FindNamedParameter(s, *layer, args[2]);
   if (parameter == 0) return;
   const Outcome set =
       s.host().layers().SetObjectValue(layer->handle(), *number, parameter, args[3]);
@@ -140,9 +135,9 @@ void DeleteObject(Session& s, const std::vector<std::string>& args, const Comman
 }
 
 void LayerValue(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
-  if (layer == nullptr) return s.Fail("no layer \"" + args[0] + "\"");
-  const int32_t parameter = NamedParameter(s, *layer, args[1]);
+  const HostLayer* layer = FindNamedLayer(s, args[0]);
+  if (layer == nullptr) return;
+  const int32_t parameter = FindNamedParameter(s, *layer, args[1]);
   if (parameter == 0) return;
   const Outcome set = s.host().layers().SetLayerValue(layer->handle(), parameter, args[2]);
   if (!set.ok()) s.Fail(set.reason);

@@ -58,14 +58,6 @@ std::unique_ptr<LineReader> MakePlainLineReader(std::istream& in, std::ostream& 
   return std::make_unique<PlainLineReader>(in, out);
 }
 
-std::vector<std::string> Completions(const std::vector<std::string>& words,
-                                     const std::string& prefix) {
-  std::vector<std::string> found;
-  for (const std::string& w : words)
-    if (w.compare(0, prefix.size(), prefix) == 0) found.push_back(w);
-  return found;
-}
-
 #ifndef QEV_HAVE_LINE_EDITING
 std::unique_ptr<LineReader> MakePromptLineReader(std::istream& in, std::ostream& out) {
   return MakePlainLineReader(in, out);

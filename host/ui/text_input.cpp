@@ -9,17 +9,15 @@
 namespace qevhost {
 namespace {
 
-// The action words and every control name of a rendered window ("NAME: ...").
-std::vector<std::string> ActionCompletions(const std::string& rendering) {
-  std::vector<std::string> words = {"tab", "set", "choose", "click", "row", "ok", "cancel", "show"};
-  std::istringstream lines(rendering);
-  for (std::string line; std::getline(lines, line);) {
-    const auto colon = line.find(": ");
-    if (line.empty() || line[0] == ' ' || colon == std::string::npos) continue;
-    const std::string name = line.substr(0, colon);
-    if (name.find_first_of(" \"") == std::string::npos) words.push_back(name);
-  }
-  return words;
+// The action words, then what each takes: tab captions, control names and
+// a drop-down's entries.
+CompletionContext ActionCompletions(const qevtk::WindowNames& names) {
+  CompletionContext context;
+  context.first = {"tab", "set", "choose", "click", "row", "ok", "cancel", "show"};
+  context.second["tab"] = names.tabs;
+  for (const char* action : {"set", "choose", "click"}) context.second[action] = names.controls;
+  context.choices = names.entries;
+  return context;
 }
 
 }  // namespace
@@ -95,7 +93,7 @@ std::optional<qevtk::Action> InteractiveInput::NextAction(const qevtk::ModalView
   const std::string rendering = window.Render();
   if (!just_shown_) out_ << rendering;
   just_shown_ = false;
-  in_.SetCompletions(ActionCompletions(rendering));
+  in_.SetCompletions(ActionCompletions(window.Names()));
   for (;;) {
     const auto typed = in_.ReadLine(prompt_);
     if (!typed) {
