@@ -15,12 +15,7 @@ HostRun RunScript(const std::string& script) {
 }
 
 void ExpectInOrder(const HostRun& run, const std::vector<std::string>& lines) {
-  std::size_t at = 0;
-  for (const std::string& line : lines) {
-    const std::size_t found = run.output.find(line, at);
-    EXPECT_NE(found, std::string::npos) << "in order: " << line << "\n" << run.output;
-    if (found != std::string::npos) at = found + line.size();
-  }
+  EXPECT_EQ(qev::testing::MissingInOrder(run.output, lines), "") << run.output;
 }
 
 TEST(PromptMessages, LayerAndParameterNamesAreMatchedWithoutCaseOrAnswerWithTheNearest) {

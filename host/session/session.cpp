@@ -58,6 +58,7 @@ Session::Session(std::ostream& out, HostState& host, std::ostream* errors)
   AddResultCommands(commands_);
   AddExportCommands(commands_);
   AddAnswerCommands(commands_);
+  AddUndoCommands(commands_);
   host_.trace().SetSink([this](const std::string& line) { out_ << line << '\n'; });
   host_.SetOutput([this](const std::string& line) { out_ << line << '\n'; });
 }
@@ -106,7 +107,7 @@ void Session::RunLine(const std::string& line, int number, const CommandBlock& b
     return Fail("wrong number of arguments; usage: " + std::string(command->usage));
   TakeInterrupt();  // a Ctrl-C typed before the command asked nothing of it
   try {
-    command->run(*this, arguments, block);
+    RunTracked(*this, *command, arguments, block, Trimmed(line));
   } catch (const std::exception& e) {
     Fail(name + " failed: " + e.what());
   } catch (...) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/session/undo_history.h"
+
 namespace qevhost {
 
 class HostState;
@@ -60,6 +62,7 @@ class Session {
   void FailAt(int line, const std::string& message);
 
   const std::vector<Command>& commands() const { return commands_; }
+  UndoHistory& history() { return history_; }
 
   // Before `command` closes or replaces the project: true when no unsaved
   // change would be lost, `discard` was written, or the person agreed at
@@ -92,7 +95,13 @@ class Session {
   int line_ = 0;
   bool quit_ = false;
   LineReader* prompt_ = nullptr;
+  UndoHistory history_;
 };
+
+// Runs `command` on `line`, keeping the project's state before it for undo
+// when it changed the project (undo_commands.cpp).
+void RunTracked(Session& session, const Command& command, const std::vector<std::string>& arguments,
+                const CommandBlock& block, const std::string& line);
 
 // Each group of commands adds its own.
 void AddGeneralCommands(std::vector<Command>& commands);
@@ -104,5 +113,6 @@ void AddEditCommands(std::vector<Command>& commands);
 void AddResultCommands(std::vector<Command>& commands);
 void AddExportCommands(std::vector<Command>& commands);
 void AddSiteCommands(std::vector<Command>& commands);
+void AddUndoCommands(std::vector<Command>& commands);
 
 }  // namespace qevhost
