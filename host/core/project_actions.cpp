@@ -86,10 +86,9 @@ std::optional<std::string> ExtensionText(HostState& host, std::string& reason) {
   return Adopt(text);
 }
 
-std::string SaveProject(HostState& host, const std::string& path) {
-  std::string reason;
+std::optional<std::string> ProjectState(HostState& host, std::string& reason) {
   const auto extension = ExtensionText(host, reason);
-  if (!extension) return reason;
+  if (!extension) return std::nullopt;
   ProjectFile f;
   f.type = host.project().type->projectType;
   f.columns = host.grid().columnPositions();
@@ -100,7 +99,14 @@ std::string SaveProject(HostState& host, const std::string& path) {
   f.contents = WriteContents(host.layers());
   f.objects = WriteObjects(host.layers());
   f.crs = host.crs();
-  std::string failure = SaveFileAtomically(path, WriteProjectFile(f));
+  return WriteProjectFile(f);
+}
+
+std::string SaveProject(HostState& host, const std::string& path) {
+  std::string reason;
+  const auto state = ProjectState(host, reason);
+  if (!state) return reason;
+  std::string failure = SaveFileAtomically(path, *state);
   if (failure.empty()) host.MarkProjectUnchanged();
   return failure;
 }
@@ -121,7 +127,12 @@ std::string OpenProject(HostState& host, const std::string& path) {
   std::string reason;
   const auto text = LoadProjectFile(path, reason);
   if (!text) return reason;
-  const auto f = ReadProjectFile(*text, reason);
+  return RestoreProjectState(host, *text, path);
+}
+
+std::string RestoreProjectState(HostState& host, const std::string& text, const std::string& path) {
+  std::string reason;
+  const auto f = ReadProjectFile(text, reason);
   if (!f) return path + ": " + reason;
   const ProjectTypeInfo* type = host.plugins().FindProjectType(f->type);
   if (type == nullptr) return path + ": no project type \"" + f->type + "\" is registered";

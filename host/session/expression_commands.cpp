@@ -10,6 +10,7 @@
 #include "host/expr/grid_placement.h"
 #include "host/services/evaluation.h"
 #include "host/session/arguments.h"
+#include "host/session/name_lookup.h"
 #include "host/session/session.h"
 
 namespace qevhost {
@@ -143,22 +144,19 @@ void Eval(Session& s, const std::vector<std::string>& args, const CommandBlock&)
   s.out() << FormatValue(out.value) << '\n';
 }
 
-const Parameter* FindGridParameter(HostState& host, const std::string& name, int32_t& handle) {
-  const HostLayer* grid = host.layers().Layer(GridLayer(host));
-  if (grid == nullptr) return nullptr;
-  handle = grid->ParameterHandle(name);
-  return grid->ParameterOf(handle);
-}
-
 void GridValues(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  int32_t handle = 0;
-  const Parameter* p = FindGridParameter(s.host(), args[0], handle);
-  if (p == nullptr) return s.Fail("the grid layer has no parameter \"" + args[0] + "\"");
+  const HostLayer* gridLayer = s.host().layers().Layer(GridLayer(s.host()));
+  if (gridLayer == nullptr) return s.Fail("the grid layer has no parameter \"" + args[0] + "\"");
+  const int32_t handle = FindNamedParameter(s, *gridLayer, args[0]);
+  if (handle == 0) return;
   HostEnvironment environment(s.host());
   const NameRef name{GridLayer(s.host()), handle};
   const Grid& grid = s.host().grid();
   if (grid.NumRows() == 0 || grid.NumColumns() == 0) return s.Fail("the project has no grid");
   for (int32_t r = 1; r <= grid.NumRows(); ++r) {
+    if (s.StopRequested())
+      return s.Fail("grid-values: interrupted after " + std::to_string(r - 1) + " of " +
+                    std::to_string(grid.NumRows()) + " rows");
     std::string line;
     for (int32_t c = 1; c <= grid.NumColumns(); ++c) {
       const qevhost::Block block{r, c};

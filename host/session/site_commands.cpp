@@ -13,6 +13,7 @@
 #include "host/gis/site_file.h"
 #include "host/model/site_import.h"
 #include "host/session/arguments.h"
+#include "host/session/name_lookup.h"
 #include "host/session/session.h"
 
 namespace qevhost {
@@ -33,21 +34,15 @@ std::optional<double> FiniteNumber(const std::string& text) {
 }
 
 const HostLayer* ObjectLayer(Session& s, const std::string& name) {
-  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(name));
+  const HostLayer* layer = FindNamedLayer(s, name);
   if (layer == nullptr) {
-    s.Fail("no layer \"" + name + "\"");
+    return nullptr;
   } else if (layer->kind() != LayerKind::Information && layer->kind() != LayerKind::Domain) {
     s.Fail("\"" + name + "\" is a " + std::string(LayerKindName(layer->kind())) +
            " layer; objects go on information and domain layers");
     return nullptr;
   }
   return layer;
-}
-
-int32_t NamedParameter(Session& s, const HostLayer& layer, const std::string& name) {
-  const int32_t handle = layer.ParameterHandle(name);
-  if (handle == 0) s.Fail("layer \"" + layer.name() + "\" has no parameter \"" + name + "\"");
-  return handle;
 }
 
 std::optional<std::size_t> ObjectNumber(Session& s, const std::string& text) {
@@ -82,7 +77,7 @@ void Object(Session& s, const std::vector<std::string>& args, const CommandBlock
       object.label = args[i].substr(equals + 1);
       continue;
     }
-    const int32_t parameter = NamedParameter(s, *layer, args[i].substr(0, equals));
+    const int32_t parameter = FindNamedParameter(s, *layer, args[i].substr(0, equals));
     if (parameter == 0) return;
     object.SetValue(parameter, args[i].substr(equals + 1));
   }
@@ -101,6 +96,9 @@ void Objects(Session& s, const std::vector<std::string>& args, const CommandBloc
   if (layer->objects().empty()) s.out() << "objects \"" << layer->name() << "\": none\n";
   std::size_t number = 0;
   for (const SiteObject& object : layer->objects()) {
+    if (s.StopRequested())
+      return s.Fail("objects: interrupted after " + std::to_string(number) + " of " +
+                    std::to_string(layer->objects().size()) + " objects");
     double x0 = object.vertices[0].x, x1 = x0, y0 = object.vertices[0].y, y1 = y0;
     for (const Vertex& v : object.vertices) {
       x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
@@ -122,7 +120,7 @@ void ObjectValueCommand(Session& s, const std::vector<std::string>& args, const 
   if (layer == nullptr) return;
   const auto number = ObjectNumber(s, args[1]);
   if (!number) return;
-  const int32_t parameter = NamedParameter(s, *layer, args[2]);
+  const int32_t parameter = FindNamedParameter(s, *layer, args[2]);
   if (parameter == 0) return;
   const Outcome set =
       s.host().layers().SetObjectValue(layer->handle(), *number, parameter, args[3]);
@@ -139,9 +137,9 @@ void DeleteObject(Session& s, const std::vector<std::string>& args, const Comman
 }
 
 void LayerValue(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
-  if (layer == nullptr) return s.Fail("no layer \"" + args[0] + "\"");
-  const int32_t parameter = NamedParameter(s, *layer, args[1]);
+  const HostLayer* layer = FindNamedLayer(s, args[0]);
+  if (layer == nullptr) return;
+  const int32_t parameter = FindNamedParameter(s, *layer, args[1]);
   if (parameter == 0) return;
   const Outcome set = s.host().layers().SetLayerValue(layer->handle(), parameter, args[2]);
   if (!set.ok()) s.Fail(set.reason);

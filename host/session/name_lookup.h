@@ -1,0 +1,19 @@
+// Layer and parameter names as a person types them in a command: the exact
+// name, else the one it is but for case and blanks; else the line fails with
+// the nearest names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qevhost {
+
+class HostLayer;
+class Session;
+
+// Null (and the line failed) when no layer has the name.
+const HostLayer* FindNamedLayer(Session& s, const std::string& name);
+// 0 (and the line failed) when `layer` has no parameter of the name.
+int32_t FindNamedParameter(Session& s, const HostLayer& layer, const std::string& name);
+
+}  // namespace qevhost
