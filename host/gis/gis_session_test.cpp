@@ -89,7 +89,7 @@ TEST(GisSession, ImportsShapefilesGeoPackagesAndKmlIntoTheProjectsReference) {
   Tool("ogr2ogr -f KML wells.kml " + Q(site) + " -where \"name <> 'sand'\"");
   Tool("ogr2ogr -f \"ESRI Shapefile\" bare.shp " + Q(site) + " -where \"name = 'sand'\"");
   fs::remove(Path("bare.prj"));
-  const std::string lonlat = File("lonlat.csv", "x,y,Stress1\n15.01,46.2,-5\n");
+  const std::string lonlat = File("lonlat.csv", "x,y,Stress1,Stres2\n15.01,46.2,-5,-6\n");
 
   const HostRun run = RunScript(
       kProject + "import \"Hydraulic Cond Unit1\" " + Path("zones.shp") + "\n" +
@@ -98,7 +98,7 @@ TEST(GisSession, ImportsShapefilesGeoPackagesAndKmlIntoTheProjectsReference) {
       Path("wells.kml") + "\n" + "import \"Wells Unit1\" " + Path("site.gpkg") +
       " --layer wells\n" +
       "echo WELLS\nobjects \"Wells Unit1\"\necho ZONES\nobjects \"Hydraulic Cond Unit1\"\n" +
-      "import \"Hydraulic Cond Unit1\" " + Path("bare.shp") + "\n" + "import \"Wells Unit1\" " +
+      "import \"Hydraulic Cond Unit1\" " + Path("bare.shp") + "\n" + "import \"wells unit1\" " +
       lonlat + "\n");
   EXPECT_EQ(run.status, 1) << run.output;  // the gpkg without --layer
   EXPECT_NE(run.output.find("site.gpkg: it holds 2 layers (\"wells\", \"wells lonlat\"); choose "
@@ -115,6 +115,11 @@ TEST(GisSession, ImportsShapefilesGeoPackagesAndKmlIntoTheProjectsReference) {
   EXPECT_NE(run.output.find("note: " + lonlat +
                             ": a CSV file states no coordinate reference; its coordinates are "
                             "taken as the project's"),
+            std::string::npos)
+      << run.output;
+  // Layer names match without case; a field that misses a parameter by a slip is offered it.
+  EXPECT_NE(run.output.find("import: ignored, no parameter of the layer: \"Stres2\" (nearest: "
+                            "\"Stress1\")"),
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("warning: " + lonlat + ": object 7 lies far outside the grid"),

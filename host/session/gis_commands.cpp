@@ -1,5 +1,6 @@
 // The project's coordinate reference, elevation rasters in, results out to
 // GIS formats (host/gis/).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +14,9 @@
 #include "host/gis/raster_import.h"
 #include "host/model/text_lines.h"
 #include "host/session/arguments.h"
+#include "host/session/name_lookup.h"
 #include "host/session/session.h"
+#include "platform/toolkit/nearest_names.h"
 
 namespace qevhost {
 namespace {
@@ -68,15 +71,16 @@ const Parameter* RasterParameter(Session& s, const HostLayer& layer, const std::
     if (p.kind == ParameterKind::Layer && p.valueType == ParameterValueType::Real)
       real.push_back(&p);
   const std::string& wanted = named.empty() ? layer.name() : named;
+  std::vector<std::string> names;
+  for (const Parameter* p : real) names.push_back(p->name);
+  const std::string exact = std::find(names.begin(), names.end(), wanted) != names.end()
+                                ? wanted
+                                : qevtk::OneLooseMatch(wanted, names);
   for (const Parameter* p : real)
-    if (p->name == wanted) return p;
-  for (const Parameter* p : real)
-    if (EqualsNoCase(p->name, wanted)) return p;
+    if (p->name == exact) return p;
   if (named.empty() && real.size() == 1) return real[0];
-  std::string names;
-  for (const Parameter* p : real) names += (names.empty() ? " \"" : ", \"") + p->name + "\"";
   s.Fail("layer \"" + layer.name() + "\" has no Real parameter \"" + wanted + "\"" +
-         (names.empty() ? std::string() : "; its Real parameters:" + names));
+         (names.empty() ? std::string() : qevtk::NearestNamesText(wanted, names, true)));
   return nullptr;
 }
 
@@ -87,9 +91,11 @@ void ImportRaster(Session& s, const std::vector<std::string>& given, const Comma
   if (!error.empty()) return s.Fail(error);
   if (args.size() < 2 || args.size() > 3)
     return s.Fail("import-raster \"LAYER\" FILE [PARAM] [--crs REFERENCE]");
-  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
+  std::string nearest;
+  const HostLayer* layer = MatchLayerName(s, args[0], nearest);
   if (layer == nullptr || layer->kind() != LayerKind::Information)
-    return s.Fail(args[1] + ": no information layer \"" + args[0] + "\" (nothing imported)");
+    return s.Fail(args[1] + ": no information layer \"" + args[0] + "\"" + nearest +
+                  " (nothing imported)");
   const Parameter* parameter = RasterParameter(s, *layer, args.size() > 2 ? args[2] : "");
   if (parameter == nullptr) return;
   const Grid& grid = s.host().grid();
@@ -130,18 +136,20 @@ void ImportRaster(Session& s, const std::vector<std::string>& given, const Comma
 // The data layer and its value set an export names, or null (the line failed).
 const ValueSet* DataSet(Session& s, const std::string& layerName, const std::string& setName,
                         const HostLayer** layer) {
-  *layer = s.host().layers().Layer(s.host().layers().LayerHandle(layerName));
+  std::string nearest;
+  *layer = MatchLayerName(s, layerName, nearest);
   if (*layer == nullptr || (*layer)->kind() != LayerKind::Data)
-    return s.Fail("no data layer \"" + layerName + "\""), nullptr;
-  const ValueSet* set = FindValueSet((*layer)->mesh(), setName);
-  if (set == nullptr) {
-    std::string names;
-    for (const ValueSet& v : (*layer)->mesh().sets)
-      names += (names.empty() ? " \"" : ", \"") + v.name + "\"";
-    s.Fail("data layer \"" + layerName + "\" has no set \"" + setName + "\"" +
-           (names.empty() ? std::string("; it holds none") : "; its sets:" + names));
-  }
-  return set;
+    return s.Fail("no data layer \"" + layerName + "\"" + nearest), nullptr;
+  if (const ValueSet* set = FindValueSet((*layer)->mesh(), setName)) return set;
+  std::vector<std::string> names;
+  for (const ValueSet& v : (*layer)->mesh().sets) names.push_back(v.name);
+  if (const std::string loose = qevtk::OneLooseMatch(setName, names); !loose.empty())
+    return FindValueSet((*layer)->mesh(), loose);
+  std::string all;
+  for (const std::string& name : names) all += (all.empty() ? " \"" : ", \"") + name + "\"";
+  s.Fail("data layer \"" + (*layer)->name() + "\" has no set \"" + setName + "\"" +
+         (all.empty() ? std::string("; it holds none") : "; its sets:" + all));
+  return nullptr;
 }
 
 // For people: ten figures, no rounding tail.

@@ -8,15 +8,22 @@
 
 namespace qevhost {
 
-const HostLayer* FindNamedLayer(Session& s, const std::string& name) {
+const HostLayer* MatchLayerName(Session& s, const std::string& name, std::string& nearest) {
   const LayerModel& layers = s.host().layers();
   if (const HostLayer* exact = layers.Layer(layers.LayerHandle(name))) return exact;
   std::vector<std::string> names;
   for (std::size_t i = 0; i < layers.LayerCount(); ++i) names.push_back(layers.LayerAt(i).name());
   if (const std::string loose = qevtk::OneLooseMatch(name, names); !loose.empty())
     return layers.Layer(layers.LayerHandle(loose));
-  s.Fail("no layer \"" + name + "\"" + qevtk::NearestNamesText(name, names, true));
+  nearest = qevtk::NearestNamesText(name, names, true);
   return nullptr;
+}
+
+const HostLayer* FindNamedLayer(Session& s, const std::string& name) {
+  std::string nearest;
+  const HostLayer* layer = MatchLayerName(s, name, nearest);
+  if (layer == nullptr) s.Fail("no layer \"" + name + "\"" + nearest);
+  return layer;
 }
 
 int32_t FindNamedParameter(Session& s, const HostLayer& layer, const std::string& name) {

@@ -15,6 +15,7 @@
 #include "host/session/arguments.h"
 #include "host/session/name_lookup.h"
 #include "host/session/session.h"
+#include "platform/toolkit/nearest_names.h"
 
 namespace qevhost {
 namespace {
@@ -152,11 +153,12 @@ void Import(Session& s, const std::vector<std::string>& given, const CommandBloc
   const auto sourceReference = TakeOption(args, "--crs", 1, error);
   if (!error.empty()) return s.Fail(error);
   if (args.size() != 2) return s.Fail("import \"LAYER\" FILE [--layer NAME] [--crs REFERENCE]");
-  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
+  std::string nearest;
+  const HostLayer* layer = MatchLayerName(s, args[0], nearest);
   if (layer == nullptr ||
       (layer->kind() != LayerKind::Information && layer->kind() != LayerKind::Domain))
-    return s.Fail(args[1] + ": no information or domain layer \"" + args[0] +
-                  "\" (nothing imported)");
+    return s.Fail(args[1] + ": no information or domain layer \"" + args[0] + "\"" + nearest +
+                  " (nothing imported)");
   const SiteFileRead read =
       ReadSiteFile(*layer, {args[1], sourceLayer ? (*sourceLayer)[0] : "",
                             sourceReference ? (*sourceReference)[0] : "", s.host().crs()});
@@ -172,7 +174,19 @@ void Import(Session& s, const std::vector<std::string>& given, const CommandBloc
   s.out() << '\n';
   if (!imported.ignored.empty()) {
     s.out() << "import: ignored, no parameter of the layer:";
-    for (const std::string& name : imported.ignored) s.out() << " \"" << name << "\"";
+    std::vector<std::string> parameters;
+    for (const Parameter& p : layer->description().parameters)
+      if (p.kind == ParameterKind::Layer) parameters.push_back(p.name);
+    for (const std::string& name : imported.ignored) {
+      s.out() << " \"" << name << "\"";
+      // Fields of a GIS file that are no parameter are the rule, so only a
+      // close slip is offered ("KXX": "Kx"), not every short name.
+      const auto near = qevtk::NearestNames(name, parameters, 1);
+      const std::string loose = qevtk::LooseText(name);
+      if (!near.empty() && qevtk::LooseDistance(loose, qevtk::LooseText(near[0])) <=
+                               std::max<std::size_t>(1, loose.size() / 4))
+        s.out() << " (nearest: \"" << near[0] << "\")";
+    }
     s.out() << '\n';
   }
   for (const std::string& far :
