@@ -1,12 +1,10 @@
-// The ESRI ASCII grid: a header of ncols, nrows, xllcorner (or xllcenter),
-// yllcorner (or yllcenter), cellsize (or, as GDAL writes and reads them for
-// cells that are not square, dx and dy) and an optional NODATA_value, then
-// the values row by row from the top (north) row, west to east.
+// The ESRI ASCII grid: a header of ncols, nrows, xllcorner, yllcorner,
+// cellsize (or, as GDAL writes and reads them for cells that are not square,
+// dx and dy) and NODATA_value, then the values row by row from the top
+// (north) row, west to east.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace qevhost {
@@ -29,7 +27,5 @@ struct Raster {
 };
 
 std::string WriteAsciiGrid(const Raster& raster);
-// Nullopt and the reason for a header or a value count that is not right.
-std::optional<Raster> ReadAsciiGrid(const std::string& text, std::string& error);
 
 }  // namespace qevhost

@@ -113,12 +113,11 @@ SiteFileRead ReadSiteFile(const HostLayer& layer, const SiteFileRequest& request
                            "its coordinates are taken as they stand");
     return read;
   }
-  const VectorSourceRead source = ReadVectorSource(
-      {request.path, request.sourceLayer, request.projectReference, request.sourceReference});
+  const VectorSourceRead source =
+      ReadVectorSource({request.path, request.sourceLayer, request.projectReference,
+                        request.sourceReference, kMaxSiteFileBytes});
   if (!source.ok()) return read.imported = Failed(source.error), read;
   read.notes = source.notes;
-  if (source.geojson.size() > kMaxSiteFileBytes)
-    return read.imported = Failed("its layer is larger than a site file may be"), read;
   read.imported = ImportGeoJson(layer, source.geojson);
   return read;
 }

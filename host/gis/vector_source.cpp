@@ -1,5 +1,6 @@
 #include "host/gis/vector_source.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -121,6 +122,9 @@ VectorSourceRead ReadVectorSource(const VectorSourceRequest& request) {
                    ": if it is in another reference, state it with --crs REFERENCE";
     return out;
   }
+  std::error_code code;
+  if (std::filesystem::file_size(converted, code) > request.maxBytes || code)
+    return out.error = "its layer is larger than a site file may be", out;
   out.geojson = ReadWhole(converted);
   return out;
 }

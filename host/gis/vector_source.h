@@ -14,6 +14,7 @@ struct VectorSourceRequest {
   std::string layer;            // the source's layer; empty: its only one
   std::string targetReference;  // the project's; empty: coordinates as they stand
   std::string sourceReference;  // stated by the modeller, over what the source says
+  std::size_t maxBytes = 0;     // the converted layer may be no larger
 };
 
 struct VectorSourceRead {
