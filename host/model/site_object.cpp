@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "host/model/printable_text.h"
+
 namespace qevhost {
 namespace {
 
@@ -63,24 +65,39 @@ std::string ShapeProblem(ObjectKind kind, const std::vector<Vertex>& vertices) {
 }
 
 std::string LabelProblem(std::string_view label) {
-  if (label.find_first_of("\r\n") != std::string_view::npos)
-    return "a label must not hold a line end";
+  if (const std::size_t at = FirstControlCharacter(label); at != std::string_view::npos)
+    return "a label must not hold " + ControlCharacterName(label[at]) + " (character " +
+           std::to_string(at + 1) + " of " + Quoted(label) + ")";
   if (label.size() > 200) return "a label is at most 200 characters long";
   return {};
 }
 
+std::string NormalisedValue(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return std::string(text);
+}
+
 std::string ValueProblem(const Parameter& parameter, std::string_view text) {
   if (text == kMissingValue) return {};
+  const std::string what = "the value " + Quoted(text) + " of " + Quoted(parameter.name);
+  // The saved form ends a value at its first blank and a line at its line
+  // end; strtod would also read past a leading blank or stop at a NUL.
+  if (const std::size_t at = FirstControlCharacter(text); at != std::string_view::npos)
+    return what + " holds " + ControlCharacterName(text[at]) + " (character " +
+           std::to_string(at + 1) + ")";
+  if (const std::size_t at = text.find(' '); at != std::string_view::npos)
+    return what + " holds a blank (character " + std::to_string(at + 1) + ")";
   const std::string copy(text);
   errno = 0;
   char* end = nullptr;
   const double v = std::strtod(copy.c_str(), &end);
-  const std::string what = "the value \"" + copy + "\" of \"" + parameter.name + "\"";
   if (copy.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v))
     return what + " is not a number";
-  if (parameter.valueType == ParameterValueType::Integer &&
-      (v != std::trunc(v) || std::fabs(v) > 2147483647.0))
+  if (parameter.valueType == ParameterValueType::Integer && v != std::trunc(v))
     return what + " is not a whole number";
+  if (parameter.valueType == ParameterValueType::Integer && (v < -2147483648.0 || v > 2147483647.0))
+    return what + " is outside the whole numbers -2147483648 to 2147483647";
   if (parameter.valueType == ParameterValueType::Boolean && v != 0.0 && v != 1.0)
     return what + " is not 0 or 1";
   return {};

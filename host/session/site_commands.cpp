@@ -10,6 +10,8 @@
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/core/project_file.h"
+#include "host/model/object_arguments.h"
+#include "host/model/printable_text.h"
 #include "host/model/site_import.h"
 #include "host/session/session.h"
 
@@ -20,14 +22,6 @@ std::string Real(double v) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.10g", v);
   return buffer;
-}
-
-std::optional<double> FiniteNumber(const std::string& text) {
-  errno = 0;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
-  return v;
 }
 
 const HostLayer* ObjectLayer(Session& s, const std::string& name) {
@@ -60,30 +54,10 @@ std::optional<std::size_t> ObjectNumber(Session& s, const std::string& text) {
 void Object(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = ObjectLayer(s, args[0]);
   if (layer == nullptr) return;
-  const auto kind = ObjectKindFromName(args[1]);
-  if (!kind) return s.Fail("an object is a point, line or polygon, not \"" + args[1] + "\"");
-  SiteObject object{*kind, {}, {}, {}};
-  std::vector<double> coordinates;
-  std::size_t i = 2;
-  for (; i < args.size() && args[i].find('=') == std::string::npos; ++i) {
-    const auto v = FiniteNumber(args[i]);
-    if (!v) return s.Fail("a coordinate is a finite number, not \"" + args[i] + "\"");
-    coordinates.push_back(*v);
-  }
-  if (coordinates.size() % 2 != 0) return s.Fail("coordinates come in pairs X Y");
-  for (std::size_t c = 0; c < coordinates.size(); c += 2)
-    object.vertices.push_back({coordinates[c], coordinates[c + 1]});
-  for (; i < args.size(); ++i) {
-    const std::size_t equals = args[i].find('=');
-    if (equals == std::string::npos) return s.Fail("expected PARAM=VALUE, not \"" + args[i] + "\"");
-    if (args[i].compare(0, equals, "label") == 0 && layer->ParameterHandle("label") == 0) {
-      object.label = args[i].substr(equals + 1);
-      continue;
-    }
-    const int32_t parameter = NamedParameter(s, *layer, args[i].substr(0, equals));
-    if (parameter == 0) return;
-    object.SetValue(parameter, args[i].substr(equals + 1));
-  }
+  ObjectArguments read =
+      ObjectFromArguments(*layer, std::vector<std::string>(args.begin() + 1, args.end()));
+  if (!read.error.empty()) return s.Fail(read.error);
+  SiteObject& object = read.object;
   const Outcome added = s.host().layers().AddObjects(layer->handle(), {std::move(object)});
   if (!added.ok()) {
     constexpr std::string_view kFirst = "object 1: ";
@@ -96,7 +70,7 @@ void Object(Session& s, const std::vector<std::string>& args, const CommandBlock
 void Objects(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = ObjectLayer(s, args[0]);
   if (layer == nullptr) return;
-  if (layer->objects().empty()) s.out() << "objects \"" << layer->name() << "\": none\n";
+  if (layer->objects().empty()) s.out() << "objects " << Quoted(layer->name()) << ": none\n";
   std::size_t number = 0;
   for (const SiteObject& object : layer->objects()) {
     double x0 = object.vertices[0].x, x1 = x0, y0 = object.vertices[0].y, y1 = y0;
@@ -109,8 +83,8 @@ void Objects(Session& s, const std::vector<std::string>& args, const CommandBloc
             << " x " << Real(x0) << ".." << Real(x1) << " y " << Real(y0) << ".." << Real(y1);
     for (const ObjectValue& v : object.values)
       if (const Parameter* p = layer->ParameterOf(v.parameter))
-        s.out() << " \"" << p->name << "\"=" << v.value;
-    if (!object.label.empty()) s.out() << " label=\"" << object.label << '"';
+        s.out() << ' ' << Quoted(p->name) << '=' << Printable(v.value);
+    if (!object.label.empty()) s.out() << " label=" << Quoted(object.label);
     s.out() << '\n';
   }
 }
@@ -122,8 +96,8 @@ void ObjectValueCommand(Session& s, const std::vector<std::string>& args, const 
   if (!number) return;
   const int32_t parameter = NamedParameter(s, *layer, args[2]);
   if (parameter == 0) return;
-  const Outcome set =
-      s.host().layers().SetObjectValue(layer->handle(), *number, parameter, args[3]);
+  const Outcome set = s.host().layers().SetObjectValue(layer->handle(), *number, parameter,
+                                                       NormalisedValue(args[3]));
   if (!set.ok()) s.Fail(set.reason);
 }
 
@@ -141,7 +115,8 @@ void LayerValue(Session& s, const std::vector<std::string>& args, const CommandB
   if (layer == nullptr) return s.Fail("no layer \"" + args[0] + "\"");
   const int32_t parameter = NamedParameter(s, *layer, args[1]);
   if (parameter == 0) return;
-  const Outcome set = s.host().layers().SetLayerValue(layer->handle(), parameter, args[2]);
+  const Outcome set =
+      s.host().layers().SetLayerValue(layer->handle(), parameter, NormalisedValue(args[2]));
   if (!set.ok()) s.Fail(set.reason);
 }
 
@@ -179,7 +154,7 @@ void Import(Session& s, const std::vector<std::string>& args, const CommandBlock
   s.out() << '\n';
   if (!imported.ignored.empty()) {
     s.out() << "import: ignored, no parameter of the layer:";
-    for (const std::string& name : imported.ignored) s.out() << " \"" << name << "\"";
+    for (const std::string& name : imported.ignored) s.out() << ' ' << Quoted(name);
     s.out() << '\n';
   }
 }
