@@ -116,7 +116,7 @@ class TemplateRun {
     const std::string_view text = argument.text;
     switch (directive.kind) {
       case DirectiveKind::Alert:
-        return ShowAlert(text);
+        return ShowAlert(argument);
       case DirectiveKind::File:
         return OpenOutput(text, directive.line);
       case DirectiveKind::Text:
@@ -138,14 +138,17 @@ class TemplateRun {
       case DirectiveKind::If:
         return StartIf(text, directive);
       case DirectiveKind::Run:
-        return RunDirective(text);
+        return RunDirective(argument);
       default:
         return std::nullopt;
     }
   }
 
-  Failure ShowAlert(std::string_view text) const {
-    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return msg::kAlertNotQuoted;
+  Failure ShowAlert(const Substituted& line) const {
+    const std::string_view text = line.text;
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"' || line.IsLiteral(0) ||
+        line.IsLiteral(text.size() - 1))
+      return msg::kAlertNotQuoted;
     Alert(std::string(text.substr(1, text.size() - 2)));
     return std::nullopt;
   }
@@ -480,10 +483,10 @@ class TemplateRun {
     return std::nullopt;
   }
 
-  Failure RunDirective(std::string_view text) {
+  Failure RunDirective(const Substituted& line) {
     // The program reads what was written so far, so that file is finished first.
     if (Failure failure = CloseFile()) return failure;
-    SplitWords words = SplitProgramWords(text);
+    SplitWords words = SplitProgramWords(line);
     if (words.unclosedQuote) return msg::kRunUnclosedQuote;
     if (words.words.empty()) return msg::kRunEmpty;
     ProgramRun run;
