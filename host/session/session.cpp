@@ -25,7 +25,8 @@ bool KeepsAnswers(const std::string& command) {
 
 }  // namespace
 
-Session::Session(std::ostream& out, HostState& host) : out_(out), host_(host) {
+Session::Session(std::ostream& out, HostState& host)
+    : safeBuffer_(out.rdbuf()), safeOut_(&safeBuffer_), out_(safeOut_), host_(host) {
   AddGeneralCommands(commands_);
   AddPluginCommands(commands_);
   AddProjectCommands(commands_);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/session/terminal_safe_output.h"
+
 namespace qevhost {
 
 class HostState;
@@ -73,7 +75,9 @@ class Session {
   // fails it, answers it did not take are said and dropped.
   void EndCommand();
 
-  std::ostream& out_;
+  TerminalSafeBuffer safeBuffer_;
+  std::ostream safeOut_;
+  std::ostream& out_;  // safeOut_
   HostState& host_;
   std::vector<Command> commands_;
   bool failed_ = false;

@@ -303,7 +303,9 @@ TEST(SiteCommands, ValuesAndLabelsComeBackFromTheFileAsTheyWent) {
     {"type": "Feature", "properties": {"Kx": 18446744073709551615},
      "geometry": {"type": "Point", "coordinates": [3, 3]}},
     {"type": "Feature", "properties": {"Kx": -9223372036854775808, "label": "a \"b\" \\ c"},
-     "geometry": {"type": "Point", "coordinates": [4, 4]}}]})");
+     "geometry": {"type": "Point", "coordinates": [4, 4]}},
+    {"type": "Feature", "properties": {"Kx": 123456789012345678901234567890},
+     "geometry": {"type": "Point", "coordinates": [5, 5]}}]})");
   const std::string saved = (Folder().path() / "values.qevp").string();
   const HostRun run = RunScript(kProject +
                                 "object \"Hydraulic Cond Unit1\" point 1 1 \"Kx= 5\"\n"
@@ -327,7 +329,8 @@ TEST(SiteCommands, ValuesAndLabelsComeBackFromTheFileAsTheyWent) {
       "object 2 point 1 vertex x 2..2 y 2..2 \"Kx\"=5\n"
       "object 3 point 1 vertex x 3..3 y 3..3 \"Kx\"=18446744073709551615\n"
       "object 4 point 1 vertex x 4..4 y 4..4 \"Kx\"=-9223372036854775808 "
-      "label=\"a \\\"b\\\" \\\\ c\"\n";
+      "label=\"a \\\"b\\\" \\\\ c\"\n"
+      "object 5 point 1 vertex x 5..5 y 5..5 \"Kx\"=1.2345678901234568e+29\n";
   EXPECT_NE(run.output.find("BEFORE\n" + listing), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("AFTER\n" + listing), std::string::npos) << run.output;
 }
@@ -349,6 +352,10 @@ TEST(SiteCommands, WhatAFileCouldNotKeepIsRefusedWhereItComesIn) {
           "geometry": {"type": "Point", "coordinates": [1, 1]}}]})",
        "escape.geojson: feature 1: a label must not hold the control character 0x1B (character 4 "
        "of \"red\\x1B[31m\")"},
+      {"huge.geojson",
+       R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {"Kx": 1e400},
+          "geometry": {"type": "Point", "coordinates": [1, 1]}}]})",
+       "huge.geojson: not JSON: number overflow parsing '1e400'"},
       {"nul.csv", std::string("x,y,Kx\n1,1,5\0 x\n", 16),
        "nul.csv: line 2: the value \"5\\x00 x\" of \"Kx\" holds a NUL character (character 2)"},
   };
@@ -359,9 +366,12 @@ TEST(SiteCommands, WhatAFileCouldNotKeepIsRefusedWhereItComesIn) {
       "object \"Hydraulic Cond Unit1\" point 1 1 Kx=1 Kx=2\n"
       "object \"Hydraulic Cond Unit1\" point 1 1 \"Kx=5 6\"\n"
       "object \"Hydraulic Cond Unit1\" point 1 1 label=a label=b\n"
-      "objects \"Hydraulic Cond Unit1\"\n";
+      "objects \"Hydraulic Cond Unit1\"\n"
+      "echo red\x1b[31m\abell\n";
   const HostRun run = RunScript(script);
   EXPECT_EQ(run.status, 1);
+  // No printout hands a terminal a control character.
+  EXPECT_NE(run.output.find("red\\x1B[31m\\x07bell\n"), std::string::npos) << run.output;
   for (const Case& c : imports)
     EXPECT_NE(run.output.find(c.error), std::string::npos) << c.name << "\n" << run.output;
   for (const char* error : {
