@@ -29,8 +29,11 @@ struct RenderedCharts {
 // Writes the pictures of every chart of the maps layer into the folder
 // (made when missing). Each file is written whole or not at all; chart
 // pictures of an earlier render that this one did not write are removed, so
-// the folder never mixes two renders. Other files are left alone.
+// the folder never mixes two renders. Other files are left alone: a file of
+// a picture's name that is not a picture the host drew is not replaced (a
+// skipped chart says so) unless `force`, and never removed.
 RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
-                            const std::filesystem::path& folder, PictureSize size = {});
+                            const std::filesystem::path& folder, PictureSize size = {},
+                            bool force = false);
 
 }  // namespace qevhost

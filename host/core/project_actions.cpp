@@ -75,7 +75,7 @@ std::optional<std::string> ExtensionText(HostState& host, std::string& reason) {
   return Adopt(text);
 }
 
-std::string SaveProject(HostState& host, const std::string& path) {
+std::string SaveProject(HostState& host, const std::string& path, bool force) {
   std::string reason;
   const auto extension = ExtensionText(host, reason);
   if (!extension) return reason;
@@ -94,7 +94,7 @@ std::string SaveProject(HostState& host, const std::string& path) {
   if (std::string difference = ReadBackDifference(f, text); !difference.empty())
     return "not saved (" + path +
            " is kept as it was): the project would not read back as it is: " + difference;
-  std::string failure = SaveFileAtomically(path, text);
+  std::string failure = SaveFileAtomically(path, text, {force, {}, {}});
   if (failure.empty()) host.MarkProjectUnchanged();
   return failure;
 }

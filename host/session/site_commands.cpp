@@ -7,12 +7,14 @@
 #include <cstdlib>
 
 #include "host/charts/model_map.h"
+#include "host/charts/svg_writer.h"
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/core/project_file.h"
 #include "host/model/object_arguments.h"
 #include "host/model/printable_text.h"
 #include "host/model/site_import.h"
+#include "host/session/arguments.h"
 #include "host/session/session.h"
 
 namespace qevhost {
@@ -159,7 +161,10 @@ void Import(Session& s, const std::vector<std::string>& args, const CommandBlock
   }
 }
 
-void Map(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+void Map(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
+  std::vector<std::string> args = given;
+  const bool force = TakeFlag(args, "--force");
+  if (args.empty()) return s.Fail("map takes FILE.svg, the layers to draw, and --force");
   const Grid& grid = s.host().grid();
   if (grid.NumRows() == 0 || grid.NumColumns() == 0) return s.Fail("the project has no grid");
   MapContents contents;
@@ -179,7 +184,8 @@ void Map(Session& s, const std::vector<std::string>& args, const CommandBlock&) 
       break;
     }
   const std::string svg = DrawModelMap(grid, contents);
-  if (const std::string failure = SaveFileAtomically(args[0], svg); !failure.empty())
+  const ReplaceRules rules{force, kSvgStart, "a picture map wrote"};
+  if (const std::string failure = SaveFileAtomically(args[0], svg, rules); !failure.empty())
     return s.Fail("map: " + failure);
   s.out() << "map: wrote " << args[0] << '\n';
 }
@@ -204,8 +210,9 @@ void AddSiteCommands(std::vector<Command>& commands) {
   commands.push_back({"import", "import \"LAYER\" FILE",
                       "objects from a GeoJSON FeatureCollection or a CSV of points (x,y,PARAM,...)",
                       2, 2, false, &Import});
-  commands.push_back({"map", "map FILE.svg [\"LAYER\" ...]",
-                      "a picture of the grid, inactive blocks, the domain and the layers' objects",
+  commands.push_back({"map", "map FILE.svg [\"LAYER\" ...] [--force]",
+                      "a picture of the grid, inactive blocks, the domain and the layers' objects "
+                      "(--force: also over a file that is not its picture)",
                       1, -1, false, &Map});
 }
 

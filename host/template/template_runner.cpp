@@ -184,10 +184,17 @@ class TemplateRun {
     }
     if (cleanedFolders_.insert(relative.parent_path().string()).second)
       RemoveStaleTemporaries(*parent);
+    const std::string filename = relative.filename().string();
+    const std::optional<ExistingFile> existing = parent->Existing(filename);
+    if (existing && !existing->writable && !settings_.force) {
+      const std::string refusal = msg::FileRefused(name, msg::kReadOnly);
+      Alert(refusal);
+      return refusal;
+    }
     std::string why;
-    std::optional<OutputFile> created =
-        OutputFile::Create(std::move(*parent), relative.filename().string(), &why);
+    std::optional<OutputFile> created = OutputFile::Create(std::move(*parent), filename, &why);
     if (!created) return msg::CannotCreate(name, why);
+    if (existing) created->KeepMode(existing->mode);
     file->emplace(std::move(*created));
     return std::nullopt;
   }
@@ -502,7 +509,7 @@ class TemplateRun {
     const auto allowed = settings_.programs.find(run.program);
     if (allowed == settings_.programs.end()) return msg::ProgramNotAllowed(run.program);
     if (Failure failure = Folder()) return failure;
-    run.outcome = RunProgram(allowed->second.string(), run.arguments, *folder_);
+    run.outcome = RunProgram(allowed->second.string(), run.arguments, *folderHandle_);
     const bool started = run.outcome.started;
     std::string failure = msg::CannotRun(run.program, run.outcome.error);
     result_.programs.push_back(std::move(run));
