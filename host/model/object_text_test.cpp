@@ -116,5 +116,24 @@ TEST(ObjectText, ValuesAreKeptOnlyInAFormTheTextReadsBack) {
   }
 }
 
+TEST(ObjectText, ARepeatedVertexIsSaidForWhatItIs) {
+  struct Case {
+    std::vector<Vertex> outline;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {{{0, 0}, {4, 0}, {4, 0}, {0, 4}},
+       "vertex 3 repeats vertex 2 (the same point twice in a row)"},
+      {{{0, 0}, {4, 0}, {4, 4}, {0, 0}}, "the last vertex repeats the first"},
+      {{{0, 0}, {4, 0}, {2, 2}, {4, 4}, {0, 4}, {2, 2}},
+       "vertex 6 is the same point as vertex 3, so the outline touches itself there"},
+      {{{0, 0}, {4, 4}, {4, 0}, {0, 4}}, "the polygon's outline crosses itself"},
+  };
+  for (const Case& c : cases)
+    EXPECT_NE(ShapeProblem(ObjectKind::Polygon, c.outline).find(c.problem), std::string::npos)
+        << ShapeProblem(ObjectKind::Polygon, c.outline);
+  EXPECT_EQ(ShapeProblem(ObjectKind::Line, {{0, 0}, {0, 0}, {1, 1}}), "");
+}
+
 }  // namespace
 }  // namespace qevhost

@@ -6,6 +6,7 @@
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/expr/expression_compiler.h"
+#include "host/model/printable_text.h"
 #include "host/services/evaluation.h"
 #include "host/session/session.h"
 
@@ -109,6 +110,20 @@ void GridValues(Session& s, const std::vector<std::string>& args, const CommandB
   }
 }
 
+// A chain of formulas deeper than an evaluation follows gives $N/A at its
+// end, as silently as a cycle would.
+int ReportDeepChain(Session& s) {
+  const std::vector<std::string> chain = FindChainLongerThan(s.host(), kMaxFormulaDepth);
+  if (chain.empty()) return 0;
+  s.out() << "check: a chain of " << chain.size()
+          << " Block formulas, each reading the next, is deeper than the " << kMaxFormulaDepth
+          << " an evaluation follows, so it gives $N/A:";
+  for (std::size_t i = 0; i < chain.size(); ++i)
+    s.out() << (i == 0 ? " " : " -> ") << Quoted(chain[i]);
+  s.out() << '\n';
+  return 1;
+}
+
 void Check(Session& s, const std::vector<std::string>&, const CommandBlock&) {
   if (s.host().project().type == nullptr) return s.Fail("no project is open: nothing to check");
   HostEnvironment environment(s.host());
@@ -131,6 +146,7 @@ void Check(Session& s, const std::vector<std::string>&, const CommandBlock&) {
     for (const std::string& name : cycle) s.out() << " \"" << name << "\" ->";
     s.out() << " \"" << cycle.front() << "\"\n";
   }
+  problems += ReportDeepChain(s);
   if (problems == 0)
     s.out() << "check: ok\n";
   else

@@ -356,8 +356,9 @@ TEST(SiteCommands, WhatAFileCouldNotKeepIsRefusedWhereItComesIn) {
        R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {"Kx": 1e400},
           "geometry": {"type": "Point", "coordinates": [1, 1]}}]})",
        "huge.geojson: not JSON: number overflow parsing '1e400'"},
-      {"nul.csv", std::string("x,y,Kx\n1,1,5\0 x\n", 16),
-       "nul.csv: line 2: the value \"5\\x00 x\" of \"Kx\" holds a NUL character (character 2)"},
+      {"zero-byte.csv", std::string("x,y,Kx\n1,1,5\0 x\n", 16),
+       "zero-byte.csv: line 2: the value \"5\\x00 x\" of \"Kx\" holds a NUL character (character "
+       "2)"},
   };
   std::string script = kProject;
   for (const Case& c : imports)

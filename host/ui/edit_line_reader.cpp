@@ -11,6 +11,7 @@
 #include <editline/readline.h>
 // clang-format on
 
+#include "host/core/input_line.h"
 #include "host/ui/line_reader.h"
 
 namespace qevhost {
@@ -46,13 +47,16 @@ class EditLineReader : public LineReader {
     using_history();
   }
   std::optional<std::string> ReadLine(const std::string& prompt) override {
-    std::cout << std::flush;
-    char* line = readline(prompt.c_str());
-    if (line == nullptr) return std::nullopt;
-    std::string typed = line;
-    std::free(line);
-    if (typed.find_first_not_of(" \t") != std::string::npos) add_history(typed.c_str());
-    return typed;
+    for (;;) {
+      std::cout << std::flush;
+      char* line = readline(prompt.c_str());
+      if (line == nullptr) return std::nullopt;
+      std::string typed = line;
+      std::free(line);
+      if (!TypedLineFits(typed, std::cout)) continue;
+      if (typed.find_first_not_of(" \t") != std::string::npos) add_history(typed.c_str());
+      return typed;
+    }
   }
   void SetCompletions(std::vector<std::string> words) override {
     CompletionWords() = std::move(words);

@@ -42,6 +42,8 @@ class ExportCommandTest : public ::testing::Test {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     directory = TempRoot() / info->name();
     fs::create_directories(directory);
+    // As after a first edit: the fake host holds no unit layers to make.
+    for (GeologicUnit& unit : record.GeologicUnits) unit.EditState = Kept;
   }
 
   void WriteSkeleton(const std::string& text) {
@@ -377,6 +379,24 @@ TEST(TemplateSkeleton, TextFieldsReachTheModelAsTheyWereTyped) {
               "LIST 6 " + root + ".lst")
         << c.name;
   }
+}
+
+// A project exported right after `new` and `grid`, never edited: its units'
+// layers are made as the editor's OK would make them, and the model is whole.
+TEST(TemplateSkeleton, AFreshProjectExportsWithoutAnEdit) {
+  const fs::path folder = TempRoot() / "fresh";
+  fs::create_directories(folder);
+  std::ofstream(folder / "session.qev") << "new AQUINOX\n"
+                                           "grid 4 5 10 10\n"
+                                           "export out\n"
+                                           "ok\n"
+                                           "end\n"
+                                           "layers\n";
+  const testing::HostRun run = RunSession(folder);
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const char* file : {"USERSPEC.nam", "USERSPEC.bas", "USERSPEC.bcf", "USERSPEC.oc"})
+    EXPECT_TRUE(fs::exists(folder / "out" / file)) << file;
+  EXPECT_NE(run.output.find("param \"IBOUND Unit3\""), std::string::npos) << run.output;
 }
 
 }  // namespace
