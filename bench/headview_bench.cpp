@@ -69,10 +69,10 @@ int main(int argc, char** argv) {
   // The reader alone: the catalogue and every data set, best of three.
   std::vector<double> values(static_cast<std::size_t>(grid) * grid);
   double reader = 1e30;
-  long readerHeap = 0;
+  std::int64_t readerHeap = 0;
   for (int round = 0; round < 3; ++round) {
     qevbench::ResetHeapPeak();
-    const long heapBefore = qevbench::HeapBytes();
+    const std::int64_t heapBefore = qevbench::HeapBytes();
     const Clock::time_point start = Clock::now();
     qev::headview::ListingReader alone;
     alone.ListDataSets(listing.c_str());
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
                          "\nanswer one 2\ncommand \"AQUINOX Post Proc...\"\n");
   const bool ready = session.RunScript(setup);
   const double residentBefore = ResidentMegabytes();
-  const long heapBefore = qevbench::HeapBytes();
+  const std::int64_t heapBefore = qevbench::HeapBytes();
   qevbench::ResetHeapPeak();
   const Clock::time_point start = Clock::now();
   const bool ran = ready && session.RunScript(run);

@@ -211,8 +211,10 @@ void DrawSourceNodes(SvgWriter& svg, const MeshData& mesh, const DataToPixel& ma
 }
 
 void DrawNodeDots(SvgWriter& svg, const std::vector<Px>& at, const PixelRect& area) {
-  svg.BeginGroup("class=\"nodes\" fill=\"#404040\" fill-opacity=\"0.35\"");
-  for (std::size_t n : ThinnedPoints(at, area, kNodeSpacing)) svg.Circle(at[n], 0.9, "");
+  std::vector<Px> dots;
+  for (std::size_t n : ThinnedPoints(at, area, kNodeSpacing)) dots.push_back(at[n]);
+  svg.BeginGroup("class=\"nodes\"");
+  svg.Dots(dots, 0.9, "stroke=\"#404040\" stroke-opacity=\"0.35\"");
   svg.EndGroup();
 }
 

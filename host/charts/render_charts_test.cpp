@@ -70,7 +70,7 @@ TEST_F(RenderChartsTest, ColorMapFillsSpanTheScaleWithLegendAxesAndNodes) {
   EXPECT_EQ(testing::Count(legend, "<rect"), 9u);  // eight classes and the frame
   for (const char* label : {">10<", ">18<", ">26<"}) EXPECT_THAT(legend, HasSubstr(label));
   EXPECT_THAT(svg, HasSubstr("class=\"axes\""));
-  EXPECT_EQ(testing::Count(testing::Group(svg, "<g class=\"nodes\""), "<circle"), 30u);
+  EXPECT_EQ(testing::Count(testing::Group(svg, "<g class=\"nodes\""), "h0"), 30u);
   EXPECT_THAT(svg, HasSubstr(">Head</text>"));
 }
 
@@ -232,8 +232,7 @@ TEST_F(RenderChartsTest, DenseMeshesAreThinnedAndArrowsSizedToThePlot) {
   model.AddCharts(maps, text);
   const auto& drawn = model.Layer(maps)->charts();
   const std::string colorMap = DrawChart(drawn.at(0), model.Layer(data)->mesh()).svg;
-  const std::size_t dots =
-      testing::Count(testing::Group(colorMap, "<g class=\"nodes\""), "<circle");
+  const std::size_t dots = testing::Count(testing::Group(colorMap, "<g class=\"nodes\""), "h0");
   EXPECT_GT(dots, 1000u);
   EXPECT_LT(dots, 20000u) << "40000 nodes, one dot per few pixels";
   // More cells than pixels: the classes are one embedded image under the vector legend.
@@ -241,7 +240,7 @@ TEST_F(RenderChartsTest, DenseMeshesAreThinnedAndArrowsSizedToThePlot) {
   if (CanEncodePng()) {
     EXPECT_THAT(colorMap, HasSubstr("<image "));
     EXPECT_THAT(colorMap, HasSubstr("href=\"data:image/png;base64,iVBORw0KGgo"));
-    EXPECT_EQ(colorMap.find("<path d="), std::string::npos);
+    EXPECT_EQ(field.find("<path d="), std::string::npos);
   } else {
     EXPECT_THAT(field, HasSubstr("<path d="));
   }
@@ -252,7 +251,7 @@ TEST_F(RenderChartsTest, DenseMeshesAreThinnedAndArrowsSizedToThePlot) {
   surface.showColor = surface.addShading = surface.overlaySourceData = true;
   const std::string relief = DrawChart(surface, model.Layer(data)->mesh()).svg;
   EXPECT_EQ(testing::Count(relief, "<image "), CanEncodePng() ? 1u : 0u);
-  EXPECT_LT(testing::Count(testing::Group(relief, "<g class=\"nodes\""), "<circle"), 20000u);
+  EXPECT_LT(testing::Count(testing::Group(relief, "<g class=\"nodes\""), "h0"), 20000u);
   const std::string arrows = DrawChart(drawn.at(1), model.Layer(data)->mesh()).svg;
   const std::size_t count = testing::Count(arrows, "class=\"arrow\"");
   EXPECT_GT(count, 100u);

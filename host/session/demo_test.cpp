@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "testing/file_text.h"
+#include "testing/model_check/model_check.h"
 #include "testing/qevhost_run.h"
 
 namespace {
@@ -26,6 +28,10 @@ TEST(Demo, RunsCleanAndLeavesTheProjectTheModelFilesAndTheCharts) {
   EXPECT_NE(output.find("import: 3 objects into \"Wells Unit1\""), std::string::npos) << output;
   for (const char* file : {"USERSPEC.nam", "USERSPEC.bas", "USERSPEC.bcf", "USERSPEC.oc"})
     EXPECT_TRUE(fs::is_regular_file(out / "model" / file)) << file;
+  qev::model_check::ModelFiles files;
+  for (const auto& entry : fs::directory_iterator(out / "model"))
+    files[entry.path().filename().string()] = qev::testing::ReadFile(entry.path());
+  EXPECT_EQ(qev::model_check::Describe(qev::model_check::CheckModelFiles(files)), "");
   for (const char* chart : {"heads/chart-01-contour-map.svg", "heads/chart-02-color-map.svg",
                             "plume/chart-01-color-map.svg", "plume/chart-02-arrows.svg"})
     EXPECT_GT(fs::file_size(out / "charts" / chart), 1000u) << chart;

@@ -1,4 +1,4 @@
-// qevhost [--plugins DIR] [SCRIPT|-]: the stand-in host program.
+// qevhost [--plugins DIR] [--skeleton FILE] ... [SCRIPT|-]: the stand-in host program.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -7,6 +7,7 @@
 #include "host/core/host_settings.h"
 #include "host/core/host_state.h"
 #include "host/session/session.h"
+#include "host/session/skeleton_folder.h"
 #include "host/ui/line_reader.h"
 #include "platform/system/process_info.h"
 
@@ -22,7 +23,8 @@ std::string DefaultPluginFolder() {
 }
 
 int Usage() {
-  std::cerr << "usage: qevhost [--plugins DIR] [--settings FILE] [--run-models] [SCRIPT|-]\n";
+  std::cerr << "usage: qevhost [--plugins DIR] [--skeleton FILE] [--settings FILE] [--run-models] "
+               "[SCRIPT|-]\n";
   return 2;
 }
 
@@ -32,12 +34,16 @@ int main(int argc, char** argv) {
   std::string pluginFolder = DefaultPluginFolder();
   std::string script;
   std::string settingsFile;
+  std::string skeleton;
   bool runModels = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--plugins") {
       if (++i == argc) return Usage();
       pluginFolder = argv[i];
+    } else if (arg == "--skeleton") {
+      if (++i == argc) return Usage();
+      skeleton = argv[i];
     } else if (arg == "--settings") {
       if (++i == argc) return Usage();
       settingsFile = argv[i];
@@ -61,6 +67,16 @@ int main(int argc, char** argv) {
       std::cerr << "qevhost: " << failure << '\n';
       return 2;
     }
+  }
+  std::unique_ptr<qevhost::SkeletonFolder> skeletonFolder;
+  if (!skeleton.empty()) {
+    std::string failure;
+    skeletonFolder = qevhost::SkeletonFolder::Make(pluginFolder, skeleton, &failure);
+    if (!skeletonFolder) {
+      std::cerr << "qevhost: " << failure << '\n';
+      return 2;
+    }
+    pluginFolder = skeletonFolder->path().string();
   }
   qevhost::Session session(std::cout, host);
   bool ok = true;

@@ -8,6 +8,7 @@
 #include "host/core/host_state.h"
 #include "host/session/session.h"
 #include "host/soak/edit_block.h"
+#include "testing/model_check/model_check.h"
 
 namespace qevhost::soak {
 namespace {
@@ -216,7 +217,11 @@ class RandomSession {
     for (std::string line; std::getline(lines, line);)
       if (line.rfind("export: wrote ", 0) == 0)
         Expect(fs::is_regular_file(line.substr(14)), "an export names a file it did not write");
-    if (files != nullptr) *files = FolderFiles(folder);
+    std::map<std::string, std::string> written = FolderFiles(folder);
+    const std::string problems =
+        qev::model_check::Describe(qev::model_check::CheckModelFiles(written));
+    Expect(problems.empty(), "an export the models would misread:\n" + problems);
+    if (files != nullptr) *files = std::move(written);
   }
 
   // The answers each dialog of a run takes, so none is left for the next.

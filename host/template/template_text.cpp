@@ -1,6 +1,9 @@
 #include "host/template/template_text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "host/template/template_escape.h"
 #include "host/template/template_messages.h"
@@ -55,7 +58,49 @@ std::string TemplateValueText(const Value& value) {
   return FormatValue(value);
 }
 
-Substituted SubstituteVariables(std::string_view text, const TemplateVariables& variables) {
+bool AppendTemplateScalar(std::string& out, Scalar value, RealForm form) {
+  if (form == RealForm::Double || value.kind != Value::Kind::Real) {
+    AppendScalarText(out, value);
+    return true;
+  }
+  // Halfway between the largest single and the next power of two: a double
+  // below it rounds to a finite single.
+  constexpr double kSingleLimit = 3.4028235677973366e+38;
+  const double real = value.real;
+  if (!(std::fabs(real) < kSingleLimit)) return false;
+  const float single =
+      std::fabs(real) > std::numeric_limits<float>::max()
+          ? std::copysign(std::numeric_limits<float>::max(), static_cast<float>(real))
+          : static_cast<float>(real);
+  char buffer[32];
+  const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, single);
+  out.append(buffer, result.ptr);
+  return true;
+}
+
+bool AppendTemplateValue(std::string& out, const Value& value, RealForm form) {
+  if (value.kind() == Value::Kind::Text) {
+    out += value.text();
+    return true;
+  }
+  return AppendTemplateScalar(out, ToScalar(value), form);
+}
+
+std::optional<std::string> FieldText(const Value& value, RealForm form) {
+  std::string text;
+  if (!AppendTemplateValue(text, value, form)) return std::nullopt;
+  if (value.kind() != Value::Kind::Real) return text;
+  const std::size_t e = text.find('e');
+  if (e == std::string::npos) return text;
+  std::size_t digits = e + 1;
+  const bool negative = digits < text.size() && text[digits] == '-';
+  if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) ++digits;
+  while (digits + 1 < text.size() && text[digits] == '0') ++digits;
+  return text.substr(0, e + 1) + (negative ? "-" : "") + text.substr(digits);
+}
+
+Substituted SubstituteVariables(std::string_view text, const TemplateVariables& variables,
+                                RealForm form) {
   // A line as long as it is written is never refused; only its growth is.
   const std::size_t limit = std::max(kMaxDirectiveLength, text.size());
   Substituted out;
@@ -86,7 +131,10 @@ Substituted SubstituteVariables(std::string_view text, const TemplateVariables& 
       return out;
     }
     out.text.append(text.substr(done, open - done));
-    out.text.append(TemplateValueText(found->second));
+    if (!AppendTemplateValue(out.text, found->second, form)) {
+      out.error = template_messages::BeyondSingle(TemplateValueText(found->second));
+      return out;
+    }
     done = close + 1;
     if (out.text.size() > limit) break;
   }

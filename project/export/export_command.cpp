@@ -75,13 +75,14 @@ void QEV_CALL ExportCallback(int32_t host, char** templateOut) {
   try {
     void* project = nullptr;
     HostServices().GetProjectData(host, &project);
-    if (project == nullptr) {
+    ProjectRecord* record = AsProjectRecord(project);
+    if (record == nullptr) {
+      if (project != nullptr) HostServices().ShowAlert(host, kForeignProjectAlert);
       *templateOut = HandOver(kNoExportTemplate);
       return;
     }
-    *templateOut =
-        HandOver(ExportTemplate(host, *static_cast<ProjectRecord*>(project),
-                                ModuleDirectory(&kInsideThisLibrary), &RunEditingProcedure));
+    *templateOut = HandOver(
+        ExportTemplate(host, *record, ModuleDirectory(&kInsideThisLibrary), &RunEditingProcedure));
   } catch (...) {
   }
 }

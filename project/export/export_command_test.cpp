@@ -12,6 +12,7 @@
 #include "project/export/export_fake_host.h"
 #include "project/export/template_skeleton.h"
 #include "testing/file_text.h"
+#include "testing/model_check/model_check.h"
 #include "testing/plugin_loader.h"
 #include "testing/qevhost_run.h"
 #include "testing/temporary_folder.h"
@@ -160,8 +161,8 @@ TEST_F(ExportCommandTest, RunArgumentsFromTheProjectAreQuoted) {
   WriteSkeleton(ReadFile(fs::path(QEV_SOURCE_DIR) / "project/export/AQUINOX.MET"));
   input.Ok();
   const std::string text = Export();
-  EXPECT_NE(text.find("\n  Run: AQUINOX \"my model.nam\"\n"), std::string::npos);
-  EXPECT_NE(text.find("\n    Run: TRAXO \"my model.tnm\"\n"), std::string::npos);
+  EXPECT_NE(text.find("\n    Run: AQUINOX \"my model.nam\"\n"), std::string::npos);
+  EXPECT_NE(text.find("\n      Run: TRAXO \"my model_trx.nam\"\n"), std::string::npos);
   EXPECT_THAT(exportfake::Host().alerts, IsEmpty());
 }
 
@@ -321,6 +322,10 @@ TEST(TemplateSkeleton, WritesTheEditedValuesIntoTheModelFiles) {
   EXPECT_EQ(ReadFile(out / "USERSPEC.rch"), "1 0\n1 -1\nCONSTANT 0\n");
   // Output control was not ticked, and the files-only choice starts nothing.
   EXPECT_FALSE(fs::exists(out / "USERSPEC.oc"));
+  model_check::ModelFiles files;
+  for (const auto& entry : fs::directory_iterator(out))
+    files[entry.path().filename().string()] = ReadFile(entry.path());
+  EXPECT_EQ(model_check::Describe(model_check::CheckModelFiles(files)), "");
   EXPECT_EQ(run.output.find("not started"), std::string::npos);
 }
 
