@@ -1,7 +1,9 @@
 // The host's expressions as a modeller meets them: eval, grid-values, check.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "testing/qevhost_run.h"
 
@@ -159,6 +161,53 @@ TEST(ExpressionCommands, CheckNamesAChainTooDeepToEvaluate) {
     EXPECT_NE(evaluates, named) << length << "\n" << run.output;
     EXPECT_EQ(named, length > 32) << run.output;
   }
+}
+
+// What a skeleton of the given lines writes into "order.txt" when the
+// project the script opens is exported.
+std::string ExportedOrder(const std::string& lines, const std::string& project) {
+  static int serial = 0;
+  static qev::testing::TemporaryFolder folder("block_order");
+  const auto run = folder.path() / std::to_string(++serial);
+  std::filesystem::create_directories(run);
+  const auto plugins = qev::testing::PluginFolder(folder, {"aquinox", "vecstore"});
+  const auto skeleton = run / "plugins";
+  std::filesystem::create_directories(skeleton);
+  for (const auto& entry : std::filesystem::directory_iterator(plugins))
+    std::filesystem::copy_file(entry.path(), skeleton / entry.path().filename());
+  std::ofstream(skeleton / "AQUINOX.MET", std::ios::binary) << "File: order.txt\n" << lines;
+  const HostRun exported = qev::testing::RunHost(
+      skeleton, project + "export \"" + run.string() +
+                    "\"\nclick \"Create AQUINOX and/or TRAXO     input files only\"\nok\nend\n");
+  EXPECT_EQ(exported.status, 0) << exported.output;
+  std::ifstream written(run / "order.txt");
+  std::stringstream text;
+  text << written.rdbuf();
+  return text.str();
+}
+
+// Functions that keep state see the blocks one after another, as the
+// host's contract has it, whatever runs of blocks the engine evaluates at
+// once: a skeleton of the template lines that showed the fault, exported.
+TEST(ExpressionCommands, PluginFunctionsAreCalledBlockByBlockInBlockOrder) {
+  // Block (2, 1) reads what block (1, 2) set: each Get comes after its own
+  // block's Set and before the next block's. Zones: one more per block of
+  // row 1, none new in row 2. The count's condition reads back at every
+  // block what that block set.
+  EXPECT_EQ(ExportedOrder("Set: s = vecstoreInit(10)\n"
+                          "Grid: vecstoreSet(Column(), Row()) + vecstoreGet(Column() + 1)\n"
+                          "Set: z = AQUINOX_TRX_StartZones()\n"
+                          "Grid: AQUINOX_TRX_AddZone(Column()) * 0 + AQUINOX_TRX_NZONES()\n"
+                          "Count: c = vecstoreSet(1, Column()) * 0 + vecstoreGet(1) = Column()\n"
+                          "Line: {c}\n",
+                          "new AQUINOX\ngrid 2 3\n"),
+            "0 0 0\n1 1 0\n1 2 3\n3 3 3\n6\n");
+  // The same where the set is a grid formula the expression reads.
+  const std::string project = ProjectWithFormulas({{"Set", "vecstoreSet(Column(), Row())"}});
+  EXPECT_EQ(ExportedOrder("Set: s = vecstoreInit(10)\n"
+                          "Grid: G.Set + vecstoreGet(Column() + 1)\n",
+                          "open " + project + "\ngrid 2 3\n"),
+            "0 0 0\n1 1 0\n");
 }
 
 }  // namespace

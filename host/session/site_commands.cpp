@@ -112,6 +112,20 @@ void DeleteObject(Session& s, const std::vector<std::string>& args, const Comman
   if (!deleted.ok()) s.Fail(deleted.reason);
 }
 
+void LayerMethod(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
+  if (layer == nullptr) return s.Fail("no layer \"" + args[0] + "\"");
+  const auto method = InterpretationFromName(args[1]);
+  if (!method) {
+    return s.Fail("an interpretation method is Exact, Nearest or Interpolate, not \"" + args[1] +
+                  "\"");
+  }
+  const Interpretation before = layer->description().interpretation;
+  const Outcome set = s.host().layers().SetInterpretation(layer->handle(), *method);
+  if (!set.ok()) return s.Fail(set.reason);
+  if (*method != before) s.host().MarkProjectChanged();
+}
+
 void LayerValue(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
   if (layer == nullptr) return s.Fail("no layer \"" + args[0] + "\"");
@@ -205,6 +219,9 @@ void AddSiteCommands(std::vector<Command>& commands) {
   commands.push_back({"delete-object", "delete-object \"LAYER\" N",
                       "deletes object N (later objects move up one number)", 2, 2, false,
                       &DeleteObject});
+  commands.push_back({"layer-method", "layer-method \"LAYER\" Exact|Nearest|Interpolate",
+                      "sets how a layer's objects give values to the grid blocks", 2, 2, false,
+                      &LayerMethod});
   commands.push_back({"layer-value", "layer-value \"LAYER\" \"PARAM\" VALUE",
                       "sets a layer's own value of a parameter", 3, 3, false, &LayerValue});
   commands.push_back({"import", "import \"LAYER\" FILE",

@@ -64,6 +64,11 @@ void ExpectRowNear(const std::string& row, const std::vector<double>& want) {
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << row;
 }
 
+// Conductivity zones over columns 1-4 and 7-10, Kx 5 and 50.
+const std::string kTwoZones =
+    "object \"Hydraulic Cond Unit1\" polygon 0 0 40 0 40 100 0 100 Kx=5\n"
+    "object \"Hydraulic Cond Unit1\" polygon 60 0 100 0 100 100 60 100 Kx=50\n";
+
 std::vector<std::string> Repeat(const std::string& row) {
   return std::vector<std::string>(10, row);
 }
@@ -81,9 +86,8 @@ TEST(SiteCommands, FormulasTakeWhatTheObjectsSay) {
                 "grid-values \"Initial Head Unit1\"\n"
                 "object \"Wells Unit1\" point 35 45 Stress1=-500\n"
                 "echo WELL\n"
-                "grid-values \"Well Location Unit1\"\n"
-                "object \"Hydraulic Cond Unit1\" polygon 0 0 40 0 40 100 0 100 Kx=5\n"
-                "object \"Hydraulic Cond Unit1\" polygon 60 0 100 0 100 100 60 100 Kx=50\n"
+                "grid-values \"Well Location Unit1\"\n" +
+                kTwoZones +
                 "echo KX\n"
                 "grid-values \"Kx Unit1\"\n"
                 "object \"Line River Unit1\" line 5 55 55 55 55 5 Conductance=10\n"
@@ -130,15 +134,18 @@ TEST(SiteCommands, CountsKindsAndSkipsMissingValues) {
       "echo COUNT\n"
       "grid-values \"River Location Unit1\"\n"
       "objects \"Area River Unit1\"\n"
-      // Exact: the polygon holding a centre wins over a line drawn after it.
+      // Exact: the last drawn of the polygons holding a centre and the
+      // lines in the block wins, whichever kind it is.
       "object \"Added Inactive Area Unit1\" polygon 0 0 20 0 20 20 0 20 "
       "\"Added Inactive Area Unit1=1\"\n"
       "object \"Added Inactive Area Unit1\" line 5 15 45 15 \"Added Inactive Area Unit1=0\"\n"
+      "object \"Added Inactive Area Unit1\" polygon 30 10 50 10 50 20 30 20 "
+      "\"Added Inactive Area Unit1=1\"\n"
       "echo EXACT\n"
       "grid-values \"IBOUND Unit1\"\n");
   ASSERT_EQ(run.status, 0) << run.output;
   std::vector<std::string> exact = Repeat("1 1 1 1 1 1 1 1 1 1");
-  exact[1] = "1 1 0 0 0 1 1 1 1 1";
+  exact[1] = "0 0 0 1 1 1 1 1 1 1";
   EXPECT_EQ(Values(run.output, "EXACT"), exact);
   // The second polygon sets no Conductance and the layer's is $N/A: it counts
   // for nothing. The first one's outline touches rows and columns 2-4.
@@ -149,6 +156,42 @@ TEST(SiteCommands, CountsKindsAndSkipsMissingValues) {
                             "object 2 polygon 4 vertices x 42..58 y 42..58\n"),
             std::string::npos)
       << run.output;
+}
+
+TEST(SiteCommands, LayerMethodMakesZonesExactAndTheProjectKeepsIt) {
+  const std::string saved = (Folder().path() / "exact.qevp").string();
+  const HostRun run = RunScript(kProject + kTwoZones +
+                                "layer-method \"Hydraulic Cond Unit1\" exact\n"
+                                "layers\n"
+                                "save " +
+                                saved +
+                                "\n"
+                                "close\n"
+                                "open " +
+                                saved +
+                                "\n"
+                                "layers\n"
+                                "echo KX\n"
+                                "grid-values \"Kx Unit1\"\n"
+                                "layer-method \"Hydraulic Cond Unit1\" Closest\n"
+                                "layer-method \"AQUINOX FD Grid\" Exact\n"
+                                "layer-method \"No Such Layer\" Exact\n");
+  EXPECT_EQ(run.status, 1) << run.output;
+  // Each zone's own value where it holds the centre, the layer's 100 between.
+  EXPECT_EQ(Values(run.output, "KX"), Repeat("5 5 5 5 100 100 50 50 50 50"));
+  const std::string listed = "layer \"Hydraulic Cond Unit1\" Information method=Exact\n";
+  const std::size_t first = run.output.find(listed);
+  ASSERT_NE(first, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(listed, first + 1), std::string::npos) << "kept by the file";
+  EXPECT_NE(run.output.find("layer \"Wells Unit1\" Information method=Nearest\n"),
+            std::string::npos);
+  EXPECT_NE(run.output.find("layer \"AQUINOX FD Grid\" Grid\n"), std::string::npos);
+  for (const char* error : {
+           "an interpretation method is Exact, Nearest or Interpolate, not \"Closest\"",
+           "\"AQUINOX FD Grid\" is a Grid layer, which has no interpretation method",
+           "no layer \"No Such Layer\"",
+       })
+    EXPECT_NE(run.output.find(error), std::string::npos) << error << "\n" << run.output;
 }
 
 TEST(SiteCommands, ImportsGeoJsonAndCsvAndSavesThemWithTheProject) {

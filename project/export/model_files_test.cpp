@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/system/shell_command.h"
@@ -317,6 +318,15 @@ struct Cell {
   std::vector<double> values;
 };
 
+// A cell line: layer, row, column, then its values.
+Cell ReadCell(const std::string& line) {
+  const std::vector<double> v = Numbers(line);
+  return {static_cast<int>(v.at(0)),
+          static_cast<int>(v.at(1)),
+          static_cast<int>(v.at(2)),
+          {v.begin() + 3, v.end()}};
+}
+
 // A list package: its header, then per period a count (or -1 to reuse the
 // last) and that many cell lines.
 struct CellList {
@@ -337,11 +347,7 @@ CellList ReadCellList(const std::string& text, int periods) {
     }
     std::vector<Cell> cells;
     for (int i = 0; i < count; ++i) {
-      const std::vector<double> v = Numbers(lines.at(at++));
-      cells.push_back({static_cast<int>(v.at(0)),
-                       static_cast<int>(v.at(1)),
-                       static_cast<int>(v.at(2)),
-                       {v.begin() + 3, v.end()}});
+      cells.push_back(ReadCell(lines.at(at++)));
     }
     list.periods.push_back(cells);
   }
@@ -626,6 +632,67 @@ TEST(ModelFiles, EveryFileCountsTheSameModelLayers) {
     const int holding = 1 + static_cast<int>(std::ceil((60.0 - 20.0) / (60.0 / divisions)));
     EXPECT_TRUE(Find(observed, holding, 4, 5)) << "NDIV " << divisions;
   }
+}
+
+TEST(ModelFiles, EveryWellOfABlockHasItsOwnLines) {
+  // A second well in the first one's block (row 3, column 4), screened over
+  // the upper layer of unit 2 only.
+  const Export site =
+      RunExport(2, true, false,
+                "object \"Wells Unit2\" point 360 260 \"Top Elevation=60\" \"Bottom Elevation=30\" "
+                "Stress1=-100 Stress2=-200 Concentration1=7 Concentration2=8\n");
+  ASSERT_TRUE(site.files.count("USERSPEC.wel")) << site.log;
+  const CellList wells = ReadCellList(site.files.at("USERSPEC.wel"), 2);
+  EXPECT_EQ(wells.most, 3);
+  for (const auto& [period, first, second] : {std::tuple{0, -400.0, -100.0}, {1, -800.0, -200.0}}) {
+    const auto& cells = wells.periods[static_cast<std::size_t>(period)];
+    ASSERT_EQ(cells.size(), 3u);
+    std::vector<std::pair<int, double>> rates;
+    std::vector<double> concentrations;
+    double sum = 0.0;
+    for (const Cell& c : cells) {
+      EXPECT_EQ(c.row, 3);
+      EXPECT_EQ(c.column, 4);
+      rates.emplace_back(c.layer, c.values.at(0));
+      concentrations.push_back(c.values.at(1));
+      sum += c.values.at(0);
+    }
+    std::sort(rates.begin(), rates.end());
+    EXPECT_EQ(rates[0].first, 2);
+    EXPECT_EQ(rates[1].first, 2);
+    EXPECT_EQ(rates[2].first, 3);
+    EXPECT_DOUBLE_EQ(rates[0].second, std::min(first * 0.4, second));
+    EXPECT_DOUBLE_EQ(rates[1].second, std::max(first * 0.4, second));
+    EXPECT_DOUBLE_EQ(rates[2].second, first * 0.6);
+    EXPECT_NEAR(sum, first + second, 1e-9);
+    // Each line carries its own well's concentration for the transport model.
+    std::sort(concentrations.begin(), concentrations.end());
+    const std::vector<double> want =
+        period == 0 ? std::vector<double>{5, 5, 7} : std::vector<double>{6, 6, 8};
+    EXPECT_EQ(concentrations, want);
+  }
+}
+
+TEST(ModelFiles, ARiverAlongAGridLineGivesHalfItsConductanceToEachSide) {
+  // A second river on the line between rows 4 and 5, beside the first one
+  // inside row 5: 280 m at 2 per metre, 560 in all, half to each row.
+  const Export site =
+      RunExport(2, true, false,
+                "object \"Line River Unit1\" line 110 400 390 400 Conductance=2 Bottom=95 "
+                "\"Stage Stress1=98\" \"Stage Stress2=97\"\n");
+  ASSERT_TRUE(site.files.count("USERSPEC.riv")) << site.log;
+  const CellList rivers = ReadCellList(site.files.at("USERSPEC.riv"), 2);
+  ASSERT_EQ(rivers.periods[0].size(), 6u);
+  double sum = 0.0;
+  for (const auto& [column, length] : {std::pair{2, 90.0}, {3, 100.0}, {4, 90.0}}) {
+    const Cell* below = Find(rivers.periods[0], 1, 4, column);
+    const Cell* above = Find(rivers.periods[0], 1, 5, column);
+    ASSERT_TRUE(below && above) << "column " << column;
+    EXPECT_NEAR(below->values.at(1), length, 1e-9);
+    EXPECT_NEAR(above->values.at(1), 2.0 * length + length, 1e-9);
+    sum += below->values.at(1) + above->values.at(1);
+  }
+  EXPECT_NEAR(sum, 2 * 280.0 + 2 * 280.0, 1e-9);
 }
 
 TEST(ModelFiles, APackageSwitchedOffWritesNoFileAndNoNameLine) {
