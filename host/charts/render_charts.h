@@ -31,11 +31,13 @@ struct RenderedCharts {
 // Writes the pictures of every chart of the maps layer into the folder
 // (made when missing). Each file is written whole or not at all; chart
 // pictures of an earlier render that this one did not write are removed, so
-// the folder never mixes two renders. Other files are left alone. Values
-// that `noValues` matches are drawn as none: blank, out of scales, contours
-// and arrows, and counted in the legend.
+// the folder never mixes two renders. Other files are left alone: a file of
+// a picture's name that is not a picture the host drew is not replaced (a
+// skipped chart says so) unless `force`, and never removed. Values that
+// `noValues` matches are drawn as none: blank, out of scales, contours and
+// arrows, and counted in the legend.
 RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
                             const std::filesystem::path& folder, PictureSize size = {},
-                            const NoValues& noValues = NoValues());
+                            const NoValues& noValues = NoValues(), bool force = false);
 
 }  // namespace qevhost

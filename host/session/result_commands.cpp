@@ -7,6 +7,7 @@
 #include "host/charts/field_mesh.h"
 #include "host/charts/render_charts.h"
 #include "host/core/host_state.h"
+#include "host/session/arguments.h"
 #include "host/session/name_lookup.h"
 #include "host/session/session.h"
 
@@ -61,11 +62,14 @@ void Charts(Session& s, const std::vector<std::string>& args, const CommandBlock
   }
 }
 
-void Render(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+void Render(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
+  std::vector<std::string> args = given;
+  const bool force = TakeFlag(args, "--force");
+  if (args.size() != 2) return s.Fail("render takes \"LAYER\" DIR, and --force");
   const HostLayer* layer = FindNamedLayer(s, args[0]);
   if (layer == nullptr) return;
   const RenderedCharts rendered =
-      RenderCharts(s.host().layers(), layer->handle(), args[1], {}, s.host().noValues());
+      RenderCharts(s.host().layers(), layer->handle(), args[1], {}, s.host().noValues(), force);
   if (!rendered.error.empty()) return s.Fail("render: " + rendered.error);
   for (const auto& file : rendered.files) s.out() << "render: wrote " << file.string() << '\n';
   for (const std::string& skipped : rendered.skipped)
@@ -89,9 +93,10 @@ void AddResultCommands(std::vector<Command>& commands) {
                       false, &Data});
   commands.push_back(
       {"charts", "charts \"LAYER\"", "the charts of a maps layer", 1, 1, false, &Charts});
-  commands.push_back({"render", "render \"LAYER\" DIR",
-                      "one SVG picture per chart of a maps layer, written into DIR", 2, 2, false,
-                      &Render});
+  commands.push_back({"render", "render \"LAYER\" DIR [--force]",
+                      "one SVG picture per chart of a maps layer, written into DIR (--force: also "
+                      "over files that are not its pictures)",
+                      2, 3, false, &Render});
   AddNoValueCommand(commands);
 }
 

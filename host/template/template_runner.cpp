@@ -116,7 +116,7 @@ class TemplateRun {
     const std::string_view text = argument.text;
     switch (directive.kind) {
       case DirectiveKind::Alert:
-        return ShowAlert(text);
+        return ShowAlert(argument);
       case DirectiveKind::File:
         return OpenOutput(text, directive.line);
       case DirectiveKind::Text:
@@ -144,14 +144,17 @@ class TemplateRun {
       case DirectiveKind::If:
         return StartIf(text, directive);
       case DirectiveKind::Run:
-        return RunDirective(text);
+        return RunDirective(argument);
       default:
         return std::nullopt;
     }
   }
 
-  Failure ShowAlert(std::string_view text) const {
-    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return msg::kAlertNotQuoted;
+  Failure ShowAlert(const Substituted& line) const {
+    const std::string_view text = line.text;
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"' || line.IsLiteral(0) ||
+        line.IsLiteral(text.size() - 1))
+      return msg::kAlertNotQuoted;
     Alert(std::string(text.substr(1, text.size() - 2)));
     return std::nullopt;
   }
@@ -187,10 +190,17 @@ class TemplateRun {
     }
     if (cleanedFolders_.insert(relative.parent_path().string()).second)
       RemoveStaleTemporaries(*parent);
+    const std::string filename = relative.filename().string();
+    const std::optional<ExistingFile> existing = parent->Existing(filename);
+    if (existing && !existing->writable && !settings_.force) {
+      const std::string refusal = msg::FileRefused(name, msg::kReadOnly);
+      Alert(refusal);
+      return refusal;
+    }
     std::string why;
-    std::optional<OutputFile> created =
-        OutputFile::Create(std::move(*parent), relative.filename().string(), &why);
+    std::optional<OutputFile> created = OutputFile::Create(std::move(*parent), filename, &why);
     if (!created) return msg::CannotCreate(name, why);
+    if (existing) created->KeepMode(existing->mode);
     file->emplace(std::move(*created));
     return std::nullopt;
   }
@@ -575,10 +585,10 @@ class TemplateRun {
     return std::nullopt;
   }
 
-  Failure RunDirective(std::string_view text) {
+  Failure RunDirective(const Substituted& line) {
     // The program reads what was written so far, so that file is finished first.
     if (Failure failure = CloseFile()) return failure;
-    SplitWords words = SplitProgramWords(text);
+    SplitWords words = SplitProgramWords(line);
     if (words.unclosedQuote) return msg::kRunUnclosedQuote;
     if (words.words.empty()) return msg::kRunEmpty;
     ProgramRun run;
@@ -594,7 +604,7 @@ class TemplateRun {
     const auto allowed = settings_.programs.find(run.program);
     if (allowed == settings_.programs.end()) return msg::ProgramNotAllowed(run.program);
     if (Failure failure = Folder()) return failure;
-    run.outcome = RunProgram(allowed->second.string(), run.arguments, *folder_);
+    run.outcome = RunProgram(allowed->second.string(), run.arguments, *folderHandle_);
     const bool started = run.outcome.started;
     std::string failure = msg::CannotRun(run.program, run.outcome.error);
     result_.programs.push_back(std::move(run));

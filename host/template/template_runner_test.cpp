@@ -514,6 +514,24 @@ TEST_F(TemplateRunnerTest, RunStartsOnlyAllowedProgramsWhenModelsMayRun) {
             "line 1: cannot run \"gone\": cannot start it: No such file or directory");
 }
 
+// An escape {%XX} is its byte, taken literally wherever the line is read.
+TEST_F(TemplateRunnerTest, EscapesAreTheirBytesTakenLiterally) {
+  settings.runModels = true;
+  settings.programs["echo"] = "/bin/echo";
+  const TemplateRunResult result =
+      Run("Set: transport = 1\n"
+          "File: {%7B}transport{%7D}{%20}\n"
+          "Text: {%7B}transport{%7D} {transport} {%7b}%41} {%4} {%zz}\n"
+          "Alert: \"say {%22}hi{%22}\"\n"
+          "Run: echo \"a{%22} {%22}--b\" c{%20}d {%22}\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_EQ(folder.Read("{transport} "), "{transport} 1 {%41} {%4} {%zz}\n");
+  EXPECT_THAT(alerts, ElementsAre("say \"hi\""));
+  ASSERT_EQ(result.programs.size(), 1u);
+  EXPECT_THAT(result.programs[0].arguments, ElementsAre("a\" \"--b", "c d", "\""));
+  EXPECT_EQ(ErrorOf(Run("Alert: {%22}x{%22}\n")), "line 1: Alert: wants its text in double quotes");
+}
+
 TEST_F(TemplateRunnerTest, EvaluatorFailuresAndThrowsBecomeErrors) {
   TemplateEvaluators evaluators;
   evaluators.evaluate = [](std::string_view text) -> ExpressionOutcome {
