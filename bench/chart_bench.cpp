@@ -5,6 +5,7 @@
 // The pictures and screenshots are left in the output folder (argument 1,
 // default build/chart_bench) to be looked at.
 //   chart_bench [FOLDER [KIND ...]]   KIND: color-map surface contours arrows
+//                                     big (every kind at 2000 x 2000)
 //                                     (only those, e.g. to profile one)
 #include <unistd.h>
 
@@ -32,9 +33,10 @@ using qevhost::ChartKind;
 using qevhost::MeshData;
 
 constexpr int kSide = 1000;
-constexpr double kGoalSeconds = 0.5;
-constexpr double kGoalMegabytes = 3.0;
-constexpr double kGoalPngSeconds = 2.0;
+constexpr int kBigSide = 2000;
+constexpr double kGoalSeconds = 0.5;  // to write any kind, at 1000 x 1000 and at 2000 x 2000
+constexpr double kGoalMegabytes = 0.3;
+constexpr double kGoalPngSeconds = 0.15;
 constexpr double kGoalShowSeconds = 2.0;
 
 // A smooth mound and valley with a little noise, so that contours wander;
@@ -185,6 +187,18 @@ int main(int argc, char** argv) {
       }
     }
     std::printf("\n");
+  }
+  // Every kind at 2000 x 2000: written within the same goal.
+  if (only.empty() || std::find(only.begin(), only.end(), "big") != only.end()) {
+    const MeshData big = MakeMesh(kBigSide);
+    for (const auto& [kind, name] : kinds) {
+      const auto start = Clock::now();
+      const qevhost::ChartPicture picture = qevhost::DrawChart(MakeChart(kind), big);
+      const double seconds = Seconds(start);
+      std::printf("%-10s at %d x %d: write %6.3f s (%4.2fx goal)  size %7.3f MB\n", name, kBigSide,
+                  kBigSide, seconds, seconds / kGoalSeconds,
+                  static_cast<double>(picture.svg.size()) / 1e6);
+    }
   }
   // Contours of pure noise: the time per cell should not grow with the mesh.
   if (!only.empty()) return 0;

@@ -19,6 +19,8 @@
 #include <utility>
 
 #include "bench/bench_clock.h"
+#include "bench/bench_host.h"
+#include "bench/valley_project.h"
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/expr/expression_compiler.h"
@@ -30,29 +32,6 @@ using qevbench::Clock;
 using qevbench::Seconds;
 
 namespace fs = std::filesystem;
-// The demo's valley site (examples/site/: a domain outline, conductivity
-// zones, a river, wells, recharge and a prescribed head), 5000 by 4000 model
-// units, on a grid of rows x columns blocks, so that arrays vary from block
-// to block and the lists have entries as in a real project.
-std::string SetupScript(int rows, int columns) {
-  std::string script = "new AQUINOX\ngrid " + std::to_string(rows) + " " + std::to_string(columns) +
-                       " " + std::to_string(5000.0 / columns) + " " +
-                       std::to_string(4000.0 / rows) + "\nedit\ntab \"Stresses/Solvers\"\n";
-  for (const char* package : {"RCH", "RIV", "WEL", "DRN", "GHB", "EVT", "TransportFlag"})
-    script += std::string("click ") + package + "\n";
-  script += "tab \"Time\"\n";
-  for (int period = 2; period <= 20; ++period) script += "row 1\nclick Insert\n";
-  script += "ok\nend\n";
-  const std::string site = QEV_EXAMPLES_DIR "/site/";
-  for (const auto& [layer, file] : {std::pair{"AQUINOX Domain Outline", "domain"},
-                                    {"Hydraulic Cond Unit1", "conductivity"},
-                                    {"Line River Unit1", "river"},
-                                    {"Wells Unit1", "wells"},
-                                    {"Recharge", "recharge"},
-                                    {"Prescribed Head Unit1", "prescribed_head"}})
-    script += std::string("import \"") + layer + "\" " + site + file + ".geojson\n";
-  return script;
-}
 
 // The array records of the written files: those written in full (an
 // INTERNAL record and a value per block) and those of one value (CONSTANT).
@@ -125,15 +104,11 @@ int main(int argc, char** argv) {
   const int rows = argc > 1 ? std::atoi(argv[1]) : 1000;
   const int columns = argc > 2 ? std::atoi(argv[2]) : rows;
   std::error_code ec;
-  const fs::path plugins =
-      fs::canonical("/proc/self/exe", ec).parent_path().parent_path() / "plugins";
-  qevhost::HostState& host = qevhost::HostState::Instance();
-  for (const std::string& failure : host.plugins().LoadDirectory(plugins.string()))
-    std::printf("plug-in: %s\n", failure.c_str());
+  qevhost::HostState& host = qevbench::HostWithBuiltPlugins();
 
   std::ostringstream out;
   qevhost::Session session(out, host);
-  std::istringstream setup(SetupScript(rows, columns));
+  std::istringstream setup(qevbench::ValleyProjectScript(rows, columns));
   if (!session.RunScript(setup)) {
     std::printf("export_bench: the project could not be set up:\n%s", out.str().c_str());
     return 1;

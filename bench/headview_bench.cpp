@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/bench_clock.h"
+#include "bench/bench_host.h"
 #include "bench/bench_listing.h"
 #include "bench/heap_tracking.h"
 #include "host/core/host_state.h"
@@ -69,10 +70,10 @@ int main(int argc, char** argv) {
   // The reader alone: the catalogue and every data set, best of three.
   std::vector<double> values(static_cast<std::size_t>(grid) * grid);
   double reader = 1e30;
-  long readerHeap = 0;
+  std::int64_t readerHeap = 0;
   for (int round = 0; round < 3; ++round) {
     qevbench::ResetHeapPeak();
-    const long heapBefore = qevbench::HeapBytes();
+    const std::int64_t heapBefore = qevbench::HeapBytes();
     const Clock::time_point start = Clock::now();
     qev::headview::ListingReader alone;
     alone.ListDataSets(listing.c_str());
@@ -81,12 +82,7 @@ int main(int argc, char** argv) {
     readerHeap = qevbench::HeapPeak() - heapBefore;
   }
 
-  std::error_code ec;
-  const std::filesystem::path plugins =
-      std::filesystem::canonical("/proc/self/exe", ec).parent_path().parent_path() / "plugins";
-  qevhost::HostState& host = qevhost::HostState::Instance();
-  for (const std::string& failure : host.plugins().LoadDirectory(plugins.string()))
-    std::printf("plug-in: %s\n", failure.c_str());
+  qevhost::HostState& host = qevbench::HostWithBuiltPlugins();
   std::ostringstream out;
   qevhost::Session session(out, host);
   std::istringstream setup("new AQUINOX\ngrid " + std::to_string(grid) + " " +
@@ -97,7 +93,7 @@ int main(int argc, char** argv) {
                          "\nanswer one 2\ncommand \"AQUINOX Post Proc...\"\n");
   const bool ready = session.RunScript(setup);
   const double residentBefore = ResidentMegabytes();
-  const long heapBefore = qevbench::HeapBytes();
+  const std::int64_t heapBefore = qevbench::HeapBytes();
   qevbench::ResetHeapPeak();
   const Clock::time_point start = Clock::now();
   const bool ran = ready && session.RunScript(run);

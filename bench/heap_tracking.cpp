@@ -8,25 +8,27 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
-std::atomic<long> heapBytes{0};
-std::atomic<long> heapPeak{0};
+std::atomic<std::int64_t> allocations{0};
+std::atomic<std::int64_t> heapBytes{0};
+std::atomic<std::int64_t> heapPeak{0};
 
 void Forget(void* p) {
-  if (p) heapBytes.fetch_sub(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
+  if (p)
+    heapBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)),
+                        std::memory_order_relaxed);
 }
 
 }  // namespace
 
 namespace qevbench {
 
-long Allocations() {
+std::int64_t Allocations() {
   return allocations.load();
 }
-long HeapBytes() {
+std::int64_t HeapBytes() {
   return heapBytes.load();
 }
-long HeapPeak() {
+std::int64_t HeapPeak() {
   return heapPeak.load();
 }
 void ResetHeapPeak() {
@@ -39,9 +41,10 @@ void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   void* p = std::malloc(size ? size : 1);
   if (!p) throw std::bad_alloc();
-  const long now = heapBytes.fetch_add(static_cast<long>(malloc_usable_size(p))) +
-                   static_cast<long>(malloc_usable_size(p));
-  for (long peak = heapPeak.load(); now > peak && !heapPeak.compare_exchange_weak(peak, now);) {
+  const std::int64_t now = heapBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(p))) +
+                           static_cast<std::int64_t>(malloc_usable_size(p));
+  for (std::int64_t peak = heapPeak.load();
+       now > peak && !heapPeak.compare_exchange_weak(peak, now);) {
   }
   return p;
 }

@@ -154,15 +154,15 @@ int main(int argc, char** argv) {
   // the three baselines; then the user's operations.
   double catalogue = 1e30, scanRead = 1e30, iostream = 1e30, fromChars = 1e30, floor = 1e30;
   double chooseLast = 1e30, chooseAll = 1e30, converting = 1e30;
-  long readerAllocations = 0, readerHeap = 0;
+  std::int64_t readerAllocations = 0, readerHeap = 0;
   int ourCount = 0, streamCount = 0;
   std::vector<double> ours(static_cast<std::size_t>(grid) * grid);
   std::vector<double> scanned(ours.size()), passed(ours.size());
   double sum = 0;
   for (int round = 0; round < kRounds; ++round) {
-    const long allocationsBefore = qevbench::Allocations();
+    const std::int64_t allocationsBefore = qevbench::Allocations();
     qevbench::ResetHeapPeak();
-    const long heapBefore = qevbench::HeapBytes();
+    const std::int64_t heapBefore = qevbench::HeapBytes();
     qev::headview::ListingReader reader;
     Best(catalogue, [&] { reader.ListDataSets(path.c_str()); });
     ourCount = reader.Count();
@@ -225,9 +225,9 @@ int main(int argc, char** argv) {
       " the start: %s\n",
       ourCount, streamCount, agree ? "yes" : "NO");
   std::printf(
-      "reader: %ld allocations for a catalogue and a data set (none per value), %.1f MB heap at"
+      "reader: %lld allocations for a catalogue and a data set (none per value), %.1f MB heap at"
       " most beside the %.1f MB value array; peak RSS %.1f MB%s\n",
-      readerAllocations, readerHeap / 1e6, ours.size() * sizeof(double) / 1e6,
+      static_cast<long long>(readerAllocations), static_cast<double>(readerHeap) / 1e6, ours.size() * sizeof(double) / 1e6,
       usage.ru_maxrss / 1024.0, sum == 0 ? " " : "");
   return agree ? 0 : 1;
 }

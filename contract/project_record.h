@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace qev {
@@ -54,10 +55,16 @@ struct BuiltInDefaultsOnly {};
 
 // Table entries beyond the built-in defaults start zeroed; copy and
 // assignment transfer all entries of every table, in use or not.
+// The first word of every record. The host hands out whatever project is
+// open, so a reader looks for it before it takes the data for a record.
+inline constexpr uint32_t kProjectRecordTag = 0x58515541;  // "AQUX"
+
 struct ProjectRecord {
   // Built-in defaults, then the value file beside the aquinox module.
   ProjectRecord();
   explicit ProjectRecord(BuiltInDefaultsOnly);
+
+  uint32_t typeTag = kProjectRecordTag;
 
   // Time discretisation
   int32_t NPER = 1;
@@ -220,5 +227,22 @@ struct ProjectRecord {
   int32_t TRX_MAXIT = 100;
   int32_t TRX_NCXIT = 2;
 };
+
+// What a plug-in says when the open project is not one of these records.
+inline constexpr char kForeignProjectAlert[] =
+    "The open project is not an AQUINOX project: its model settings cannot be read.";
+
+// The record behind a project data pointer from the host; null when there is
+// none or the open project is of another type. Only the first word is read,
+// which every project type's data has.
+inline const ProjectRecord* AsProjectRecord(const void* project) {
+  if (project == nullptr) return nullptr;
+  uint32_t tag = 0;
+  std::memcpy(&tag, project, sizeof tag);
+  return tag == kProjectRecordTag ? static_cast<const ProjectRecord*>(project) : nullptr;
+}
+inline ProjectRecord* AsProjectRecord(void* project) {
+  return const_cast<ProjectRecord*>(AsProjectRecord(static_cast<const void*>(project)));
+}
 
 }  // namespace qev

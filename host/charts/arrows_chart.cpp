@@ -56,10 +56,14 @@ ChartPicture DrawArrows(const ChartInput& input) {
 
   // Squares compared, one root: values stop short of 1e30, so no square overflows.
   double fastestSquared = 0.0;
+  std::size_t missing = 0;
   for (std::size_t n = 0; n < mesh.x.size(); ++n) {
     const double u = xs->values[n];
     const double v = ys->values[n];
-    if (HasValue(u) && HasValue(v)) fastestSquared = std::max(fastestSquared, u * u + v * v);
+    if (HasValue(u) && HasValue(v))
+      fastestSquared = std::max(fastestSquared, u * u + v * v);
+    else
+      ++missing;
   }
   const double fastest = std::sqrt(fastestSquared);
   Box box = NodeBox(mesh);
@@ -101,7 +105,7 @@ ChartPicture DrawArrows(const ChartInput& input) {
 
   DrawAxes(svg, map, kMapXTitle, kMapYTitle);
   if (fastest > 0.0) {
-    const PixelRect legend = LegendArea(map.drawn(), kLegendWidth);
+    const PixelRect legend = DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), missing);
     svg.BeginGroup("class=\"legend\"");
     const std::string title = "Reference arrow, " + QuantityTitle("Velocity");
     double y = legend.top + DrawLegendTitle(svg, legend, title) + 12;

@@ -211,8 +211,10 @@ void DrawSourceNodes(SvgWriter& svg, const MeshData& mesh, const DataToPixel& ma
 }
 
 void DrawNodeDots(SvgWriter& svg, const std::vector<Px>& at, const PixelRect& area) {
-  svg.BeginGroup("class=\"nodes\" fill=\"#404040\" fill-opacity=\"0.35\"");
-  for (std::size_t n : ThinnedPoints(at, area, kNodeSpacing)) svg.Circle(at[n], 0.9, "");
+  std::vector<Px> dots;
+  for (std::size_t n : ThinnedPoints(at, area, kNodeSpacing)) dots.push_back(at[n]);
+  svg.BeginGroup("class=\"nodes\"");
+  svg.Dots(dots, 0.9, "stroke=\"#404040\" stroke-opacity=\"0.35\"");
   svg.EndGroup();
 }
 
@@ -278,6 +280,18 @@ std::vector<Rgb> BandColors(std::size_t bands) {
         RampColor(bands == 1 ? 0.5 : static_cast<double>(k) / static_cast<double>(bands - 1)));
   }
   return colors;
+}
+
+PixelRect DrawNoValueCount(SvgWriter& svg, PixelRect legend, std::size_t nodes) {
+  if (nodes == 0 || legend.height < 80) return legend;
+  const double y = legend.bottom() - 24;
+  svg.BeginGroup("class=\"no-value\"");
+  svg.Rect(legend.left, y - 9, 18, 12, "fill=\"#ffffff\" stroke=\"#8c8c8c\" stroke-width=\"1\"");
+  svg.Text({legend.left + 26, y + 1}, "no value:", kLabelStyle);
+  svg.Text({legend.left + 26, y + 1 + kLineHeight},
+           std::to_string(nodes) + (nodes == 1 ? " node" : " nodes"), kLabelStyle);
+  svg.EndGroup();
+  return {legend.left, legend.top, legend.width, legend.height - 40};
 }
 
 }  // namespace qevhost

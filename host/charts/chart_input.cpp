@@ -36,6 +36,7 @@ bool LoadField(const ChartInput& input, std::string_view name, TriangleField* fi
     return false;
   }
   field->range = RangeOf(field->set->values);
+  field->missing = NoValueCount(field->set->values);
   if (std::isnan(field->range.low)) {
     *reason = "value set \"" + std::string(name) + "\" holds no values";
     return false;

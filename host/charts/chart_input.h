@@ -35,6 +35,7 @@ struct TriangleField {
   const ValueSet* set = nullptr;
   std::vector<std::array<int32_t, 3>> triangles;
   ValueRange range;
+  std::size_t missing = 0;  // nodes without a value
 };
 
 // False with the reason set when the set is missing, the layer has no

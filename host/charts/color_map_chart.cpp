@@ -80,8 +80,8 @@ ChartPicture DrawColorMap(const ChartInput& input) {
   if (chart.overlaySourceData) DrawNodeDots(svg, at, map.drawn());
   DrawAxes(svg, map, kMapXTitle, kMapYTitle);
   if (chart.showLegend)
-    DrawBandLegend(svg, LegendArea(map.drawn(), kLegendWidth), levels, colors,
-                   LegendTitle(chart.value));
+    DrawBandLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
+                   levels, colors, LegendTitle(chart.value));
   picture.svg = svg.Finish();
   return picture;
 }

@@ -250,7 +250,8 @@ ChartPicture DrawContourMap(const ChartInput& input) {
 
   if (chart.overlaySourceData) DrawSourceNodes(svg, input.mesh, map);
   DrawAxes(svg, map, kMapXTitle, kMapYTitle);
-  DrawLevelLegend(svg, LegendArea(map.drawn(), kLegendWidth), levels, levelColors,
+  DrawLevelLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
+                  levels, levelColors,
                   chart.value.empty() ? std::string("Levels") : LegendTitle(chart.value));
   picture.svg = svg.Finish();
   return picture;

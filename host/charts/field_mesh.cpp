@@ -82,6 +82,11 @@ const ValueSet* FindValueSet(const MeshData& mesh, std::string_view name) {
   return nullptr;
 }
 
+std::size_t NoValueCount(std::span<const double> values) {
+  return static_cast<std::size_t>(
+      std::count_if(values.begin(), values.end(), [](double v) { return !HasValue(v); }));
+}
+
 ValueRange RangeOf(std::span<const double> values) {
   ValueRange range{kNaN, kNaN};
   for (double value : values) {

@@ -24,6 +24,9 @@ inline bool HasValue(double value) {
   return std::abs(value) < 1e30;
 }
 
+// How many of the values have none.
+std::size_t NoValueCount(std::span<const double> values);
+
 const ValueSet* FindValueSet(const MeshData& mesh, std::string_view name);
 
 // Low and high of the values that have one; NaN for both when none has.

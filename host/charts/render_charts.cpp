@@ -4,9 +4,14 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <system_error>
 
 #include "host/charts/chart_kinds.h"
+#include "host/charts/svg_writer.h"
+#include "host/core/console_interrupt.h"
+#include "host/core/project_file.h"
 
 namespace qevhost {
 namespace {
@@ -27,26 +32,6 @@ std::string_view FileKind(ChartKind kind) {
   return "chart";
 }
 
-// The file appears only once all of it is on disk.
-std::string WriteWhole(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::path partial = file;
-  partial += ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(partial, ignored);
-      return "cannot write " + file.string();
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(partial, file, error);
-  if (error) return "cannot write " + file.string() + ": " + error.message();
-  return {};
-}
-
 // A name this renderer gives: "chart-NN-KIND.svg".
 bool IsChartPictureName(const std::string& name) {
   if (name.size() < 14 || name.compare(0, 6, "chart-") != 0) return false;
@@ -56,12 +41,22 @@ bool IsChartPictureName(const std::string& name) {
   return name.compare(name.size() - 4, 4, ".svg") == 0;
 }
 
+// A picture an earlier render wrote, not another file that took its name.
+bool IsOwnPicture(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string start(kSvgStart.size(), '\0');
+  in.read(start.data(), static_cast<std::streamsize>(start.size()));
+  return in && start == kSvgStart;
+}
+
 void RemoveOlderPictures(const std::filesystem::path& folder, RenderedCharts& result) {
   std::error_code error;
   std::vector<std::filesystem::path> older;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::filesystem::path& file = entry.path();
-    if (!entry.is_regular_file(error) || !IsChartPictureName(file.filename().string())) continue;
+    if (!entry.is_regular_file(error) || !IsChartPictureName(file.filename().string()) ||
+        !IsOwnPicture(file))
+      continue;
     if (std::find(result.files.begin(), result.files.end(), file) == result.files.end())
       older.push_back(file);
   }
@@ -98,7 +93,8 @@ std::string ChartFileName(std::size_t index, ChartKind kind) {
 }
 
 RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
-                            const std::filesystem::path& folder, PictureSize size) {
+                            const std::filesystem::path& folder, PictureSize size,
+                            const NoValues& noValues, bool force) {
   RenderedCharts result;
   const HostLayer* maps = model.Layer(mapsLayer);
   if (maps == nullptr) {
@@ -116,7 +112,9 @@ RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
     return result;
   }
   const std::vector<Chart>& charts = maps->charts();
+  std::map<int32_t, std::unique_ptr<MeshData>> maskedSources;
   for (std::size_t i = 0; i < charts.size(); ++i) {
+    if (InterruptRequested()) return result.interrupted = true, result;
     const Chart& chart = charts[i];
     const std::string name = ChartFileName(i, chart.kind);
     const std::string which = name + " (" + std::string(ChartKindName(chart.kind)) + " chart): ";
@@ -127,13 +125,21 @@ RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
           (source == nullptr ? "\" does not exist" : "\" is not a Data layer"));
       continue;
     }
-    ChartPicture picture = DrawChart(chart, source->mesh(), size);
+    // Masked once per data layer, and only when some value is a no-value.
+    auto masked = maskedSources.find(source->handle());
+    if (masked == maskedSources.end())
+      masked =
+          maskedSources.emplace(source->handle(), WithoutNoValues(source->mesh(), noValues)).first;
+    ChartPicture picture =
+        DrawChart(chart, masked->second ? *masked->second : source->mesh(), size);
     if (picture.svg.empty()) {
       result.skipped.push_back(which + picture.reason);
       continue;
     }
     const std::filesystem::path file = folder / name;
-    if (std::string failed = WriteWhole(file, picture.svg); !failed.empty()) {
+    const ReplaceRules rules{force, kSvgStart, "a picture render wrote"};
+    if (std::string failed = SaveFileAtomically(file.string(), picture.svg, rules);
+        !failed.empty()) {
       result.skipped.push_back(which + failed);
       continue;
     }

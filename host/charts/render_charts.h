@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/charts/chart_input.h"
+#include "host/charts/no_values.h"
 #include "host/model/layer_model.h"
 
 namespace qevhost {
@@ -24,13 +25,19 @@ struct RenderedCharts {
   std::vector<std::string> skipped;            // one line per chart not drawn, saying why
   std::vector<std::filesystem::path> removed;  // older chart pictures this render did not write
   std::string error;                           // why nothing at all could be done
+  bool interrupted = false;  // Ctrl-C stopped it between two charts: nothing was removed
 };
 
 // Writes the pictures of every chart of the maps layer into the folder
 // (made when missing). Each file is written whole or not at all; chart
 // pictures of an earlier render that this one did not write are removed, so
-// the folder never mixes two renders. Other files are left alone.
+// the folder never mixes two renders. Other files are left alone: a file of
+// a picture's name that is not a picture the host drew is not replaced (a
+// skipped chart says so) unless `force`, and never removed. Values that
+// `noValues` matches are drawn as none: blank, out of scales, contours and
+// arrows, and counted in the legend.
 RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
-                            const std::filesystem::path& folder, PictureSize size = {});
+                            const std::filesystem::path& folder, PictureSize size = {},
+                            const NoValues& noValues = NoValues(), bool force = false);
 
 }  // namespace qevhost

@@ -10,6 +10,7 @@
 #include "host/charts/colors.h"
 #include "host/charts/png_image.h"
 #include "host/charts/svg_check.h"
+#include "host/charts/svg_writer.h"
 #include "testing/file_text.h"
 
 namespace qevhost {
@@ -69,7 +70,7 @@ TEST_F(RenderChartsTest, ColorMapFillsSpanTheScaleWithLegendAxesAndNodes) {
   EXPECT_EQ(testing::Count(legend, "<rect"), 9u);  // eight classes and the frame
   for (const char* label : {">10<", ">18<", ">26<"}) EXPECT_THAT(legend, HasSubstr(label));
   EXPECT_THAT(svg, HasSubstr("class=\"axes\""));
-  EXPECT_EQ(testing::Count(testing::Group(svg, "<g class=\"nodes\""), "<circle"), 30u);
+  EXPECT_EQ(testing::Count(testing::Group(svg, "<g class=\"nodes\""), "h0"), 30u);
   EXPECT_THAT(svg, HasSubstr(">Head</text>"));
 }
 
@@ -186,16 +187,28 @@ TEST_F(RenderChartsTest, NoTextCrossesTheEdgeOfAnySize) {
     }
 }
 
-TEST_F(RenderChartsTest, ARenderIntoAUsedFolderReplacesOnlyTheChartPictures) {
+TEST_F(RenderChartsTest, ARenderIntoAUsedFolderReplacesOnlyItsOwnPictures) {
   std::filesystem::create_directories(folder);
-  std::ofstream(folder / "chart-09-arrows.svg") << "<svg/>";
+  const std::string older = std::string(kSvgStart) + "width=\"1\" height=\"1\"></svg>\n";
+  std::ofstream(folder / "chart-09-arrows.svg") << older;
+  std::ofstream(folder / "chart-08-arrows.svg") << "<svg/>";  // someone else's
   std::ofstream(folder / "notes.txt") << "mine";
-  const RenderedCharts rendered = RenderCharts(charts.model, charts.maps, folder);
-  EXPECT_EQ(rendered.files.size(), 5u);
+  const std::string first = "chart-01-contour-map.svg";
+  std::ofstream(folder / first) << "mine too";
+  RenderedCharts rendered = RenderCharts(charts.model, charts.maps, folder);
+  EXPECT_EQ(rendered.files.size(), 4u);
+  ASSERT_EQ(rendered.skipped.size(), 1u);
+  EXPECT_THAT(rendered.skipped[0], HasSubstr("is not a picture render wrote, so it was not "
+                                             "replaced (write --force to replace it)"));
+  EXPECT_EQ(ReadFile(folder / first), "mine too");
   ASSERT_EQ(rendered.removed.size(), 1u);
   EXPECT_EQ(rendered.removed[0].filename(), "chart-09-arrows.svg");
-  EXPECT_FALSE(std::filesystem::exists(folder / "chart-09-arrows.svg"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "chart-08-arrows.svg"));
   EXPECT_TRUE(std::filesystem::exists(folder / "notes.txt"));
+
+  rendered = RenderCharts(charts.model, charts.maps, folder, {}, {}, true);
+  EXPECT_EQ(rendered.files.size(), 5u);
+  EXPECT_EQ(ReadFile(folder / first).substr(0, kSvgStart.size()), kSvgStart);
 }
 
 // A dense mesh still reads: node dots and arrows are thinned to a few pixels apart,
@@ -219,8 +232,7 @@ TEST_F(RenderChartsTest, DenseMeshesAreThinnedAndArrowsSizedToThePlot) {
   model.AddCharts(maps, text);
   const auto& drawn = model.Layer(maps)->charts();
   const std::string colorMap = DrawChart(drawn.at(0), model.Layer(data)->mesh()).svg;
-  const std::size_t dots =
-      testing::Count(testing::Group(colorMap, "<g class=\"nodes\""), "<circle");
+  const std::size_t dots = testing::Count(testing::Group(colorMap, "<g class=\"nodes\""), "h0");
   EXPECT_GT(dots, 1000u);
   EXPECT_LT(dots, 20000u) << "40000 nodes, one dot per few pixels";
   // More cells than pixels: the classes are one embedded image under the vector legend.
@@ -228,7 +240,7 @@ TEST_F(RenderChartsTest, DenseMeshesAreThinnedAndArrowsSizedToThePlot) {
   if (CanEncodePng()) {
     EXPECT_THAT(colorMap, HasSubstr("<image "));
     EXPECT_THAT(colorMap, HasSubstr("href=\"data:image/png;base64,iVBORw0KGgo"));
-    EXPECT_EQ(colorMap.find("<path d="), std::string::npos);
+    EXPECT_EQ(field.find("<path d="), std::string::npos);
   } else {
     EXPECT_THAT(field, HasSubstr("<path d="));
   }
@@ -239,7 +251,7 @@ TEST_F(RenderChartsTest, DenseMeshesAreThinnedAndArrowsSizedToThePlot) {
   surface.showColor = surface.addShading = surface.overlaySourceData = true;
   const std::string relief = DrawChart(surface, model.Layer(data)->mesh()).svg;
   EXPECT_EQ(testing::Count(relief, "<image "), CanEncodePng() ? 1u : 0u);
-  EXPECT_LT(testing::Count(testing::Group(relief, "<g class=\"nodes\""), "<circle"), 20000u);
+  EXPECT_LT(testing::Count(testing::Group(relief, "<g class=\"nodes\""), "h0"), 20000u);
   const std::string arrows = DrawChart(drawn.at(1), model.Layer(data)->mesh()).svg;
   const std::size_t count = testing::Count(arrows, "class=\"arrow\"");
   EXPECT_GT(count, 100u);

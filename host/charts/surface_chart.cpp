@@ -234,8 +234,8 @@ ChartPicture DrawSurface(const ChartInput& input) {
     svg.EndGroup();
   }
   if (legend)
-    DrawBandLegend(svg, LegendArea(map.drawn(), kLegendWidth), levels, colors,
-                   LegendTitle(colorName));
+    DrawBandLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
+                   levels, colors, LegendTitle(colorName));
   picture.svg = svg.Finish();
   return picture;
 }

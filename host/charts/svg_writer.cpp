@@ -16,10 +16,12 @@ bool Finite(Px point) {
   return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
+int64_t Hundredths(double value) {
+  return static_cast<int64_t>(std::llround(std::clamp(value, -kBound, kBound) * 100));
+}
+
 // Hundredths as a whole number: big charts write millions of coordinates.
-void AppendNumber(std::string& out, double value) {
-  const auto hundredths =
-      static_cast<int64_t>(std::llround(std::clamp(value, -kBound, kBound) * 100));
+void AppendHundredths(std::string& out, int64_t hundredths) {
   uint64_t magnitude = static_cast<uint64_t>(hundredths < 0 ? -hundredths : hundredths);
   char buffer[24];
   char* end = buffer + sizeof buffer;
@@ -37,6 +39,10 @@ void AppendNumber(std::string& out, double value) {
   } while (magnitude != 0);
   if (hundredths < 0) *--at = '-';
   out.append(at, static_cast<std::size_t>(end - at));
+}
+
+void AppendNumber(std::string& out, double value) {
+  AppendHundredths(out, Hundredths(value));
 }
 
 void AppendBase64(std::string& out, std::string_view bytes) {
@@ -112,11 +118,8 @@ const std::string& SvgPath::data() {
 SvgWriter::SvgWriter(int width, int height, std::string_view title) {
   const std::string w = std::to_string(width);
   const std::string h = std::to_string(height);
-  out_ =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-      "width=\"" +
-      w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n<title>" + XmlText(title) +
-      "</title>\n";
+  out_ = std::string(kSvgStart) + "width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w +
+         " " + h + "\">\n<title>" + XmlText(title) + "</title>\n";
   Rect(0, 0, width, height, "fill=\"#ffffff\"");
 }
 
@@ -133,6 +136,38 @@ void SvgWriter::Line(Px from, Px to, std::string_view style) {
 void SvgWriter::Circle(Px center, double radius, std::string_view style) {
   if (!Finite(center) || !std::isfinite(radius) || radius < 0) return;
   Element("circle", {{"cx", center.x}, {"cy", center.y}, {"r", radius}}, style);
+}
+
+void SvgWriter::Dots(const std::vector<Px>& centres, double radius, std::string_view style) {
+  if (!std::isfinite(radius) || radius <= 0) return;
+  // Each dot a subpath of no length with round caps, moved to from the one
+  // before in whole hundredths, so the moves add up to the centres exactly.
+  std::string data;
+  data.reserve(centres.size() * 12);
+  bool first = true;
+  int64_t lastX = 0, lastY = 0;
+  for (const Px& c : centres) {
+    if (!Finite(c)) continue;
+    const int64_t x = Hundredths(c.x), y = Hundredths(c.y);
+    data += first ? 'M' : 'm';
+    AppendHundredths(data, first ? x : x - lastX);
+    data += ' ';
+    AppendHundredths(data, first ? y : y - lastY);
+    data += "h0";
+    lastX = x, lastY = y;
+    first = false;
+  }
+  if (data.empty()) return;
+  out_ += "<path d=\"";
+  out_ += data;
+  out_ += "\" fill=\"none\" stroke-linecap=\"round\" stroke-width=\"";
+  AppendNumber(out_, 2 * radius);
+  out_ += '"';
+  if (!style.empty()) {
+    out_ += ' ';
+    out_ += style;
+  }
+  out_ += " />\n";
 }
 
 void SvgWriter::Element(std::string_view tag,

@@ -17,6 +17,11 @@ struct Px {
 };
 
 // Path data of straight segments; a subpath holding a non-finite point is dropped whole.
+// How every picture the host draws begins: what `map` and `render` look
+// for before they replace a file.
+inline constexpr std::string_view kSvgStart =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+
 class SvgPath {
  public:
   void MoveTo(Px point);
@@ -41,6 +46,9 @@ class SvgWriter {
   void Rect(double x, double y, double width, double height, std::string_view style);
   void Line(Px from, Px to, std::string_view style);
   void Circle(Px center, double radius, std::string_view style);
+  // Round dots of one size and colour (a stroke in `style`) as one path: a
+  // big mesh's node dots in a fraction of the bytes of as many circles.
+  void Dots(const std::vector<Px>& centres, double radius, std::string_view style);
   void Polyline(const std::vector<Px>& points, std::string_view style);
   void Polygon(const std::vector<Px>& points, std::string_view style);
   void Path(SvgPath& path, std::string_view style);

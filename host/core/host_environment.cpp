@@ -7,13 +7,6 @@
 #include "host/expr/expression_compiler.h"
 
 namespace qevhost {
-namespace {
-
-// Formulas that name each other in a ring would never end.
-constexpr int kMaxFormulaDepth = 32;
-
-}  // namespace
-
 Value ParameterValue(const std::string& text, bool integer) {
   if (text.empty()) return Value::NA();
   errno = 0;
@@ -105,6 +98,21 @@ void HostEnvironment::CountObjectsInRow(NameRef name, ObjectKindMask kinds, int3
   site_.CountRow(*layer, name.parameter, kinds, row, columns, out);
 }
 
+Value HostEnvironment::NthObjectInBlock(NameRef name, int32_t n, ObjectKindMask kinds,
+                                        const Block& block) {
+  const HostLayer* layer = nullptr;
+  int32_t handle = 0;
+  const Parameter* p = Resolve(name, layer, handle);
+  if (p == nullptr || p->kind != ParameterKind::Layer || !HoldsObjects(*layer)) return Value::NA();
+  return site_.Nth(*layer, handle, n, kinds, block);
+}
+
+int32_t HostEnvironment::MostObjectsInBlock(NameRef name, ObjectKindMask kinds) {
+  const HostLayer* layer = state_.layers().Layer(name.layer);
+  if (layer == nullptr || !HoldsObjects(*layer)) return 0;
+  return site_.Most(*layer, name.parameter, kinds);
+}
+
 double HostEnvironment::MeasureInBlock(NameRef name, ObjectKind kind, const Block& block) {
   const HostLayer* layer = state_.layers().Layer(name.layer);
   if (layer == nullptr || !HoldsObjects(*layer)) return 0.0;
@@ -135,7 +143,22 @@ void HostEnvironment::RowValuesOf(NameRef name, int32_t row, std::span<const int
   for (std::size_t k = 0; k < columns.size(); ++k) out.Set(k, value);
 }
 
-const CompiledExpression* HostEnvironment::Formula(int32_t parameter, const std::string& formula) {
+bool HostEnvironment::NameCallsPluginFunctions(NameRef name) const {
+  const HostLayer* layer = nullptr;
+  int32_t handle = 0;
+  const Parameter* p = Resolve(name, layer, handle);
+  if (p == nullptr || p->kind != ParameterKind::Block || compiling_ >= kMaxFormulaDepth)
+    return false;
+  // A formula on a cycle is met again while it compiles: it has no
+  // compiled form yet and counts as calling none.
+  ++compiling_;
+  const CompiledExpression* formula = Formula(handle, p->value);
+  --compiling_;
+  return formula != nullptr && formula->CallsPluginFunctions();
+}
+
+const CompiledExpression* HostEnvironment::Formula(int32_t parameter,
+                                                   const std::string& formula) const {
   auto [it, fresh] = formulas_.try_emplace(parameter);
   CachedFormula& cached = it->second;
   if (fresh || cached.text != formula) {

@@ -17,6 +17,10 @@ class HostState;
 class HostLayer;
 struct Parameter;
 
+// How many Block formulas deep an evaluation follows one formula reading
+// another; past it a value is $N/A, so rings of formulas end.
+inline constexpr int kMaxFormulaDepth = 32;
+
 class HostEnvironment : public ExpressionEnvironment {
  public:
   explicit HostEnvironment(HostState& state);
@@ -34,11 +38,15 @@ class HostEnvironment : public ExpressionEnvironment {
   // Block parameter's formula is evaluated over the row.
   void RowValuesOf(NameRef name, int32_t row, std::span<const int32_t> columns,
                    RowValues& out) override;
+  bool NameCallsPluginFunctions(NameRef name) const override;
   Value InterpolatedValueOf(NameRef name, const Block& block) override;
   int32_t CountObjectsInBlock(NameRef name, ObjectKindMask kinds, const Block& block) override;
   void CountObjectsInRow(NameRef name, ObjectKindMask kinds, int32_t row,
                          std::span<const int32_t> columns, RowValues& out) override;
   double MeasureInBlock(NameRef name, ObjectKind kind, const Block& block) override;
+  Value NthObjectInBlock(NameRef name, int32_t n, ObjectKindMask kinds,
+                         const Block& block) override;
+  int32_t MostObjectsInBlock(NameRef name, ObjectKindMask kinds) override;
   bool BlockIsActive(const Block& block) override;
   const Grid& grid() const override;
   void FreeHostText(char* text) override;
@@ -52,7 +60,7 @@ class HostEnvironment : public ExpressionEnvironment {
   const Parameter* Resolve(NameRef name, const HostLayer*& layer, int32_t& handle) const;
   Value FormulaValue(int32_t parameter, const std::string& formula, const Block* block);
   // The compiled formula of a Block parameter, null when it does not compile.
-  const CompiledExpression* Formula(int32_t parameter, const std::string& formula);
+  const CompiledExpression* Formula(int32_t parameter, const std::string& formula) const;
 
   struct CachedFormula {
     std::string text;
@@ -60,8 +68,10 @@ class HostEnvironment : public ExpressionEnvironment {
   };
   HostState& state_;
   SiteValues site_;
-  std::unordered_map<int32_t, CachedFormula> formulas_;
+  // Filled while compiling too: a formula asks about the formulas it names.
+  mutable std::unordered_map<int32_t, CachedFormula> formulas_;
   int depth_ = 0;
+  mutable int compiling_ = 0;  // formulas compiled for the names of the one compiling
 };
 
 // A parameter's stored value text ("1", "0.1", "1.E-5", "$N/A") as a value

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "host/charts/no_values.h"
 #include "host/core/dialog_answers.h"
 #include "host/core/host_memory.h"
 #include "host/core/trace.h"
@@ -42,6 +43,9 @@ class HostState {
   ProjectSlot& project() { return project_; }
   LayerModel& layers() { return layers_; }
   Grid& grid() { return grid_; }
+  // The project's coordinate reference as the modeller gave it (`crs`), empty
+  // for none; saved with the project.
+  std::string& crs() { return crs_; }
   // Objects by grid block, per layer, kept while the grid and the layer's
   // objects stay the same.
   ObjectIndexCache& objectIndexes() { return objectIndexes_; }
@@ -54,6 +58,8 @@ class HostState {
 
   DialogAnswers& answers() { return answers_; }
   HostSettings& settings() { return settings_; }
+  // The values the charts and `data` take for no value (`no-values`).
+  NoValues& noValues() { return noValues_; }
   // The template the last export composed, for the session's `template`.
   std::string& lastTemplate() { return lastTemplate_; }
 
@@ -73,10 +79,12 @@ class HostState {
   ProjectSlot project_;
   LayerModel layers_;
   Grid grid_;
+  std::string crs_;
   ObjectIndexCache objectIndexes_;
   DialogAnswers answers_;
   HostSettings settings_;
   std::string lastTemplate_;
+  NoValues noValues_;
   bool changed_ = false;
   std::function<void(const std::string&)> output_;
 };

@@ -11,6 +11,7 @@
 //   layers <bytes>\n<text>\n
 //   contents <bytes>\n<text>\n
 //   objects <bytes>\n<text>\n        (files written before objects existed lack it)
+//   crs <bytes>\n<text>\n            the coordinate reference, only when one is set
 //   end
 #pragma once
 
@@ -31,6 +32,7 @@ struct ProjectFile {
   std::string layers;     // description text of the whole stack
   std::string contents;   // data and maps layers (host/model/layer_contents.h)
   std::string objects;    // information and domain layers (host/model/object_text.h)
+  std::string crs;        // the coordinate reference as given; empty for none
   bool operator==(const ProjectFile&) const = default;
 };
 
@@ -38,9 +40,20 @@ std::string WriteProjectFile(const ProjectFile& file);
 // Nullopt, with the reason, for a text that is not a whole project file.
 std::optional<ProjectFile> ReadProjectFile(const std::string& text, std::string& reason);
 
+// What a save may replace.
+struct ReplaceRules {
+  bool force = false;         // --force: also a read-only file, and one not of ownStart
+  std::string_view ownStart;  // when set, the file replaced must begin with it
+  std::string_view ownWhat;   // what such a file is, for the refusal
+};
+
 // Writes to a temporary file beside `path` and renames it over, so a failure
-// midway keeps the old file. Empty on success, else why not.
-std::string SaveFileAtomically(const std::string& path, const std::string& text);
+// midway keeps the old file. A link is followed to the file it names, which
+// is replaced in its own folder; the file keeps the permissions of the one it
+// replaces; a read-only file, or one the rules do not own, is refused unless
+// forced. Empty on success, else why not.
+std::string SaveFileAtomically(const std::string& path, const std::string& text,
+                               const ReplaceRules& rules = {});
 // A project file, grid, layers, site objects and all, is never larger than
 // this; `open` refuses a larger one before reading it.
 inline constexpr std::size_t kMaxProjectFileBytes = std::size_t{1} << 30;

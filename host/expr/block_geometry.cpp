@@ -60,6 +60,22 @@ double SegmentLengthInBox(Vertex a, Vertex b, double left, double bottom, double
   return (t1 - t0) * std::hypot(dx, dy);
 }
 
+double SegmentLengthInBlock(Vertex a, Vertex b, double left, double bottom, double right,
+                            double top, SharedSides shared) {
+  const double length = SegmentLengthInBox(a, b, left, bottom, right, top);
+  if (length == 0.0) return 0.0;
+  // Only a segment exactly on a side lies in both closed boxes.
+  const auto overlap = [](double p, double q, double low, double high) {
+    return std::max(0.0, std::min(std::max(p, q), high) - std::max(std::min(p, q), low));
+  };
+  double halved = 0.0;
+  if (a.x == b.x && ((shared.left && a.x == left) || (shared.right && a.x == right)))
+    halved = overlap(a.y, b.y, bottom, top);
+  if (a.y == b.y && ((shared.bottom && a.y == bottom) || (shared.top && a.y == top)))
+    halved = overlap(a.x, b.x, left, right);
+  return length - halved / 2.0;
+}
+
 double PolygonAreaInBox(const std::vector<Vertex>& outline, double left, double bottom,
                         double right, double top) {
   // The outline cut by each box edge in turn keeps the part inside it.

@@ -31,6 +31,15 @@ bool SegmentTouchesBox(Vertex a, Vertex b, double left, double bottom, double ri
 
 // The length of the segment ab inside the box.
 double SegmentLengthInBox(Vertex a, Vertex b, double left, double bottom, double right, double top);
+// The sides of a block's box that it shares with a neighbouring block.
+struct SharedSides {
+  bool left = false, bottom = false, right = false, top = false;
+};
+// SegmentLengthInBox, where a part lying on a shared side counts half: a
+// line along a grid line gives each of the two blocks half its length, so
+// its length counts once in all.
+double SegmentLengthInBlock(Vertex a, Vertex b, double left, double bottom, double right,
+                            double top, SharedSides shared);
 // The area the outline (a simple polygon) and the box have in common.
 double PolygonAreaInBox(const std::vector<Vertex>& outline, double left, double bottom,
                         double right, double top);

@@ -22,6 +22,8 @@ constexpr BuiltinFunction kBuiltins[] = {
     {"Interpolate", Builtin::Interpolate, 1, 1, true},
     {"LengthInBlock", Builtin::LengthInBlock, 1, 1, true},
     {"AreaInBlock", Builtin::AreaInBlock, 1, 1, true},
+    {"NthObjectInBlock", Builtin::NthObjectInBlock, 2, kAnyNumber, true},
+    {"MostObjectsInBlock", Builtin::MostObjectsInBlock, 1, kAnyNumber, true},
 };
 
 char Lower(char c) {

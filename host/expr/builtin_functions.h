@@ -25,6 +25,8 @@ enum class Builtin : uint8_t {
   Interpolate,          // Interpolate(name)
   LengthInBlock,        // LengthInBlock(name): the layer's lines inside the block, by length
   AreaInBlock,          // AreaInBlock(name): the block's area inside the layer's polygons
+  NthObjectInBlock,  // NthObjectInBlock(name, n, kind...): the name's value of the nth object there
+  MostObjectsInBlock,  // MostObjectsInBlock(name, kind...): the largest count of any block
 };
 
 inline constexpr int16_t kAnyNumber = -1;

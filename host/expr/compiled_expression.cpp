@@ -63,7 +63,9 @@ Value CompiledExpression::Evaluate(ExpressionEnvironment& environment, const Blo
 }
 
 Value CompiledExpression::EvaluateNode(uint32_t index, ExpressionEnvironment& environment,
-                                       const Block* block) const {
+                                       const Block* block, const Known* known) const {
+  if (known != nullptr && known->byNode[index] != nullptr)
+    return known->byNode[index]->ValueAt(known->k);
   const Node& node = nodes_[index];
   switch (node.kind) {
     case NodeKind::Constant:
@@ -72,24 +74,24 @@ Value CompiledExpression::EvaluateNode(uint32_t index, ExpressionEnvironment& en
       return environment.ValueOf(node.name, block);
     case NodeKind::Unary:
       return ApplyUnary(static_cast<UnaryOperator>(node.op),
-                        EvaluateNode(Operand(node, 0), environment, block));
+                        EvaluateNode(Operand(node, 0), environment, block, known));
     case NodeKind::Binary: {
-      const Value left = EvaluateNode(Operand(node, 0), environment, block);
+      const Value left = EvaluateNode(Operand(node, 0), environment, block, known);
       return ApplyBinary(static_cast<BinaryOperator>(node.op), left,
-                         EvaluateNode(Operand(node, 1), environment, block));
+                         EvaluateNode(Operand(node, 1), environment, block, known));
     }
     case NodeKind::Builtin:
-      return EvaluateBuiltin(node, environment, block);
+      return EvaluateBuiltin(node, environment, block, known);
     case NodeKind::Plugin:
-      return EvaluatePlugin(node, environment, block);
+      return EvaluatePlugin(node, environment, block, known);
   }
   return Value::NA();
 }
 
 Value CompiledExpression::EvaluateBuiltin(const Node& node, ExpressionEnvironment& environment,
-                                          const Block* block) const {
+                                          const Block* block, const Known* known) const {
   const auto argument = [&](uint32_t i) {
-    return EvaluateNode(Operand(node, i), environment, block);
+    return EvaluateNode(Operand(node, i), environment, block, known);
   };
   switch (static_cast<Builtin>(node.op)) {
     case Builtin::If: {
@@ -136,24 +138,37 @@ Value CompiledExpression::EvaluateBuiltin(const Node& node, ExpressionEnvironmen
     case Builtin::AreaInBlock:
       return block ? Value::Real(environment.MeasureInBlock(node.name, ObjectKind::Polygon, *block))
                    : Value::NA();
+    case Builtin::NthObjectInBlock: {
+      if (!block) return Value::NA();
+      const std::optional<int32_t> n = IntegerArgument(argument(0));
+      const std::optional<ObjectKindMask> kinds =
+          KindMask(node.count - 1, [&](uint32_t i) { return argument(i + 1); });
+      if (!n || !kinds) return Value::NA();
+      return environment.NthObjectInBlock(node.name, *n, *kinds, *block);
+    }
+    case Builtin::MostObjectsInBlock: {
+      const std::optional<ObjectKindMask> kinds = KindMask(node.count, argument);
+      return kinds ? Value::Integer(environment.MostObjectsInBlock(node.name, *kinds))
+                   : Value::NA();
+    }
   }
   return Value::NA();
 }
 
 Value CompiledExpression::EvaluatePlugin(const Node& node, ExpressionEnvironment& environment,
-                                         const Block* block) const {
+                                         const Block* block, const Known* known) const {
   const PluginFunction& function = plugins_[node.payload];
   if (node.count <= kInlinePluginArguments) {
     // Only the values given are constructed: a per-block call costs no 16 Values.
     InlineValues arguments;
     for (uint32_t i = 0; i < node.count; ++i)
-      arguments.Push(EvaluateNode(Operand(node, i), environment, block));
+      arguments.Push(EvaluateNode(Operand(node, i), environment, block, known));
     return CallPluginFunction(function, arguments.view(), environment);
   }
   std::vector<Value> arguments;
   arguments.reserve(node.count);
   for (uint32_t i = 0; i < node.count; ++i)
-    arguments.push_back(EvaluateNode(Operand(node, i), environment, block));
+    arguments.push_back(EvaluateNode(Operand(node, i), environment, block, known));
   return CallPluginFunction(function, arguments, environment);
 }
 
@@ -180,6 +195,7 @@ void CompiledExpression::EvaluateLanes(uint32_t index, ExpressionEnvironment& en
   const std::size_t n = columns.size();
   // Every place is set below; those without a value get $N/A explicitly.
   out.Resize(n);
+  if (node.blockByBlock) return LanesBlockByBlock(index, environment, row, columns, out);
   switch (node.kind) {
     case NodeKind::Constant: {
       const Value& constant = constants_[node.payload];
@@ -303,7 +319,7 @@ void CompiledExpression::LanesBuiltin(uint32_t index, ExpressionEnvironment& env
     case Builtin::NumRows:
     case Builtin::NumColumns:
     case Builtin::GridAngle:
-      return fill(ToScalar(EvaluateBuiltin(node, environment, nullptr)));
+      return fill(ToScalar(EvaluateBuiltin(node, environment, nullptr, nullptr)));
     case Builtin::NthRowPos:
     case Builtin::NthColumnPos: {
       const RowValues& a = argument(0);
@@ -381,6 +397,42 @@ void CompiledExpression::LanesOneByOne(uint32_t index, ExpressionEnvironment& en
   for (std::size_t k = 0; k < columns.size(); ++k) {
     const Block block{row, columns[k]};
     out.Set(k, EvaluateNode(index, environment, &block));
+  }
+}
+
+void CompiledExpression::LanesBlockByBlock(uint32_t index, ExpressionEnvironment& environment,
+                                           int32_t row, Columns columns, RowValues& out) const {
+  std::vector<const RowValues*> known(nodes_.size(), nullptr);
+  struct Taken {
+    Scratch& scratch;
+    std::size_t count = 0;
+    ~Taken() {
+      for (; count > 0; --count) scratch.GiveBack();
+    }
+  } taken{scratch_};
+  // Down to the operands that call no plug-in function, which keep the run.
+  std::vector<uint32_t> calling = {index};
+  while (!calling.empty()) {
+    const Node& node = nodes_[calling.back()];
+    calling.pop_back();
+    for (uint32_t i = 0; i < node.count; ++i) {
+      const uint32_t operand = Operand(node, i);
+      const Node& o = nodes_[operand];
+      if (o.callsPlugin) {
+        calling.push_back(operand);
+      } else if (o.count > 0 || o.kind == NodeKind::Name) {
+        // Leaves such as Row() cost no more at a block than read from a run.
+        RowValues& values = scratch_.Take();
+        ++taken.count;
+        EvaluateLanes(operand, environment, row, columns, values);
+        known[operand] = &values;
+      }
+    }
+  }
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    const Block block{row, columns[k]};
+    const Known at{known, k};
+    out.Set(k, EvaluateNode(index, environment, &block, &at));
   }
 }
 

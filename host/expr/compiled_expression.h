@@ -26,13 +26,19 @@ class CompiledExpression {
 
   // The values at the blocks (row, columns[k]), the same as Evaluate gives
   // block by block, with the tree walked once for all of them. Plug-in
-  // functions are called at the same blocks as Evaluate calls them, but one
-  // function across the blocks before the next rather than block by block.
+  // functions are called in the order Evaluate calls them block after block:
+  // a part of the tree where calls could otherwise interleave across blocks
+  // (a function may keep state between calls) is evaluated one block at a
+  // time, its parts that call no plug-in function still a run at a time.
   void EvaluateBlocks(ExpressionEnvironment& environment, int32_t row,
                       std::span<const int32_t> columns, RowValues& out) const;
   // The same for columns firstColumn .. firstColumn + count - 1 of the row.
   void EvaluateRow(ExpressionEnvironment& environment, int32_t row, int32_t firstColumn,
                    int32_t count, RowValues& out) const;
+
+  // Some part of the expression calls a plug-in function, or reads a name
+  // whose formula does.
+  bool CallsPluginFunctions() const { return nodes_[root_].callsPlugin; }
 
   // The names whose values an evaluation may ask the environment for, in
   // node order: how `check` finds formulas that reach one another.
@@ -44,18 +50,28 @@ class CompiledExpression {
   enum class NodeKind : uint8_t { Constant, Name, Unary, Binary, Builtin, Plugin };
   struct Node {
     NodeKind kind = NodeKind::Constant;
-    uint8_t op = 0;        // BinaryOperator, UnaryOperator or Builtin
-    uint32_t first = 0;    // first operand in operands_
-    uint32_t count = 0;    // number of operands
-    uint32_t payload = 0;  // index into constants_ or plugins_
-    NameRef name;          // Name nodes, and the name argument of a built-in
+    uint8_t op = 0;             // BinaryOperator, UnaryOperator or Builtin
+    uint32_t first = 0;         // first operand in operands_
+    uint32_t count = 0;         // number of operands
+    uint32_t payload = 0;       // index into constants_ or plugins_
+    NameRef name;               // Name nodes, and the name argument of a built-in
+    bool callsPlugin = false;   // a plug-in function is called in this subtree
+    bool blockByBlock = false;  // more than one operand calls one, or a call's argument does
   };
 
-  Value EvaluateNode(uint32_t index, ExpressionEnvironment& environment, const Block* block) const;
-  Value EvaluateBuiltin(const Node& node, ExpressionEnvironment& environment,
-                        const Block* block) const;
-  Value EvaluatePlugin(const Node& node, ExpressionEnvironment& environment,
-                       const Block* block) const;
+  // The values of some nodes at a run of blocks, worked out beforehand; an
+  // evaluation at place k of the run reads them instead of the nodes.
+  struct Known {
+    std::span<const RowValues* const> byNode;
+    std::size_t k = 0;
+  };
+
+  Value EvaluateNode(uint32_t index, ExpressionEnvironment& environment, const Block* block,
+                     const Known* known = nullptr) const;
+  Value EvaluateBuiltin(const Node& node, ExpressionEnvironment& environment, const Block* block,
+                        const Known* known) const;
+  Value EvaluatePlugin(const Node& node, ExpressionEnvironment& environment, const Block* block,
+                       const Known* known) const;
   uint32_t Operand(const Node& node, uint32_t i) const { return operands_[node.first + i]; }
 
   using Columns = std::span<const int32_t>;
@@ -72,6 +88,10 @@ class CompiledExpression {
   // Any node, block by block: for what has no row form.
   void LanesOneByOne(uint32_t index, ExpressionEnvironment& environment, int32_t row,
                      Columns columns, RowValues& out) const;
+  // A blockByBlock node: block after block, its operands that call no
+  // plug-in function worked out for the run first.
+  void LanesBlockByBlock(uint32_t index, ExpressionEnvironment& environment, int32_t row,
+                         Columns columns, RowValues& out) const;
   bool IsConstant(uint32_t index) const { return nodes_[index].kind == NodeKind::Constant; }
 
   // Row buffers reused from row to row, taken and given back in stack

@@ -22,6 +22,19 @@ constexpr int32_t kNoTypes[] = {0};
 const FunctionDescriptor kCounted{2, 9,       "Counted", Counted, IntegerValue, 0,
                                   0, nullptr, kNoTypes,  0,       nullptr,      "AQUINOX"};
 
+// Logged(x): keeps x and answers how many it has kept, a function whose
+// results depend on the order of its calls.
+std::vector<double> logged;
+void Logged(int32_t, int32_t, int32_t, void** arguments, int32_t, void* result) {
+  logged.push_back(*static_cast<double*>(arguments[0]));
+  const double kept = static_cast<double>(logged.size());
+  std::memcpy(result, &kept, sizeof kept);
+}
+const char* const kLoggedNames[] = {"x"};
+constexpr int32_t kLoggedTypes[] = {RealValue};
+const FunctionDescriptor kLogged{
+    2, 9, "Logged", Logged, RealValue, 1, 0, kLoggedNames, kLoggedTypes, 0, nullptr, "AQUINOX"};
+
 // Counts the objects it is asked about, to show what reaches it.
 class CountingEnvironment : public FakeExpressionEnvironment {
  public:
@@ -133,7 +146,13 @@ class VaryingEnvironment : public CountingEnvironment {
     }
   }
   bool BlockIsActive(const Block& block) override { return block.column != 2; }
+  void RowValuesOf(NameRef name, int32_t row, std::span<const int32_t> columns,
+                   RowValues& out) override {
+    ++runs;
+    FakeExpressionEnvironment::RowValuesOf(name, row, columns, out);
+  }
   int32_t varying = 0;
+  int runs = 0;  // names looked up a run of blocks at a time
 };
 
 TEST(RowEvaluation, GivesTheValuesAndCallsOfBlockByBlockEvaluation) {
@@ -142,6 +161,7 @@ TEST(RowEvaluation, GivesTheValuesAndCallsOfBlockByBlockEvaluation) {
   env.varying = env.AddLayer("Varying", Value::NA());
   env.AddLayer("Fixed", Value::Real(2.5));
   env.AddFunction("Counted", &kCounted);
+  env.AddFunction("Logged", &kLogged);
   const char* const formulas[] = {
       "Varying",
       "Varying * 2 + Fixed",
@@ -166,19 +186,28 @@ TEST(RowEvaluation, GivesTheValuesAndCallsOfBlockByBlockEvaluation) {
       "Interpolate(Varying)",
       "2147483647 + Column()",
       "\"t\"",
+      // Functions that keep state: called in the order block after block.
+      "Logged(Column()) + Logged(Row() * 10)",
+      "Logged(Logged(Column()) + Varying)",
+      "If(Logged(Column()) > 9, Logged(Row()), Varying)",
+      "If(Column() > 3, Logged(1), Logged(2)) - Logged(Column())",
+      "If(IsNA(Varying), Logged(Column()), Logged(Row()))",
   };
   for (const char* formula : formulas) {
     const CompileResult compiled = Compile(formula, env);
     ASSERT_TRUE(compiled.ok()) << formula << ": " << compiled.error.Describe();
     std::vector<Value> expected;
     calls = 0;
+    logged.clear();
     for (int32_t row = 1; row <= 4; ++row)
       for (int32_t column = 1; column <= 7; ++column) {
         const Block block{row, column};
         expected.push_back(compiled.expression->Evaluate(env, &block));
       }
     const int blockCalls = calls;
+    const std::vector<double> blockLog = logged;
     calls = 0;
+    logged.clear();
     std::vector<Value> got;
     RowValues values;
     for (int32_t row = 1; row <= 4; ++row) {
@@ -190,7 +219,21 @@ TEST(RowEvaluation, GivesTheValuesAndCallsOfBlockByBlockEvaluation) {
     }
     EXPECT_EQ(got, expected) << formula;
     EXPECT_EQ(calls, blockCalls) << formula;
+    EXPECT_EQ(logged, blockLog) << formula;
   }
+}
+
+TEST(RowEvaluation, WhatCallsNoPluginFunctionKeepsTheRunAroundCallsThatGoBlockByBlock) {
+  VaryingEnvironment env;
+  ASSERT_TRUE(env.mutableGrid().SetUniform(2, 5, 10.0, 10.0, std::nullopt, nullptr));
+  env.varying = env.AddLayer("Varying", Value::NA());
+  env.AddFunction("Logged", &kLogged);
+  const CompileResult compiled =
+      Compile("Logged(Abs(Varying) + 1) + Logged(Column()) * (Varying != 0)", env);
+  ASSERT_TRUE(compiled.ok()) << compiled.error.Describe();
+  RowValues values;
+  for (int32_t row = 1; row <= 2; ++row) compiled.expression->EvaluateRow(env, row, 1, 5, values);
+  EXPECT_EQ(env.runs, 4) << "each name once per row";
 }
 
 }  // namespace

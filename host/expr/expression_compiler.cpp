@@ -150,6 +150,10 @@ class ExpressionParser {
     uint32_t depth = 1;
     for (uint32_t operand : operands) depth = std::max(depth, depths_[operand] + 1);
     if (depth > kMaxExpressionDepth) Stop(pos_, {}, messages::kTooDeep);
+    const auto calling = std::count_if(operands.begin(), operands.end(),
+                                       [&](uint32_t o) { return out_->nodes_[o].callsPlugin; });
+    node.callsPlugin = node.callsPlugin || node.kind == NodeKind::Plugin || calling > 0;
+    node.blockByBlock = calling > (node.kind == NodeKind::Plugin ? 0 : 1);
     node.first = static_cast<uint32_t>(out_->operands_.size());
     node.count = static_cast<uint32_t>(operands.size());
     out_->operands_.insert(out_->operands_.end(), operands.begin(), operands.end());
@@ -315,6 +319,7 @@ class ExpressionParser {
       Node node;
       node.kind = NodeKind::Name;
       node.name = match->name;
+      node.callsPlugin = environment_.NameCallsPluginFunctions(match->name);
       return Add(node, {});
     }
     SkipUnknownName(start);

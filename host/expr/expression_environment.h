@@ -60,6 +60,9 @@ class ExpressionEnvironment {
   // The value a name stands for: at `block`, or without a block (null) when
   // the expression is evaluated on a layer as a whole.
   virtual Value ValueOf(NameRef name, const Block* block) = 0;
+  // Whether the value of `name` comes from a formula that calls a plug-in
+  // function, so that it is read block by block beside other such calls.
+  virtual bool NameCallsPluginFunctions(NameRef /*name*/) const { return false; }
   // The values of `name` at the blocks (row, columns[k]) into `out`, which
   // has one place per column. By default ValueOf block by block; a host
   // whose names hold one value for many blocks answers with one lookup.
@@ -93,6 +96,16 @@ class ExpressionEnvironment {
     for (std::size_t k = 0; k < columns.size(); ++k)
       out.Set(k, Scalar::Integer(CountObjectsInBlock(name, kinds, Block{row, columns[k]})));
   }
+  // NthObjectInBlock(name, n, kinds...): the value of the name's parameter
+  // for the nth (from 1) of the objects CountObjectsInBlock(layer, kinds...)
+  // counts at the block, in drawing order; $N/A past the last.
+  virtual Value NthObjectInBlock(NameRef /*name*/, int32_t /*n*/, ObjectKindMask /*kinds*/,
+                                 const Block& /*block*/) {
+    return Value::NA();
+  }
+  // MostObjectsInBlock(name, kinds...): the largest CountObjectsInBlock of
+  // any block of the grid, one value for the layer.
+  virtual int32_t MostObjectsInBlock(NameRef /*name*/, ObjectKindMask /*kinds*/) { return 0; }
   virtual bool BlockIsActive(const Block& /*block*/) { return true; }
   // LengthInBlock (lines) and AreaInBlock (polygons): the sum over the
   // layer's objects of that kind of the length of the line, or the area of

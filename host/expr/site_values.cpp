@@ -74,13 +74,17 @@ Value SiteValues::AtBlock(const HostLayer& layer, ParameterState& p, const Objec
     const int32_t nearest = index->Nearest(b);
     return nearest < 0 ? p.layerValue : p.objectValues[static_cast<std::size_t>(nearest)];
   }
-  // Exact, and a layer without a method.
+  // Exact, and a layer without a method: the last drawn of the polygons
+  // holding the centre and the points and lines in the block.
   const auto holding = index->HoldingCentre(b);
-  if (!holding.empty()) return p.objectValues[static_cast<std::size_t>(holding.back())];
+  int32_t last = holding.empty() ? -1 : holding.back();
   const auto touching = index->Touching(b);
-  for (auto o = touching.rbegin(); o != touching.rend(); ++o)
-    if (index->kind(*o) != ObjectKind::Polygon) return p.objectValues[static_cast<std::size_t>(*o)];
-  return p.layerValue;
+  for (auto o = touching.rbegin(); o != touching.rend() && *o > last; ++o)
+    if (index->kind(*o) != ObjectKind::Polygon) {
+      last = *o;
+      break;
+    }
+  return last < 0 ? p.layerValue : p.objectValues[static_cast<std::size_t>(last)];
 }
 
 int32_t SiteValues::Count(const HostLayer& layer, int32_t parameter, ObjectKindMask kinds,
@@ -101,31 +105,80 @@ void SiteValues::CountRow(const HostLayer& layer, int32_t parameter, ObjectKindM
   }
 }
 
+namespace {
+
+// Every object of the kinds in the mask that meets block b, each once, in
+// drawing order; f returns false to stop.
+template <class F>
+void ForEachObjectAt(const ObjectIndex& index, ObjectKindMask kinds, std::size_t b, F f) {
+  const auto touching = index.Touching(b);
+  const auto holding =
+      (kinds & Bit(kHoldsCentre)) != 0 ? index.HoldingCentre(b) : std::span<const int32_t>{};
+  std::size_t t = 0, h = 0;
+  const auto nextTouching = [&] {
+    while (t < touching.size() && (kinds & Bit(static_cast<int>(index.kind(touching[t])))) == 0)
+      ++t;
+  };
+  for (nextTouching(); t < touching.size() || h < holding.size(); nextTouching()) {
+    int32_t o = 0;
+    if (h == holding.size() || (t < touching.size() && touching[t] < holding[h])) {
+      o = touching[t++];
+    } else {
+      o = holding[h++];
+      // A polygon whose outline also touches the block is one object.
+      if (t < touching.size() && touching[t] == o) ++t;
+    }
+    if (!f(o)) return;
+  }
+}
+
+bool InGrid(const ObjectIndex& index, const Block& block) {
+  return block.row >= 1 && block.row <= index.frame().rows() && block.column >= 1 &&
+         block.column <= index.frame().columns();
+}
+
+}  // namespace
+
 int32_t SiteValues::CountAt(const ObjectIndex& index, const ParameterState* p, ObjectKindMask kinds,
                             const Block& block) const {
-  if (block.row < 1 || block.row > index.frame().rows() || block.column < 1 ||
-      block.column > index.frame().columns())
-    return 0;
-  auto counts = [&](int32_t o) {
-    return p == nullptr || !p->objectValues[static_cast<std::size_t>(o)].isNA();
-  };
-  const std::size_t b = BlockIndex(index, block);
-  const auto touching = index.Touching(b);
-  const auto holding = index.HoldingCentre(b);
+  if (!InGrid(index, block)) return 0;
+  return CountAtBlock(index, p, kinds, BlockIndex(index, block));
+}
+
+int32_t SiteValues::CountAtBlock(const ObjectIndex& index, const ParameterState* p,
+                                 ObjectKindMask kinds, std::size_t b) const {
   int32_t count = 0;
-  for (int32_t o : touching)
-    if ((kinds & Bit(static_cast<int>(index.kind(o)))) != 0 && counts(o)) ++count;
-  if ((kinds & Bit(kHoldsCentre)) != 0) {
-    // A polygon already counted for its outline is not counted again.
-    const bool outlines = (kinds & Bit(static_cast<int>(ObjectKind::Polygon))) != 0;
-    std::size_t t = 0;
-    for (int32_t o : holding) {
-      while (outlines && t < touching.size() && touching[t] < o) ++t;
-      if (outlines && t < touching.size() && touching[t] == o) continue;
-      if (counts(o)) ++count;
-    }
-  }
+  ForEachObjectAt(index, kinds, b, [&](int32_t o) {
+    if (p == nullptr || !p->objectValues[static_cast<std::size_t>(o)].isNA()) ++count;
+    return true;
+  });
   return count;
+}
+
+Value SiteValues::Nth(const HostLayer& layer, int32_t parameter, int32_t n, ObjectKindMask kinds,
+                      const Block& block) {
+  LayerState& state = StateOf(layer);
+  if (state.index == nullptr || !InGrid(*state.index, block) || n < 1) return Value::NA();
+  const ParameterState& p = ParameterOf(layer, state, parameter);
+  Value value = Value::NA();
+  ForEachObjectAt(*state.index, kinds, BlockIndex(*state.index, block), [&](int32_t o) {
+    if (--n > 0) return true;
+    value = p.objectValues[static_cast<std::size_t>(o)];
+    return false;
+  });
+  return value;
+}
+
+int32_t SiteValues::Most(const HostLayer& layer, int32_t parameter, ObjectKindMask kinds) {
+  LayerState& state = StateOf(layer);
+  if (state.index == nullptr) return 0;
+  const auto key = (static_cast<uint64_t>(static_cast<uint32_t>(parameter)) << 32) | kinds;
+  const auto [it, fresh] = state.most.try_emplace(key, 0);
+  if (!fresh) return it->second;
+  const ParameterState* p = parameter != 0 ? &ParameterOf(layer, state, parameter) : nullptr;
+  for (std::size_t b = 0; b < state.index->frame().blocks(); ++b)
+    it->second = std::max(it->second, CountAtBlock(*state.index, p, kinds, b));
+  return it->second;
 }
 
 double SiteValues::Measure(const HostLayer& layer, int32_t parameter, ObjectKind kind,
@@ -142,6 +195,7 @@ double SiteValues::Measure(const HostLayer& layer, int32_t parameter, ObjectKind
   frame.CellOfBlock(b, i, j);
   const double left = frame.xs()[i], right = frame.xs()[i + 1];
   const double bottom = frame.ys()[j], top = frame.ys()[j + 1];
+  const SharedSides shared{i > 0, j > 0, i + 2 < frame.xs().size(), j + 2 < frame.ys().size()};
   double sum = 0.0;
   const auto add = [&](int32_t o) {
     if (index->kind(o) != kind) return;
@@ -157,7 +211,7 @@ double SiteValues::Measure(const HostLayer& layer, int32_t parameter, ObjectKind
       measure = PolygonAreaInBox(v, left, bottom, right, top);
     } else {
       for (std::size_t k = 0; k + 1 < v.size(); ++k)
-        measure += SegmentLengthInBox(v[k], v[k + 1], left, bottom, right, top);
+        measure += SegmentLengthInBlock(v[k], v[k + 1], left, bottom, right, top, shared);
     }
     sum += weight * measure;
   };

@@ -35,6 +35,13 @@ class SiteValues {
   // it is not $N/A.
   int32_t Count(const HostLayer& layer, int32_t parameter, ObjectKindMask kinds,
                 const Block& block);
+  // The parameter's value (own or the layer's) for the nth object, from 1,
+  // of the kinds in the mask that meets the block, in drawing order and
+  // whatever its values; $N/A when fewer objects meet it.
+  Value Nth(const HostLayer& layer, int32_t parameter, int32_t n, ObjectKindMask kinds,
+            const Block& block);
+  // The largest Count of any block of the grid.
+  int32_t Most(const HostLayer& layer, int32_t parameter, ObjectKindMask kinds);
   // At and Count at the blocks (row, columns[k]) into out[k], the layer's
   // state looked up once for the run rather than once per block.
   void AtRow(const HostLayer& layer, int32_t parameter, int32_t row,
@@ -59,6 +66,7 @@ class SiteValues {
   struct LayerState {
     std::shared_ptr<const ObjectIndex> index;
     std::unordered_map<int32_t, ParameterState> parameters;
+    std::unordered_map<uint64_t, int32_t> most;  // by parameter and kinds
   };
   LayerState& StateOf(const HostLayer& layer);
   ParameterState& ParameterOf(const HostLayer& layer, LayerState& state, int32_t parameter);
@@ -68,6 +76,8 @@ class SiteValues {
                 const Block& block, bool interpolate);
   int32_t CountAt(const ObjectIndex& index, const ParameterState* p, ObjectKindMask kinds,
                   const Block& block) const;
+  int32_t CountAtBlock(const ObjectIndex& index, const ParameterState* p, ObjectKindMask kinds,
+                       std::size_t b) const;
 
   ObjectIndexCache& cache_;
   const LayerModel& layers_;

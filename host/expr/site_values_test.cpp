@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "host/model/layer_model.h"
 
 namespace qevhost {
@@ -60,6 +62,84 @@ TEST_F(SiteValuesTest, NearestObjectInsidePolygonsAndBetweenPoints) {
   // Row 2 centres at y = 15 are 5 from the polygon, 10 from the points.
   EXPECT_EQ(Row(site, "N", 2), "3 3 3 3");
   EXPECT_EQ(Row(site, "N", 4), "3 3 3 3");
+}
+
+TEST_F(SiteValuesTest, ExactTakesTheLastDrawnOfThePolygonsAndTheLinesAndPointsAtTheBlock) {
+  Add("C", {ObjectKind::Polygon, {{0, 0}, {20, 0}, {20, 20}, {0, 20}}, {{V("C"), "1"}}, {}});
+  Add("C", {ObjectKind::Line, {{5, 5}, {35, 5}}, {{V("C"), "2"}}, {}});
+  Add("C", {ObjectKind::Polygon, {{10, 0}, {40, 0}, {40, 10}, {10, 10}}, {{V("C"), "3"}}, {}});
+  Add("C", {ObjectKind::Point, {{15, 15}}, {{V("C"), "4"}}, {}});
+  SiteValues site(cache, model, grid);
+  // Row 1: the line drawn after polygon 1, polygon 3 after the line.
+  EXPECT_EQ(Row(site, "C", 1), "2 3 3 3");
+  // Row 2: polygon 1, the point drawn after it, then no object: the layer's.
+  EXPECT_EQ(Row(site, "C", 2), "1 4 $N/A $N/A");
+  // A polygon's outline on the block's edge gives it nothing.
+  EXPECT_EQ(Row(site, "C", 3), "$N/A $N/A $N/A $N/A");
+}
+
+TEST_F(SiteValuesTest, NthObjectCountsEveryObjectAtTheBlockInDrawingOrder) {
+  Add("C", {ObjectKind::Point, {{5, 5}}, {{V("C"), "1"}}, {}});
+  Add("C", {ObjectKind::Polygon, {{0, 0}, {20, 0}, {20, 20}, {0, 20}}, {{V("C"), "2"}}, {}});
+  Add("C", {ObjectKind::Point, {{6, 6}}, {}, {}});  // the layer's $N/A, still a point there
+  Add("C", {ObjectKind::Point, {{7, 7}}, {{V("C"), "4"}}, {}});
+  SiteValues site(cache, model, grid);
+  const ObjectKindMask points = 1, outlines = 4, held = 8;
+  struct Case {
+    ObjectKindMask kinds;
+    int32_t n;
+    const char* value;
+  };
+  for (const Case& c :
+       {Case{points, 1, "1"}, Case{points, 2, "$N/A"}, Case{points, 3, "4"},
+        Case{points, 4, "$N/A"}, Case{points, 0, "$N/A"}, Case{points | held, 2, "2"},
+        Case{points | outlines | held, 3, "$N/A"}, Case{points | outlines | held, 4, "4"}})
+    EXPECT_EQ(FormatValue(site.Nth(L("C"), V("C"), c.n, c.kinds, {1, 1})), c.value)
+        << c.kinds << " " << c.n;
+  EXPECT_EQ(site.Most(L("C"), 0, points), 3);
+  EXPECT_EQ(site.Most(L("C"), V("C"), points), 2);  // as Count counts, $N/A left out
+  EXPECT_EQ(site.Most(L("C"), 0, outlines), 1);
+}
+
+TEST_F(SiteValuesTest, ALineCountsItsLengthOnceInAllAlongGridLinesToo) {
+  struct Case {
+    const char* what;
+    std::vector<Vertex> line;
+    double length;
+    std::vector<double> row1, row2;  // the length in each block of rows 1 and 2
+  };
+  const Case cases[] = {
+      {"inside row 1", {{5, 5}, {35, 5}}, 30, {5, 10, 10, 5}, {0, 0, 0, 0}},
+      {"on the line between rows 1 and 2",
+       {{5, 10}, {35, 10}},
+       30,
+       {2.5, 5, 5, 2.5},
+       {2.5, 5, 5, 2.5}},
+      {"on the grid's edge", {{0, 0}, {40, 0}}, 40, {10, 10, 10, 10}, {0, 0, 0, 0}},
+      {"up the line between columns 2 and 3", {{20, 0}, {20, 20}}, 20, {0, 5, 5, 0}, {0, 5, 5, 0}},
+      {"through the corners",
+       {{0, 0}, {20, 20}},
+       20 * std::sqrt(2.0),
+       {10 * std::sqrt(2.0), 0, 0, 0},
+       {0, 10 * std::sqrt(2.0), 0, 0}},
+  };
+  for (const Case& c : cases) {
+    Add("C", {ObjectKind::Line, c.line, {}, {}});
+    SiteValues site(cache, model, grid);
+    double sum = 0.0;
+    for (int32_t row = 1; row <= 4; ++row)
+      for (int32_t column = 1; column <= 4; ++column) {
+        const double length = site.Measure(L("C"), 0, ObjectKind::Line, {row, column});
+        sum += length;
+        if (row <= 2) {
+          const auto& want = row == 1 ? c.row1 : c.row2;
+          EXPECT_NEAR(length, want[static_cast<std::size_t>(column - 1)], 1e-12)
+              << c.what << " at " << row << "," << column;
+        }
+      }
+    EXPECT_NEAR(sum, c.length, 1e-12) << c.what;
+    ASSERT_TRUE(model.DeleteObject(model.LayerHandle("C"), 1).ok());
+  }
 }
 
 TEST_F(SiteValuesTest, CountSkipsObjectsWithoutAValueAndTheDomainDecidesActivity) {

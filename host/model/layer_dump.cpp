@@ -10,6 +10,10 @@ std::string DumpLayers(const LayerModel& model) {
     const LayerDescription& layer = model.LayerAt(i).description();
     out += "layer \"" + layer.name + "\" ";
     out.append(LayerKindName(layer.kind));
+    if (layer.interpretation != Interpretation::None) {
+      out += " method=";
+      out.append(InterpretationName(layer.interpretation));
+    }
     out += '\n';
     for (const Parameter& p : layer.parameters) {
       out += "  param \"" + p.name + "\" units=\"" + p.units + "\" ";

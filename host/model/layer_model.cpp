@@ -210,6 +210,17 @@ Outcome LayerModel::RenameLayer(int32_t layer, std::string_view name) {
   return Done(layer);
 }
 
+Outcome LayerModel::SetInterpretation(int32_t layer, Interpretation method) {
+  HostLayer* target = nullptr;
+  if (Outcome checked = CheckLayer(layer, target); !checked.ok()) return checked;
+  if (target->kind() == LayerKind::Grid || target->kind() == LayerKind::Maps)
+    return Refused(Quote(target->name()) + " is a " + std::string(LayerKindName(target->kind())) +
+                   " layer, which has no interpretation method");
+  if (method == Interpretation::None) return Refused("no interpretation method given");
+  target->description_.interpretation = method;
+  return Done(layer);
+}
+
 Outcome LayerModel::RenameParameter(int32_t layer, int32_t parameter, std::string_view name) {
   HostLayer* target = nullptr;
   if (Outcome checked = CheckLayer(layer, target); !checked.ok()) return checked;

@@ -89,6 +89,9 @@ class LayerModel {
   Outcome FindParameter(int32_t layer, std::string_view name) const;
   Outcome RenameLayer(int32_t layer, std::string_view name);
   Outcome RenameParameter(int32_t layer, int32_t parameter, std::string_view name);
+  // The "Interpretation Method" of a domain, information or data layer, the
+  // choice a person makes in the host; grid and maps layers have none.
+  Outcome SetInterpretation(int32_t layer, Interpretation method);
   Outcome SetParameterFormula(int32_t layer, int32_t parameter, std::string_view formula);
   Outcome DeleteLayer(int32_t layer);
   Outcome DeleteParameter(int32_t layer, int32_t parameter);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "host/model/chart_texts_fixture.h"
+#include "host/model/description_writer.h"
 #include "host/model/layer_dump.h"
 #include "host/model/layer_texts_fixture.h"
 
@@ -207,6 +208,19 @@ TEST_F(LayerModelTest, RenamesAndRewritesParameters) {
   EXPECT_THAT(model.RenameLayer(maps, "a\"b").reason, HasSubstr("quote"));
   EXPECT_THAT(model.RenameParameter(grid, et, "a\nb").reason, HasSubstr("line end"));
   EXPECT_THAT(model.SetParameterFormula(grid, et, "If(\"x\")").reason, HasSubstr("quote"));
+}
+
+TEST_F(LayerModelTest, SetsTheInterpretationMethodThatTheLayerTextThenCarries) {
+  const int32_t density = model.FindLayer("AQUINOX Grid Density").handle;
+  ASSERT_TRUE(model.SetInterpretation(density, Interpretation::Exact).ok());
+  EXPECT_THAT(WriteLayerText(model.Layer(density)->description()),
+              HasSubstr("\tInterpretation Method: Exact\n"));
+  EXPECT_THAT(model.SetInterpretation(grid, Interpretation::Nearest).reason,
+              HasSubstr("is a Grid layer, which has no interpretation method"));
+  EXPECT_THAT(model.SetInterpretation(maps, Interpretation::Nearest).reason,
+              HasSubstr("is a Maps layer"));
+  EXPECT_FALSE(model.SetInterpretation(density, Interpretation::None).ok());
+  EXPECT_EQ(model.Layer(density)->description().interpretation, Interpretation::Exact);
 }
 
 TEST_F(LayerModelTest, DeletesLayersAndParameters) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "host/model/csv_records.h"
 #include "host/model/layer_model.h"
 #include "host/model/text_lines.h"
 
@@ -25,10 +26,16 @@ class ValueNames {
 
   // The parameter a name stands for; kLabel for "name" or "label" (in any
   // case) when no parameter has it; 0, noted as ignored, for any other name.
+  // A parameter's name matches in any case; exactly first.
   int32_t Parameter(const std::string& name) {
     const int32_t handle = layer_.ParameterHandle(name);
     const qevhost::Parameter* p = layer_.ParameterOf(handle);
     if (p != nullptr && p->kind == ParameterKind::Layer) return handle;
+    // GIS formats often change the case of field names (a shapefile's are short, upper case).
+    for (const int32_t other : layer_.parameterHandles())
+      if (const qevhost::Parameter* q = layer_.ParameterOf(other);
+          q != nullptr && q->kind == ParameterKind::Layer && EqualsNoCase(q->name, name))
+        return other;
     if (EqualsNoCase(name, "name") || EqualsNoCase(name, "label")) return kLabel;
     if (ignored_.insert(name).second) out_.ignored.push_back(name);
     return 0;
@@ -67,9 +74,12 @@ ImportedObjects Failed(std::string error) {
 bool PropertyText(const json& value, std::string& text) {
   if (value.is_null()) return text = std::string(kMissingValue), true;
   if (value.is_boolean()) return text = value.get<bool>() ? "1" : "0", true;
-  if (value.is_number_integer()) return text = std::to_string(value.get<long long>()), true;
+  // Whole numbers keep every digit in either sign; those beyond 64 bits
+  // already come as reals, printed to the bits they were read to.
+  if (value.is_number_unsigned()) return text = std::to_string(value.get<uint64_t>()), true;
+  if (value.is_number_integer()) return text = std::to_string(value.get<int64_t>()), true;
   if (value.is_number()) return text = Real(value.get<double>()), true;
-  if (value.is_string()) return text = value.get<std::string>(), true;
+  if (value.is_string()) return text = NormalisedValue(value.get<std::string>()), true;
   return false;
 }
 
@@ -178,21 +188,6 @@ std::string Feature(const json& feature, ValueNames& names, std::vector<SiteObje
   return {};
 }
 
-std::vector<std::string> Cells(std::string_view line) {
-  std::vector<std::string> cells;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', from);
-    std::string_view cell =
-        Trim(line.substr(from, comma == std::string_view::npos ? comma : comma - from));
-    if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
-      cell = cell.substr(1, cell.size() - 2);
-    cells.emplace_back(cell);
-    if (comma == std::string_view::npos) return cells;
-    from = comma + 1;
-  }
-}
-
 bool Coordinate(const std::string& text, double& v) {
   errno = 0;
   char* end = nullptr;
@@ -232,10 +227,11 @@ ImportedObjects ImportCsv(const HostLayer& layer, std::string_view text) {
   ValueNames names(layer, out);
   std::vector<int32_t> columns;  // parameter per column, 0 for x, y and ignored ones
   bool header = false;
-  for (const TextLine& line : SplitLines(text)) {
-    if (IsBlank(line.text)) continue;
-    const std::string at = "line " + std::to_string(line.number) + ": ";
-    const std::vector<std::string> cells = Cells(line.text);
+  CsvTable table = ReadCsv(text);
+  if (!table.ok()) return Failed(table.error);
+  for (const CsvRecord& record : table.records) {
+    const std::string at = "line " + std::to_string(record.line) + ": ";
+    const std::vector<std::string>& cells = record.fields;
     if (!header) {
       header = true;
       if (cells.size() < 2 || !EqualsNoCase(cells[0], "x") || !EqualsNoCase(cells[1], "y"))
@@ -258,9 +254,10 @@ ImportedObjects ImportCsv(const HostLayer& layer, std::string_view text) {
         object.label = cells[c];
         continue;
       }
-      if (std::string problem = names.Problem(columns[c], cells[c]); !problem.empty())
+      std::string value = NormalisedValue(cells[c]);
+      if (std::string problem = names.Problem(columns[c], value); !problem.empty())
         return Failed(at + problem);
-      object.values.push_back({columns[c], cells[c]});
+      object.values.push_back({columns[c], std::move(value)});
     }
     names.Order(object.values);
     out.objects.push_back(std::move(object));

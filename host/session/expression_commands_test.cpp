@@ -1,7 +1,9 @@
 // The host's expressions as a modeller meets them: eval, grid-values, check.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "testing/qevhost_run.h"
 
@@ -75,8 +77,9 @@ TEST(ExpressionCommands, ErrorsNameTheColumnAndChangeNothing) {
       << run.output;
   EXPECT_NE(run.output.find("error: line 4: eval takes int, real or text"), std::string::npos);
   EXPECT_NE(run.output.find("error: line 5: "), std::string::npos);
-  EXPECT_NE(run.output.find("error: line 6: the grid layer has no parameter \"Nothing\""),
-            std::string::npos);
+  EXPECT_NE(
+      run.output.find("error: line 6: layer \"AQUINOX FD Grid\" has no parameter \"Nothing\""),
+      std::string::npos);
   EXPECT_NE(run.output.find("error: line 8: no project is open: nothing to check"),
             std::string::npos)
       << run.output;
@@ -87,11 +90,11 @@ TEST(ExpressionCommands, AfterTheFirstEditEveryGridFormulaResolves) {
   const HostRun run = RunScript(
       "new AQUINOX\n"
       "grid 3 4 10 10\n"
-      "check\n"
+      "check formulas\n"
       "edit\n"
       "ok\n"
       "end\n"
-      "check\n"
+      "check formulas\n"
       "grid-values \"IBOUND Unit1\"\n"
       "grid-values \"Thickness Unit1\"\n");
   ASSERT_EQ(run.status, 0) << run.output;
@@ -140,6 +143,72 @@ TEST(ExpressionCommands, CheckNamesTheFormulasOnACycle) {
   const std::string chain = ProjectWithFormulas({{"A", "G.B + G.B"}, {"B", "G.C"}, {"C", "1"}});
   const HostRun fine = RunScript("open " + chain + "\ngrid 2 2\ncheck\n");
   EXPECT_NE(fine.output.find("check: ok\n"), std::string::npos) << fine.output;
+}
+
+// A chain of formulas is named exactly when it is too deep to evaluate.
+TEST(ExpressionCommands, CheckNamesAChainTooDeepToEvaluate) {
+  for (const int length : {32, 33}) {
+    std::vector<std::pair<std::string, std::string>> formulas;
+    for (int i = 1; i < length; ++i)
+      formulas.push_back({"F" + std::to_string(i), "G.F" + std::to_string(i + 1) + " + 1"});
+    formulas.push_back({"F" + std::to_string(length), "1"});
+    const HostRun run =
+        RunScript("open " + ProjectWithFormulas(formulas) + "\ngrid 1 1\neval real G.F1\ncheck\n");
+    const bool evaluates = run.output.find(std::to_string(length) + "\n") != std::string::npos;
+    const bool named = run.output.find("check: a chain of " + std::to_string(length) +
+                                       " Block formulas, each reading the next, is deeper than "
+                                       "the 32 an evaluation follows, so it gives $N/A: \"G.F1\" "
+                                       "-> \"G.F2\" -> ") != std::string::npos;
+    EXPECT_NE(evaluates, named) << length << "\n" << run.output;
+    EXPECT_EQ(named, length > 32) << run.output;
+  }
+}
+
+// What a skeleton of the given lines writes into "order.txt" when the
+// project the script opens is exported.
+std::string ExportedOrder(const std::string& lines, const std::string& project) {
+  static int serial = 0;
+  static qev::testing::TemporaryFolder folder("block_order");
+  const auto run = folder.path() / std::to_string(++serial);
+  std::filesystem::create_directories(run);
+  const auto plugins = qev::testing::PluginFolder(folder, {"aquinox", "vecstore"});
+  const auto skeleton = run / "plugins";
+  std::filesystem::create_directories(skeleton);
+  for (const auto& entry : std::filesystem::directory_iterator(plugins))
+    std::filesystem::copy_file(entry.path(), skeleton / entry.path().filename());
+  std::ofstream(skeleton / "AQUINOX.MET", std::ios::binary) << "File: order.txt\n" << lines;
+  const HostRun exported = qev::testing::RunHost(
+      skeleton, project + "export \"" + run.string() +
+                    "\"\nclick \"Create AQUINOX and/or TRAXO     input files only\"\nok\nend\n");
+  EXPECT_EQ(exported.status, 0) << exported.output;
+  std::ifstream written(run / "order.txt");
+  std::stringstream text;
+  text << written.rdbuf();
+  return text.str();
+}
+
+// Functions that keep state see the blocks one after another, as the
+// host's contract has it, whatever runs of blocks the engine evaluates at
+// once: a skeleton of the template lines that showed the fault, exported.
+TEST(ExpressionCommands, PluginFunctionsAreCalledBlockByBlockInBlockOrder) {
+  // Block (2, 1) reads what block (1, 2) set: each Get comes after its own
+  // block's Set and before the next block's. Zones: one more per block of
+  // row 1, none new in row 2. The count's condition reads back at every
+  // block what that block set.
+  EXPECT_EQ(ExportedOrder("Set: s = vecstoreInit(10)\n"
+                          "Grid: vecstoreSet(Column(), Row()) + vecstoreGet(Column() + 1)\n"
+                          "Set: z = AQUINOX_TRX_StartZones()\n"
+                          "Grid: AQUINOX_TRX_AddZone(Column()) * 0 + AQUINOX_TRX_NZONES()\n"
+                          "Count: c = vecstoreSet(1, Column()) * 0 + vecstoreGet(1) = Column()\n"
+                          "Line: {c}\n",
+                          "new AQUINOX\ngrid 2 3\n"),
+            "0 0 0\n1 1 0\n1 2 3\n3 3 3\n6\n");
+  // The same where the set is a grid formula the expression reads.
+  const std::string project = ProjectWithFormulas({{"Set", "vecstoreSet(Column(), Row())"}});
+  EXPECT_EQ(ExportedOrder("Set: s = vecstoreInit(10)\n"
+                          "Grid: G.Set + vecstoreGet(Column() + 1)\n",
+                          "open " + project + "\ngrid 2 3\n"),
+            "0 0 0\n1 1 0\n");
 }
 
 }  // namespace

@@ -38,4 +38,21 @@ TEST(MisbehavingPlugin, TheHostSurvivesAndKeepsItsState) {
   EXPECT_FALSE(std::filesystem::exists(saved));
 }
 
+// aquinox's functions and headview read the open project's data as their
+// record only when it is one: another type's few bytes are never read as one.
+TEST(MisbehavingPlugin, AnotherProjectTypesDataIsNotReadAsTheRecord) {
+  qev::testing::TemporaryFolder folder("foreign_project");
+  const auto plugins = qev::testing::PluginFolder(folder, {"aquinox", "headview"});
+  std::filesystem::copy_file(std::filesystem::path(QEV_BUILD_DIR) / "tests" / "misbehaving" /
+                                 (std::string("misbehaving_project") + qev::kLibrarySuffix),
+                             plugins / (std::string("misbehaving_project") + qev::kLibrarySuffix));
+  const auto run = qev::testing::RunHost(plugins,
+                                         "new BROKEN\n"
+                                         "eval int \"AQUINOX_NLAY()\"\n"
+                                         "eval int \"AQUINOX_NDIV(1)\"\n"
+                                         "echo still here\n");
+  EXPECT_NE(run.output.find("\n0\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("still here"), std::string::npos) << run.output;
+}
+
 }  // namespace

@@ -1,12 +1,14 @@
-// qevhost [--plugins DIR] [SCRIPT|-]: the stand-in host program.
+// qevhost [--plugins DIR] [--skeleton FILE] ... [SCRIPT|-]: the stand-in host program.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "host/core/console_interrupt.h"
 #include "host/core/host_settings.h"
 #include "host/core/host_state.h"
 #include "host/session/session.h"
+#include "host/session/skeleton_folder.h"
 #include "host/ui/line_reader.h"
 #include "platform/system/process_info.h"
 
@@ -22,7 +24,8 @@ std::string DefaultPluginFolder() {
 }
 
 int Usage() {
-  std::cerr << "usage: qevhost [--plugins DIR] [--settings FILE] [--run-models] [SCRIPT|-]\n";
+  std::cerr << "usage: qevhost [--plugins DIR] [--skeleton FILE] [--settings FILE] [--run-models] "
+               "[SCRIPT|-]\n";
   return 2;
 }
 
@@ -32,12 +35,16 @@ int main(int argc, char** argv) {
   std::string pluginFolder = DefaultPluginFolder();
   std::string script;
   std::string settingsFile;
+  std::string skeleton;
   bool runModels = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--plugins") {
       if (++i == argc) return Usage();
       pluginFolder = argv[i];
+    } else if (arg == "--skeleton") {
+      if (++i == argc) return Usage();
+      skeleton = argv[i];
     } else if (arg == "--settings") {
       if (++i == argc) return Usage();
       settingsFile = argv[i];
@@ -62,10 +69,23 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  qevhost::Session session(std::cout, host);
+  std::unique_ptr<qevhost::SkeletonFolder> skeletonFolder;
+  if (!skeleton.empty()) {
+    std::string failure;
+    skeletonFolder = qevhost::SkeletonFolder::Make(pluginFolder, skeleton, &failure);
+    if (!skeletonFolder) {
+      std::cerr << "qevhost: " << failure << '\n';
+      return 2;
+    }
+    pluginFolder = skeletonFolder->path().string();
+  }
+  // Ctrl-C stops a command, never the session; a write past the file-size
+  // limit fails as an error instead of ending the process.
+  qevhost::InstallInterruptHandlers();
+  qevhost::Session session(std::cout, host, &std::cerr);
   bool ok = true;
   for (const std::string& failure : host.plugins().LoadDirectory(pluginFolder)) {
-    std::cout << "error: " << failure << '\n';
+    session.errors() << "error: " << failure << '\n';
     ok = false;
   }
   if (script.empty()) {

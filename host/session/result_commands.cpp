@@ -1,9 +1,14 @@
 // Menu commands of plug-ins, and what they leave in data and maps layers.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <memory>
 
+#include "host/charts/field_mesh.h"
 #include "host/charts/render_charts.h"
 #include "host/core/host_state.h"
+#include "host/session/arguments.h"
+#include "host/session/name_lookup.h"
 #include "host/session/session.h"
 
 namespace qevhost {
@@ -22,31 +27,26 @@ void RunCommand(Session& s, const std::vector<std::string>& args, const CommandB
   command->callback(TheHostHandle, path.c_str());
 }
 
-const HostLayer* NamedLayer(Session& s, const std::string& name) {
-  const Outcome found = s.host().layers().FindLayer(name);
-  const HostLayer* layer = s.host().layers().Layer(found.handle);
-  if (layer == nullptr) s.Fail("no layer \"" + name + "\"");
-  return layer;
-}
-
 void Data(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = NamedLayer(s, args[0]);
+  const HostLayer* layer = FindNamedLayer(s, args[0]);
   if (layer == nullptr) return;
   const MeshData& mesh = layer->mesh();
   s.out() << "data \"" << layer->name() << "\": " << mesh.x.size() << " nodes, "
           << mesh.first.size() << " triangles, " << mesh.sets.size() << " sets\n";
-  for (const ValueSet& set : mesh.sets) {
+  const std::unique_ptr<MeshData> masked = WithoutNoValues(mesh, s.host().noValues());
+  for (const ValueSet& set : (masked ? *masked : mesh).sets) {
     s.out() << "  set \"" << set.name << "\" " << set.values.size() << " values";
-    if (!set.values.empty()) {
-      const auto [low, high] = std::minmax_element(set.values.begin(), set.values.end());
-      s.out() << " min " << Real(*low) << " max " << Real(*high);
-    }
+    const ValueRange range = RangeOf(set.values);
+    if (!std::isnan(range.low))
+      s.out() << " min " << Real(range.low) << " max " << Real(range.high);
+    if (const std::size_t none = NoValueCount(set.values); none > 0)
+      s.out() << ", " << none << " without a value";
     s.out() << '\n';
   }
 }
 
 void Charts(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = NamedLayer(s, args[0]);
+  const HostLayer* layer = FindNamedLayer(s, args[0]);
   if (layer == nullptr) return;
   s.out() << "charts \"" << layer->name() << "\": " << layer->charts().size() << '\n';
   for (const Chart& c : layer->charts()) {
@@ -62,16 +62,23 @@ void Charts(Session& s, const std::vector<std::string>& args, const CommandBlock
   }
 }
 
-void Render(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = NamedLayer(s, args[0]);
+void Render(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
+  std::vector<std::string> args = given;
+  const bool force = TakeFlag(args, "--force");
+  if (args.size() != 2) return s.Fail("render takes \"LAYER\" DIR, and --force");
+  const HostLayer* layer = FindNamedLayer(s, args[0]);
   if (layer == nullptr) return;
-  const RenderedCharts rendered = RenderCharts(s.host().layers(), layer->handle(), args[1]);
+  const RenderedCharts rendered =
+      RenderCharts(s.host().layers(), layer->handle(), args[1], {}, s.host().noValues(), force);
   if (!rendered.error.empty()) return s.Fail("render: " + rendered.error);
   for (const auto& file : rendered.files) s.out() << "render: wrote " << file.string() << '\n';
   for (const std::string& skipped : rendered.skipped)
     s.out() << "render: skipped " << skipped << '\n';
   for (const auto& file : rendered.removed)
     s.out() << "render: removed the older " << file.string() << '\n';
+  if (rendered.interrupted)
+    return s.Fail("render: interrupted after " + std::to_string(rendered.files.size()) +
+                  " pictures; the later charts were not drawn");
   if (rendered.files.empty() && rendered.skipped.empty())
     s.out() << "render: \"" << layer->name() << "\" holds no charts\n";
 }
@@ -86,9 +93,11 @@ void AddResultCommands(std::vector<Command>& commands) {
                       false, &Data});
   commands.push_back(
       {"charts", "charts \"LAYER\"", "the charts of a maps layer", 1, 1, false, &Charts});
-  commands.push_back({"render", "render \"LAYER\" DIR",
-                      "one SVG picture per chart of a maps layer, written into DIR", 2, 2, false,
-                      &Render});
+  commands.push_back({"render", "render \"LAYER\" DIR [--force]",
+                      "one SVG picture per chart of a maps layer, written into DIR (--force: also "
+                      "over files that are not its pictures)",
+                      2, 3, false, &Render});
+  AddNoValueCommand(commands);
 }
 
 }  // namespace qevhost

@@ -7,11 +7,18 @@
 #include <cstdlib>
 
 #include "host/charts/model_map.h"
+#include "host/charts/svg_writer.h"
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/core/project_file.h"
+#include "host/gis/site_file.h"
+#include "host/model/object_arguments.h"
+#include "host/model/printable_text.h"
 #include "host/model/site_import.h"
+#include "host/session/arguments.h"
+#include "host/session/name_lookup.h"
 #include "host/session/session.h"
+#include "platform/toolkit/nearest_names.h"
 
 namespace qevhost {
 namespace {
@@ -22,30 +29,16 @@ std::string Real(double v) {
   return buffer;
 }
 
-std::optional<double> FiniteNumber(const std::string& text) {
-  errno = 0;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 const HostLayer* ObjectLayer(Session& s, const std::string& name) {
-  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(name));
+  const HostLayer* layer = FindNamedLayer(s, name);
   if (layer == nullptr) {
-    s.Fail("no layer \"" + name + "\"");
+    return nullptr;
   } else if (layer->kind() != LayerKind::Information && layer->kind() != LayerKind::Domain) {
     s.Fail("\"" + name + "\" is a " + std::string(LayerKindName(layer->kind())) +
            " layer; objects go on information and domain layers");
     return nullptr;
   }
   return layer;
-}
-
-int32_t NamedParameter(Session& s, const HostLayer& layer, const std::string& name) {
-  const int32_t handle = layer.ParameterHandle(name);
-  if (handle == 0) s.Fail("layer \"" + layer.name() + "\" has no parameter \"" + name + "\"");
-  return handle;
 }
 
 std::optional<std::size_t> ObjectNumber(Session& s, const std::string& text) {
@@ -60,30 +53,21 @@ std::optional<std::size_t> ObjectNumber(Session& s, const std::string& text) {
 void Object(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = ObjectLayer(s, args[0]);
   if (layer == nullptr) return;
-  const auto kind = ObjectKindFromName(args[1]);
-  if (!kind) return s.Fail("an object is a point, line or polygon, not \"" + args[1] + "\"");
-  SiteObject object{*kind, {}, {}, {}};
-  std::vector<double> coordinates;
-  std::size_t i = 2;
-  for (; i < args.size() && args[i].find('=') == std::string::npos; ++i) {
-    const auto v = FiniteNumber(args[i]);
-    if (!v) return s.Fail("a coordinate is a finite number, not \"" + args[i] + "\"");
-    coordinates.push_back(*v);
-  }
-  if (coordinates.size() % 2 != 0) return s.Fail("coordinates come in pairs X Y");
-  for (std::size_t c = 0; c < coordinates.size(); c += 2)
-    object.vertices.push_back({coordinates[c], coordinates[c + 1]});
-  for (; i < args.size(); ++i) {
-    const std::size_t equals = args[i].find('=');
-    if (equals == std::string::npos) return s.Fail("expected PARAM=VALUE, not \"" + args[i] + "\"");
-    if (args[i].compare(0, equals, "label") == 0 && layer->ParameterHandle("label") == 0) {
-      object.label = args[i].substr(equals + 1);
-      continue;
-    }
-    const int32_t parameter = NamedParameter(s, *layer, args[i].substr(0, equals));
+  // Parameter names as typed, matched without case; an unknown one is
+  // said with the nearest names.
+  std::vector<std::string> words(args.begin() + 1, args.end());
+  for (std::string& word : words) {
+    const std::size_t equals = word.find('=');
+    if (equals == std::string::npos) continue;
+    const std::string name = word.substr(0, equals);
+    if (name == "label" || layer->ParameterHandle(name) != 0) continue;
+    const int32_t parameter = FindNamedParameter(s, *layer, name);
     if (parameter == 0) return;
-    object.SetValue(parameter, args[i].substr(equals + 1));
+    word = layer->ParameterOf(parameter)->name + word.substr(equals);
   }
+  ObjectArguments read = ObjectFromArguments(*layer, words);
+  if (!read.error.empty()) return s.Fail(read.error);
+  SiteObject& object = read.object;
   const Outcome added = s.host().layers().AddObjects(layer->handle(), {std::move(object)});
   if (!added.ok()) {
     constexpr std::string_view kFirst = "object 1: ";
@@ -96,9 +80,12 @@ void Object(Session& s, const std::vector<std::string>& args, const CommandBlock
 void Objects(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = ObjectLayer(s, args[0]);
   if (layer == nullptr) return;
-  if (layer->objects().empty()) s.out() << "objects \"" << layer->name() << "\": none\n";
+  if (layer->objects().empty()) s.out() << "objects " << Quoted(layer->name()) << ": none\n";
   std::size_t number = 0;
   for (const SiteObject& object : layer->objects()) {
+    if (s.StopRequested())
+      return s.Fail("objects: interrupted after " + std::to_string(number) + " of " +
+                    std::to_string(layer->objects().size()) + " objects");
     double x0 = object.vertices[0].x, x1 = x0, y0 = object.vertices[0].y, y1 = y0;
     for (const Vertex& v : object.vertices) {
       x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
@@ -109,8 +96,8 @@ void Objects(Session& s, const std::vector<std::string>& args, const CommandBloc
             << " x " << Real(x0) << ".." << Real(x1) << " y " << Real(y0) << ".." << Real(y1);
     for (const ObjectValue& v : object.values)
       if (const Parameter* p = layer->ParameterOf(v.parameter))
-        s.out() << " \"" << p->name << "\"=" << v.value;
-    if (!object.label.empty()) s.out() << " label=\"" << object.label << '"';
+        s.out() << ' ' << Quoted(p->name) << '=' << Printable(v.value);
+    if (!object.label.empty()) s.out() << " label=" << Quoted(object.label);
     s.out() << '\n';
   }
 }
@@ -120,10 +107,10 @@ void ObjectValueCommand(Session& s, const std::vector<std::string>& args, const 
   if (layer == nullptr) return;
   const auto number = ObjectNumber(s, args[1]);
   if (!number) return;
-  const int32_t parameter = NamedParameter(s, *layer, args[2]);
+  const int32_t parameter = FindNamedParameter(s, *layer, args[2]);
   if (parameter == 0) return;
-  const Outcome set =
-      s.host().layers().SetObjectValue(layer->handle(), *number, parameter, args[3]);
+  const Outcome set = s.host().layers().SetObjectValue(layer->handle(), *number, parameter,
+                                                       NormalisedValue(args[3]));
   if (!set.ok()) s.Fail(set.reason);
 }
 
@@ -136,40 +123,49 @@ void DeleteObject(Session& s, const std::vector<std::string>& args, const Comman
   if (!deleted.ok()) s.Fail(deleted.reason);
 }
 
-void LayerValue(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+void LayerMethod(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
   if (layer == nullptr) return s.Fail("no layer \"" + args[0] + "\"");
-  const int32_t parameter = NamedParameter(s, *layer, args[1]);
+  const auto method = InterpretationFromName(args[1]);
+  if (!method) {
+    return s.Fail("an interpretation method is Exact, Nearest or Interpolate, not \"" + args[1] +
+                  "\"");
+  }
+  const Interpretation before = layer->description().interpretation;
+  const Outcome set = s.host().layers().SetInterpretation(layer->handle(), *method);
+  if (!set.ok()) return s.Fail(set.reason);
+  if (*method != before) s.host().MarkProjectChanged();
+}
+
+void LayerValue(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+  const HostLayer* layer = FindNamedLayer(s, args[0]);
+  if (layer == nullptr) return;
+  const int32_t parameter = FindNamedParameter(s, *layer, args[1]);
   if (parameter == 0) return;
-  const Outcome set = s.host().layers().SetLayerValue(layer->handle(), parameter, args[2]);
+  const Outcome set =
+      s.host().layers().SetLayerValue(layer->handle(), parameter, NormalisedValue(args[2]));
   if (!set.ok()) s.Fail(set.reason);
 }
 
-bool LooksLikeCsv(const std::string& path, const std::string& text) {
-  const std::size_t dot = path.rfind('.');
-  std::string extension = dot == std::string::npos ? "" : path.substr(dot + 1);
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension == "csv") return true;
-  if (extension == "json" || extension == "geojson") return false;
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  return first == std::string::npos || text[first] != '{';
-}
-
-// A site file is read whole; one larger than this is no site a grid could hold.
-constexpr std::size_t kMaxSiteFileBytes = std::size_t{256} << 20;
-
-void Import(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
+void Import(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
+  std::vector<std::string> args = given;
+  std::string error;
+  const auto sourceLayer = TakeOption(args, "--layer", 1, error);
+  const auto sourceReference = TakeOption(args, "--crs", 1, error);
+  if (!error.empty()) return s.Fail(error);
+  if (args.size() != 2) return s.Fail("import \"LAYER\" FILE [--layer NAME] [--crs REFERENCE]");
+  std::string nearest;
+  const HostLayer* layer = MatchLayerName(s, args[0], nearest);
   if (layer == nullptr ||
       (layer->kind() != LayerKind::Information && layer->kind() != LayerKind::Domain))
-    return s.Fail(args[1] + ": no information or domain layer \"" + args[0] +
-                  "\" (nothing imported)");
-  std::string reason;
-  const auto text = LoadFile(args[1], reason, kMaxSiteFileBytes);
-  if (!text) return s.Fail(reason);
-  const ImportedObjects imported =
-      LooksLikeCsv(args[1], *text) ? ImportCsv(*layer, *text) : ImportGeoJson(*layer, *text);
+    return s.Fail(args[1] + ": no information or domain layer \"" + args[0] + "\"" + nearest +
+                  " (nothing imported)");
+  const SiteFileRead read =
+      ReadSiteFile(*layer, {args[1], sourceLayer ? (*sourceLayer)[0] : "",
+                            sourceReference ? (*sourceReference)[0] : "", s.host().crs()});
+  const ImportedObjects& imported = read.imported;
   if (!imported.ok()) return s.Fail(args[1] + ": " + imported.error + " (nothing imported)");
+  for (const std::string& note : read.notes) s.out() << "note: " << args[1] << ": " << note << '\n';
   const std::size_t count = imported.objects.size();
   const Outcome added = s.host().layers().AddObjects(layer->handle(), imported.objects);
   if (!added.ok()) return s.Fail(args[1] + ": " + added.reason + " (nothing imported)");
@@ -179,12 +175,30 @@ void Import(Session& s, const std::vector<std::string>& args, const CommandBlock
   s.out() << '\n';
   if (!imported.ignored.empty()) {
     s.out() << "import: ignored, no parameter of the layer:";
-    for (const std::string& name : imported.ignored) s.out() << " \"" << name << "\"";
+    std::vector<std::string> parameters;
+    for (const Parameter& p : layer->description().parameters)
+      if (p.kind == ParameterKind::Layer) parameters.push_back(p.name);
+    for (const std::string& name : imported.ignored) {
+      s.out() << ' ' << Quoted(name);
+      // Fields of a GIS file that are no parameter are the rule, so only a
+      // close slip is offered ("KXX": "Kx"), not every short name.
+      const auto near = qevtk::NearestNames(name, parameters, 1);
+      const std::string loose = qevtk::LooseText(name);
+      if (!near.empty() && qevtk::LooseDistance(loose, qevtk::LooseText(near[0])) <=
+                               std::max<std::size_t>(1, loose.size() / 4))
+        s.out() << " (nearest: \"" << near[0] << "\")";
+    }
     s.out() << '\n';
   }
+  for (const std::string& far :
+       FarOutsideGrid(s.host().grid(), imported.objects, static_cast<std::size_t>(added.handle)))
+    s.out() << "warning: " << args[1] << ": " << far << '\n';
 }
 
-void Map(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+void Map(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
+  std::vector<std::string> args = given;
+  const bool force = TakeFlag(args, "--force");
+  if (args.empty()) return s.Fail("map takes FILE.svg, the layers to draw, and --force");
   const Grid& grid = s.host().grid();
   if (grid.NumRows() == 0 || grid.NumColumns() == 0) return s.Fail("the project has no grid");
   MapContents contents;
@@ -211,7 +225,8 @@ void Map(Session& s, const std::vector<std::string>& args, const CommandBlock&) 
       break;
     }
   const std::string svg = DrawModelMap(grid, contents);
-  if (const std::string failure = SaveFileAtomically(args[0], svg); !failure.empty())
+  const ReplaceRules rules{force, kSvgStart, "a picture map wrote"};
+  if (const std::string failure = SaveFileAtomically(args[0], svg, rules); !failure.empty())
     return s.Fail("map: " + failure);
   s.out() << "map: wrote " << args[0] << '\n';
 }
@@ -231,13 +246,18 @@ void AddSiteCommands(std::vector<Command>& commands) {
   commands.push_back({"delete-object", "delete-object \"LAYER\" N",
                       "deletes object N (later objects move up one number)", 2, 2, false,
                       &DeleteObject});
+  commands.push_back({"layer-method", "layer-method \"LAYER\" Exact|Nearest|Interpolate",
+                      "sets how a layer's objects give values to the grid blocks", 2, 2, false,
+                      &LayerMethod});
   commands.push_back({"layer-value", "layer-value \"LAYER\" \"PARAM\" VALUE",
                       "sets a layer's own value of a parameter", 3, 3, false, &LayerValue});
-  commands.push_back({"import", "import \"LAYER\" FILE",
-                      "objects from a GeoJSON FeatureCollection or a CSV of points (x,y,PARAM,...)",
-                      2, 2, false, &Import});
-  commands.push_back({"map", "map FILE.svg [\"LAYER\" ...]",
-                      "a picture of the grid, inactive blocks, the domain and the layers' objects",
+  commands.push_back({"import", "import \"LAYER\" FILE [--layer NAME] [--crs REFERENCE]",
+                      "objects from a vector file GDAL reads (shapefile, GeoPackage, KML, GeoJSON, "
+                      "...) or a CSV of points (x,y,PARAM,...), in the project's reference",
+                      2, 6, false, &Import});
+  commands.push_back({"map", "map FILE.svg [\"LAYER\" ...] [--force]",
+                      "a picture of the grid, inactive blocks, the domain and the layers' objects "
+                      "(--force: also over a file that is not its picture)",
                       1, -1, false, &Map});
 }
 

@@ -64,6 +64,11 @@ void ExpectRowNear(const std::string& row, const std::vector<double>& want) {
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << row;
 }
 
+// Conductivity zones over columns 1-4 and 7-10, Kx 5 and 50.
+const std::string kTwoZones =
+    "object \"Hydraulic Cond Unit1\" polygon 0 0 40 0 40 100 0 100 Kx=5\n"
+    "object \"Hydraulic Cond Unit1\" polygon 60 0 100 0 100 100 60 100 Kx=50\n";
+
 std::vector<std::string> Repeat(const std::string& row) {
   return std::vector<std::string>(10, row);
 }
@@ -94,9 +99,8 @@ TEST(SiteCommands, FormulasTakeWhatTheObjectsSay) {
                 "grid-values \"Initial Head Unit1\"\n"
                 "object \"Wells Unit1\" point 35 45 Stress1=-500\n"
                 "echo WELL\n"
-                "grid-values \"Well Location Unit1\"\n"
-                "object \"Hydraulic Cond Unit1\" polygon 0 0 40 0 40 100 0 100 Kx=5\n"
-                "object \"Hydraulic Cond Unit1\" polygon 60 0 100 0 100 100 60 100 Kx=50\n"
+                "grid-values \"Well Location Unit1\"\n" +
+                kTwoZones +
                 "echo KX\n"
                 "grid-values \"Kx Unit1\"\n"
                 "object \"Line River Unit1\" line 5 55 55 55 55 5 Conductance=10\n"
@@ -143,15 +147,18 @@ TEST(SiteCommands, CountsKindsAndSkipsMissingValues) {
       "echo COUNT\n"
       "grid-values \"River Location Unit1\"\n"
       "objects \"Area River Unit1\"\n"
-      // Exact: the polygon holding a centre wins over a line drawn after it.
+      // Exact: the last drawn of the polygons holding a centre and the
+      // lines in the block wins, whichever kind it is.
       "object \"Added Inactive Area Unit1\" polygon 0 0 20 0 20 20 0 20 "
       "\"Added Inactive Area Unit1=1\"\n"
       "object \"Added Inactive Area Unit1\" line 5 15 45 15 \"Added Inactive Area Unit1=0\"\n"
+      "object \"Added Inactive Area Unit1\" polygon 30 10 50 10 50 20 30 20 "
+      "\"Added Inactive Area Unit1=1\"\n"
       "echo EXACT\n"
       "grid-values \"IBOUND Unit1\"\n");
   ASSERT_EQ(run.status, 0) << run.output;
   std::vector<std::string> exact = Repeat("1 1 1 1 1 1 1 1 1 1");
-  exact[1] = "1 1 0 0 0 1 1 1 1 1";
+  exact[1] = "0 0 0 1 1 1 1 1 1 1";
   EXPECT_EQ(Values(run.output, "EXACT"), exact);
   // The second polygon sets no Conductance and the layer's is $N/A: it counts
   // for nothing. The first one's outline touches rows and columns 2-4.
@@ -162,6 +169,42 @@ TEST(SiteCommands, CountsKindsAndSkipsMissingValues) {
                             "object 2 polygon 4 vertices x 42..58 y 42..58\n"),
             std::string::npos)
       << run.output;
+}
+
+TEST(SiteCommands, LayerMethodMakesZonesExactAndTheProjectKeepsIt) {
+  const std::string saved = (Folder().path() / "exact.qevp").string();
+  const HostRun run = RunScript(kProject + kTwoZones +
+                                "layer-method \"Hydraulic Cond Unit1\" exact\n"
+                                "layers\n"
+                                "save " +
+                                saved +
+                                "\n"
+                                "close\n"
+                                "open " +
+                                saved +
+                                "\n"
+                                "layers\n"
+                                "echo KX\n"
+                                "grid-values \"Kx Unit1\"\n"
+                                "layer-method \"Hydraulic Cond Unit1\" Closest\n"
+                                "layer-method \"AQUINOX FD Grid\" Exact\n"
+                                "layer-method \"No Such Layer\" Exact\n");
+  EXPECT_EQ(run.status, 1) << run.output;
+  // Each zone's own value where it holds the centre, the layer's 100 between.
+  EXPECT_EQ(Values(run.output, "KX"), Repeat("5 5 5 5 100 100 50 50 50 50"));
+  const std::string listed = "layer \"Hydraulic Cond Unit1\" Information method=Exact\n";
+  const std::size_t first = run.output.find(listed);
+  ASSERT_NE(first, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(listed, first + 1), std::string::npos) << "kept by the file";
+  EXPECT_NE(run.output.find("layer \"Wells Unit1\" Information method=Nearest\n"),
+            std::string::npos);
+  EXPECT_NE(run.output.find("layer \"AQUINOX FD Grid\" Grid\n"), std::string::npos);
+  for (const char* error : {
+           "an interpretation method is Exact, Nearest or Interpolate, not \"Closest\"",
+           "\"AQUINOX FD Grid\" is a Grid layer, which has no interpretation method",
+           "no layer \"No Such Layer\"",
+       })
+    EXPECT_NE(run.output.find(error), std::string::npos) << error << "\n" << run.output;
 }
 
 TEST(SiteCommands, ImportsGeoJsonAndCsvAndSavesThemWithTheProject) {
@@ -306,3 +349,93 @@ TEST(SiteCommands, BadInputIsOneLineNamingTheFeatureOrLineAndKeepsNothing) {
 }
 
 }  // namespace
+
+// Every value and label an object holds is one the project file keeps as it
+// is: blanks around a value are dropped where it comes in, what the file
+// could not hold is refused there, and what was saved opens again the same.
+TEST(SiteCommands, ValuesAndLabelsComeBackFromTheFileAsTheyWent) {
+  const std::string geojson = File("values.geojson", R"({"type": "FeatureCollection", "features": [
+    {"type": "Feature", "properties": {"Kx": " 5"}, "geometry": {"type": "Point", "coordinates": [2, 2]}},
+    {"type": "Feature", "properties": {"Kx": 18446744073709551615},
+     "geometry": {"type": "Point", "coordinates": [3, 3]}},
+    {"type": "Feature", "properties": {"Kx": -9223372036854775808, "label": "a \"b\" \\ c"},
+     "geometry": {"type": "Point", "coordinates": [4, 4]}},
+    {"type": "Feature", "properties": {"Kx": 123456789012345678901234567890},
+     "geometry": {"type": "Point", "coordinates": [5, 5]}}]})");
+  const std::string saved = (Folder().path() / "values.qevp").string();
+  const HostRun run = RunScript(kProject +
+                                "object \"Hydraulic Cond Unit1\" point 1 1 \"Kx= 5\"\n"
+                                "object-value \"Hydraulic Cond Unit1\" 1 Kx \" 6 \"\n"
+                                "import \"Hydraulic Cond Unit1\" " +
+                                geojson +
+                                "\n"
+                                "echo BEFORE\n"
+                                "objects \"Hydraulic Cond Unit1\"\n"
+                                "save " +
+                                saved +
+                                "\n"
+                                "open " +
+                                saved +
+                                "\n"
+                                "echo AFTER\n"
+                                "objects \"Hydraulic Cond Unit1\"\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string listing =
+      "object 1 point 1 vertex x 1..1 y 1..1 \"Kx\"=6\n"
+      "object 2 point 1 vertex x 2..2 y 2..2 \"Kx\"=5\n"
+      "object 3 point 1 vertex x 3..3 y 3..3 \"Kx\"=18446744073709551615\n"
+      "object 4 point 1 vertex x 4..4 y 4..4 \"Kx\"=-9223372036854775808 "
+      "label=\"a \\\"b\\\" \\\\ c\"\n"
+      "object 5 point 1 vertex x 5..5 y 5..5 \"Kx\"=1.2345678901234568e+29\n";
+  EXPECT_NE(run.output.find("BEFORE\n" + listing), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("AFTER\n" + listing), std::string::npos) << run.output;
+}
+
+TEST(SiteCommands, WhatAFileCouldNotKeepIsRefusedWhereItComesIn) {
+  struct Case {
+    std::string name;
+    std::string text;
+    const char* error;
+  };
+  const Case imports[] = {
+      {"line-end.geojson",
+       R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {"Kx": "\n5"},
+          "geometry": {"type": "Point", "coordinates": [1, 1]}}]})",
+       "line-end.geojson: feature 1: the value \"\\n5\" of \"Kx\" holds a line end (character 1)"},
+      {"escape.geojson",
+       R"({"type": "FeatureCollection", "features": [{"type": "Feature",
+          "properties": {"name": "red\u001b[31m"},
+          "geometry": {"type": "Point", "coordinates": [1, 1]}}]})",
+       "escape.geojson: feature 1: a label must not hold the control character 0x1B (character 4 "
+       "of \"red\\x1B[31m\")"},
+      {"huge.geojson",
+       R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {"Kx": 1e400},
+          "geometry": {"type": "Point", "coordinates": [1, 1]}}]})",
+       "huge.geojson: not JSON: number overflow parsing '1e400'"},
+      {"zero-byte.csv", std::string("x,y,Kx\n1,1,5\0 x\n", 16),
+       "zero-byte.csv: line 2: the value \"5\\x00 x\" of \"Kx\" holds a NUL character (character "
+       "2)"},
+  };
+  std::string script = kProject;
+  for (const Case& c : imports)
+    script += "import \"Hydraulic Cond Unit1\" " + File(c.name, c.text) + "\n";
+  script +=
+      "object \"Hydraulic Cond Unit1\" point 1 1 Kx=1 Kx=2\n"
+      "object \"Hydraulic Cond Unit1\" point 1 1 \"Kx=5 6\"\n"
+      "object \"Hydraulic Cond Unit1\" point 1 1 label=a label=b\n"
+      "objects \"Hydraulic Cond Unit1\"\n"
+      "echo red\x1b[31m\abell\n";
+  const HostRun run = RunScript(script);
+  EXPECT_EQ(run.status, 1);
+  // No printout hands a terminal a control character.
+  EXPECT_NE(run.output.find("red\\x1B[31m\\x07bell\n"), std::string::npos) << run.output;
+  for (const Case& c : imports)
+    EXPECT_NE(run.output.find(c.error), std::string::npos) << c.name << "\n" << run.output;
+  for (const char* error : {
+           "\"Kx\" is given twice",
+           "the value \"5 6\" of \"Kx\" holds a blank (character 2)",
+           "label is given twice",
+           "objects \"Hydraulic Cond Unit1\": none\n",
+       })
+    EXPECT_NE(run.output.find(error), std::string::npos) << error << "\n" << run.output;
+}

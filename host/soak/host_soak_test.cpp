@@ -1,5 +1,5 @@
 // Thousands of random host sessions with a fixed seed: every accepted edit
-// and every reopened project passes `check`, counts what the edits made, and
+// and every reopened project passes `check formulas`, counts what the edits made, and
 // saves to the same bytes. QEV_SOAK_SEED and QEV_SOAK_SESSIONS override the
 // seed and the count for local hunting.
 #include <gtest/gtest.h>

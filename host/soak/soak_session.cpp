@@ -8,6 +8,7 @@
 #include "host/core/host_state.h"
 #include "host/session/session.h"
 #include "host/soak/edit_block.h"
+#include "testing/model_check/model_check.h"
 
 namespace qevhost::soak {
 namespace {
@@ -119,7 +120,7 @@ class RandomSession {
            "a new project makes its layers");
   }
 
-  void Check() { Expect(Lines("check\n") == "check: ok\n", "check reports a problem"); }
+  void Check() { Expect(Lines("check formulas\n") == "check: ok\n", "check reports a problem"); }
 
   std::string ProjectText() { return Lines("project-text\n"); }
 
@@ -129,7 +130,7 @@ class RandomSession {
     std::string text = "edit\n";
     for (const std::string& line : block.lines) text += line + "\n";
     const std::string printed = Lines(text + "end\n");
-    const bool accepted = printed.find("edit: accepted\n") != std::string::npos;
+    const bool accepted = printed.find("edit: accepted") != std::string::npos;
     Expect(accepted == block.pressesOk,
            block.pressesOk ? "OK did not accept the edit" : "an edit without OK was accepted");
     if (!ok()) return;
@@ -216,7 +217,11 @@ class RandomSession {
     for (std::string line; std::getline(lines, line);)
       if (line.rfind("export: wrote ", 0) == 0)
         Expect(fs::is_regular_file(line.substr(14)), "an export names a file it did not write");
-    if (files != nullptr) *files = FolderFiles(folder);
+    std::map<std::string, std::string> written = FolderFiles(folder);
+    const std::string problems =
+        qev::model_check::Describe(qev::model_check::CheckModelFiles(written));
+    Expect(problems.empty(), "an export the models would misread:\n" + problems);
+    if (files != nullptr) *files = std::move(written);
   }
 
   // The answers each dialog of a run takes, so none is left for the next.

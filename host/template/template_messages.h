@@ -15,8 +15,8 @@ inline std::string Quoted(std::string_view text) {
 }
 
 inline constexpr char kKnownDirectives[] =
-    " (known: # comment, Alert:, File:, Text:, Line:, Grid:, Cells:, Count:, Uniform:, "
-    "Set:, Loop:, End loop, If:, Else:, End if, Run:)";
+    " (known: # comment, Alert:, File:, Text:, Line:, Grid:, Subgrid:, Cells:, Count:, "
+    "Uniform:, Fields:, Reals:, Set:, Loop:, End loop, If:, Else:, End if, Run:)";
 
 inline std::string UnknownDirective(std::string_view line) {
   return "unknown directive " + Quoted(line) + kKnownDirectives;
@@ -51,12 +51,26 @@ inline constexpr char kLoopSyntax[] = "Loop: wants VAR from EXPR to EXPR";
 inline constexpr char kLineEmpty[] = "Line: wants at least one expression";
 inline constexpr char kEmptyExpression[] = "empty expression";
 inline constexpr char kGridEmpty[] = "Grid: the grid has no blocks";
+inline constexpr char kSubgridSyntax[] = "Subgrid: wants ROW1; ROW2; COLUMN1; COLUMN2; EXPR";
 inline constexpr char kCellsSyntax[] = "Cells: wants CONDITION; EXPR; ...";
 inline constexpr char kCountSyntax[] = "Count: wants VAR = CONDITION";
 inline constexpr char kUniformSyntax[] = "Uniform: wants VAR = EXPR";
+inline constexpr char kRealsSyntax[] = "Reals: wants single or double";
+inline constexpr char kFieldsSyntax[] = "Fields: wants WIDTH; EXPR; ...";
 inline constexpr char kRunEmpty[] = "Run: wants a program name";
 inline constexpr char kRunUnclosedQuote[] = "Run: a quoted argument has no closing quote";
 
+inline std::string BeyondSingle(std::string_view value) {
+  return std::string(value) + " is beyond single precision, whose reals reach 3.40282347e+38";
+}
+inline std::string FieldWidth(std::string_view expression, int64_t width) {
+  return "field width " + Quoted(expression) + " is " + std::to_string(width) + ", not 1 to 1000";
+}
+// `field` is the label of the field, or else its expression.
+inline std::string FieldTooWide(std::string_view field, std::string_view value, int64_t width) {
+  return "Field " + Quoted(field) + " refused: " + std::string(value) + " does not fit its " +
+         std::to_string(width) + " columns";
+}
 inline std::string NoVariableName(std::string_view name) {
   return Quoted(name) +
          " is no variable name (letters, digits and \"_\", not starting with a digit)";
@@ -67,8 +81,18 @@ inline std::string NoOutputFile(std::string_view directive) {
 inline std::string ExpressionFailed(std::string_view expression, std::string_view why) {
   return Quoted(expression) + ": " + std::string(why);
 }
-inline std::string NotWholeNumber(std::string_view expression, std::string_view value) {
-  return "loop bound " + Quoted(expression) + " is " + std::string(value) + ", not a whole number";
+// `what`: "loop bound", "Subgrid: bound".
+inline std::string NotWholeNumber(std::string_view what, std::string_view expression,
+                                  std::string_view value) {
+  return std::string(what) + " " + Quoted(expression) + " is " + std::string(value) +
+         ", not a whole number";
+}
+inline std::string SubgridOutside(int64_t row1, int64_t row2, int64_t column1, int64_t column2,
+                                  int32_t rows, int32_t columns) {
+  return "Subgrid: rows " + std::to_string(row1) + " to " + std::to_string(row2) + ", columns " +
+         std::to_string(column1) + " to " + std::to_string(column2) +
+         " are not blocks of the grid (rows 1 to " + std::to_string(rows) + ", columns 1 to " +
+         std::to_string(columns) + ")";
 }
 inline std::string NoBlocks(std::string_view directive) {
   return std::string(directive) + " the grid has no blocks";
@@ -94,6 +118,7 @@ inline std::string FileRefused(std::string_view name, std::string_view why) {
   return "Output file " + Quoted(name) + " refused: " + std::string(why);
 }
 inline constexpr char kLinkOnTheWay[] = "a link appeared on its way during the export";
+inline constexpr char kReadOnly[] = "it is read-only (export --force replaces it)";
 inline std::string FolderUnusable(std::string_view folder, std::string_view why) {
   return "the export folder " + Quoted(folder) + " cannot be opened: " + std::string(why);
 }

@@ -18,14 +18,15 @@ struct Keyword {
 
 // "End loop" and "End if" are whole lines; the rest take an argument.
 constexpr Keyword kKeywords[] = {
-    {"Alert:", DirectiveKind::Alert, false},    {"File:", DirectiveKind::File, false},
-    {"Text:", DirectiveKind::Text, false},      {"Line:", DirectiveKind::Line, false},
-    {"Grid:", DirectiveKind::Grid, false},      {"Cells:", DirectiveKind::Cells, false},
-    {"Count:", DirectiveKind::Count, false},    {"Uniform:", DirectiveKind::Uniform, false},
-    {"Set:", DirectiveKind::Set, false},        {"Loop:", DirectiveKind::Loop, false},
-    {"End loop", DirectiveKind::EndLoop, true}, {"If:", DirectiveKind::If, false},
-    {"Else:", DirectiveKind::Else, true},       {"End if", DirectiveKind::EndIf, true},
-    {"Run:", DirectiveKind::Run, false},
+    {"Alert:", DirectiveKind::Alert, false},     {"File:", DirectiveKind::File, false},
+    {"Text:", DirectiveKind::Text, false},       {"Line:", DirectiveKind::Line, false},
+    {"Grid:", DirectiveKind::Grid, false},       {"Subgrid:", DirectiveKind::Subgrid, false},
+    {"Cells:", DirectiveKind::Cells, false},     {"Count:", DirectiveKind::Count, false},
+    {"Uniform:", DirectiveKind::Uniform, false}, {"Fields:", DirectiveKind::Fields, false},
+    {"Reals:", DirectiveKind::Reals, false},     {"Set:", DirectiveKind::Set, false},
+    {"Loop:", DirectiveKind::Loop, false},       {"End loop", DirectiveKind::EndLoop, true},
+    {"If:", DirectiveKind::If, false},           {"Else:", DirectiveKind::Else, true},
+    {"End if", DirectiveKind::EndIf, true},      {"Run:", DirectiveKind::Run, false},
 };
 
 const Keyword* FindKeyword(std::string_view line) {

@@ -42,7 +42,8 @@ TEST(TemplateProgramTest, StructureErrorsNameTheirLine) {
   } cases[] = {
       {"Text: a\nline: 1\n",
        "line 2: unknown directive \"line: 1\" (known: # comment, Alert:, File:, Text:, Line:, "
-       "Grid:, Cells:, Count:, Uniform:, Set:, Loop:, End loop, If:, Else:, End if, Run:)"},
+       "Grid:, Subgrid:, Cells:, Count:, Uniform:, Fields:, Reals:, Set:, Loop:, End loop, If:, "
+       "Else:, End if, Run:)"},
       {"End loop\n", "line 1: \"End loop\" without a Loop:"},
       {"Else:\n", "line 1: \"Else:\" without an If:"},
       {"If: 1\nText: a\n", "line 1: If: is not closed by \"End if\""},

@@ -111,26 +111,32 @@ class TemplateRun {
       default:
         break;
     }
-    Substituted argument = SubstituteVariables(directive.argument, variables_);
+    Substituted argument = SubstituteVariables(directive.argument, variables_, realForm_);
     if (!argument.error.empty()) return std::move(argument.error);
     const std::string_view text = argument.text;
     switch (directive.kind) {
       case DirectiveKind::Alert:
-        return ShowAlert(text);
+        return ShowAlert(argument);
       case DirectiveKind::File:
         return OpenOutput(text, directive.line);
       case DirectiveKind::Text:
         return WriteLine("Text:", std::string(text));
       case DirectiveKind::Line:
         return WriteValues(text);
+      case DirectiveKind::Fields:
+        return WriteFields(text);
       case DirectiveKind::Grid:
         return WriteGrid(text);
+      case DirectiveKind::Subgrid:
+        return WriteSubgrid(text);
       case DirectiveKind::Cells:
         return WriteCells(text);
       case DirectiveKind::Count:
         return CountCells(text);
       case DirectiveKind::Uniform:
         return UniformValue(text);
+      case DirectiveKind::Reals:
+        return DeclareReals(text);
       case DirectiveKind::Set:
         return SetVariable(text);
       case DirectiveKind::Loop:
@@ -138,14 +144,17 @@ class TemplateRun {
       case DirectiveKind::If:
         return StartIf(text, directive);
       case DirectiveKind::Run:
-        return RunDirective(text);
+        return RunDirective(argument);
       default:
         return std::nullopt;
     }
   }
 
-  Failure ShowAlert(std::string_view text) const {
-    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return msg::kAlertNotQuoted;
+  Failure ShowAlert(const Substituted& line) const {
+    const std::string_view text = line.text;
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"' || line.IsLiteral(0) ||
+        line.IsLiteral(text.size() - 1))
+      return msg::kAlertNotQuoted;
     Alert(std::string(text.substr(1, text.size() - 2)));
     return std::nullopt;
   }
@@ -181,10 +190,17 @@ class TemplateRun {
     }
     if (cleanedFolders_.insert(relative.parent_path().string()).second)
       RemoveStaleTemporaries(*parent);
+    const std::string filename = relative.filename().string();
+    const std::optional<ExistingFile> existing = parent->Existing(filename);
+    if (existing && !existing->writable && !settings_.force) {
+      const std::string refusal = msg::FileRefused(name, msg::kReadOnly);
+      Alert(refusal);
+      return refusal;
+    }
     std::string why;
-    std::optional<OutputFile> created =
-        OutputFile::Create(std::move(*parent), relative.filename().string(), &why);
+    std::optional<OutputFile> created = OutputFile::Create(std::move(*parent), filename, &why);
     if (!created) return msg::CannotCreate(name, why);
+    if (existing) created->KeepMode(existing->mode);
     file->emplace(std::move(*created));
     return std::nullopt;
   }
@@ -259,30 +275,99 @@ class TemplateRun {
       if (Failure failure = Evaluate(TrimBlanks(piece), &value)) return failure;
       if (!first) line.push_back(' ');
       first = false;
-      line += TemplateValueText(value);
+      if (Failure failure = AppendValue(line, value)) return failure;
     }
     return WriteLine("Line:", std::move(line));
   }
 
+  // Fields: WIDTH; [LABEL:] EXPR; ... -- each value right-aligned in WIDTH
+  // columns, nothing between; one that does not fit is refused with an
+  // alert naming its label (or its expression).
+  Failure WriteFields(std::string_view text) {
+    if (Failure failure = NeedFile("Fields:")) return failure;
+    const std::vector<std::string_view> pieces = SplitOutside(text, ';');
+    if (pieces.size() < 2) return msg::kFieldsSyntax;
+    constexpr int64_t kWidestField = 1000;
+    const std::string_view widthText = TrimBlanks(pieces[0]);
+    int64_t width = 0;
+    if (Failure failure = WholeNumber("field width", widthText, &width)) return failure;
+    if (width < 1 || width > kWidestField) return msg::FieldWidth(widthText, width);
+    std::string line;
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+      std::string_view expression = TrimBlanks(pieces[i]);
+      std::string_view field = expression;
+      const std::size_t colon = expression.find(':');
+      if (colon != std::string_view::npos && IsVariableName(expression.substr(0, colon))) {
+        field = expression.substr(0, colon);
+        expression = TrimBlanks(expression.substr(colon + 1));
+      }
+      Value value;
+      if (Failure failure = Evaluate(expression, &value)) return failure;
+      const std::optional<std::string> shown = FieldText(value, realForm_);
+      if (!shown) return msg::BeyondSingle(TemplateValueText(value));
+      if (shown->size() > static_cast<std::size_t>(width)) {
+        const std::string refusal = msg::FieldTooWide(field, *shown, width);
+        Alert(refusal);
+        return refusal;
+      }
+      line.append(static_cast<std::size_t>(width) - shown->size(), ' ');
+      line += *shown;
+    }
+    return WriteLine("Fields:", std::move(line));
+  }
+
+  // The blocks of rows first.row ... last.row, columns first.column ...
+  // last.column: one line per row.
+  struct Window {
+    Block first, last;
+  };
+
   Failure WriteGrid(std::string_view expression) {
     if (Failure failure = NeedFile("Grid:")) return failure;
+    if (settings_.rows <= 0 || settings_.columns <= 0) return msg::kGridEmpty;
+    return WriteWindow(expression, Window{{1, 1}, {settings_.rows, settings_.columns}});
+  }
+
+  // Subgrid: ROW1; ROW2; COLUMN1; COLUMN2; EXPR -- Grid: over part of the grid.
+  Failure WriteSubgrid(std::string_view text) {
+    if (Failure failure = NeedFile("Subgrid:")) return failure;
+    const std::vector<std::string_view> pieces = SplitOutside(text, ';');
+    if (pieces.size() != 5) return msg::kSubgridSyntax;
+    int64_t bounds[4] = {};
+    for (std::size_t i = 0; i < 4; ++i)
+      if (Failure failure = WholeNumber("Subgrid: bound", TrimBlanks(pieces[i]), &bounds[i]))
+        return failure;
+    const auto& [row1, row2, column1, column2] = bounds;
+    if (row1 < 1 || row1 > row2 || row2 > settings_.rows || column1 < 1 || column1 > column2 ||
+        column2 > settings_.columns)
+      return msg::SubgridOutside(row1, row2, column1, column2, settings_.rows, settings_.columns);
+    const auto at = [](int64_t row, int64_t column) {
+      return Block{static_cast<int32_t>(row), static_cast<int32_t>(column)};
+    };
+    return WriteWindow(TrimBlanks(pieces[4]), Window{at(row1, column1), at(row2, column2)});
+  }
+
+  Failure WriteWindow(std::string_view expression, const Window& window) {
     if (expression.empty()) return msg::kEmptyExpression;
-    const int32_t rows = settings_.rows, columns = settings_.columns;
-    if (rows <= 0 || columns <= 0) return msg::kGridEmpty;
+    const int32_t rows = window.last.row - window.first.row + 1;
     if (steps_ + rows > settings_.maxSteps) return msg::StepLimit(settings_.maxSteps);
     steps_ += rows;
     GridExpression prepared = evaluators_.grid(expression);
     if (!prepared.rowValues) return msg::ExpressionFailed(expression, prepared.error);
     std::string line;
     RowValues values;
-    for (int32_t row = 1; row <= rows; ++row) {
+    for (int32_t row = window.first.row; row <= window.last.row; ++row) {
       line.clear();
-      for (int32_t first = 1; first <= columns; first += kGridRun) {
-        const int32_t count = std::min(kGridRun, columns - first + 1);
+      for (int32_t first = window.first.column; first <= window.last.column; first += kGridRun) {
+        const int32_t count = std::min(kGridRun, window.last.column - first + 1);
         prepared.rowValues(row, first, count, values);
         for (std::size_t k = 0; k < values.size(); ++k) {
-          if (first > 1 || k > 0) line.push_back(' ');
-          values.AppendText(line, k);
+          if (first > window.first.column || k > 0) line.push_back(' ');
+          if (values.IsText(k)) {
+            line += values.TextAt(k);
+          } else if (!AppendTemplateScalar(line, values.cells()[k], realForm_)) {
+            return msg::BeyondSingle(TemplateValueText(values.ValueAt(k)));
+          }
         }
         if (line.size() >= kGridFlush) {
           if (Failure failure = WriteRaw(line)) return failure;
@@ -365,7 +450,7 @@ class TemplateRun {
       line.clear();
       for (const GridExpression& column : columns) {
         if (!line.empty()) line.push_back(' ');
-        line += TemplateValueText(ValueAt(column, block));
+        if (Failure failure = AppendValue(line, ValueAt(column, block))) return failure;
       }
       return WriteLine("Cells:", line);
     });
@@ -411,6 +496,24 @@ class TemplateRun {
     return std::nullopt;
   }
 
+  // A value as the file takes it, in the declared form of reals.
+  Failure AppendValue(std::string& line, const Value& value) const {
+    if (AppendTemplateValue(line, value, realForm_)) return std::nullopt;
+    return msg::BeyondSingle(TemplateValueText(value));
+  }
+
+  // Reals: single|double -- how the reals that follow print.
+  Failure DeclareReals(std::string_view text) {
+    if (text == "single") {
+      realForm_ = RealForm::Single;
+    } else if (text == "double") {
+      realForm_ = RealForm::Double;
+    } else {
+      return msg::kRealsSyntax;
+    }
+    return std::nullopt;
+  }
+
   Failure SetVariable(std::string_view text) {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) return msg::kSetSyntax;
@@ -422,14 +525,14 @@ class TemplateRun {
     return std::nullopt;
   }
 
-  Failure WholeNumber(std::string_view expression, int64_t* number) const {
+  Failure WholeNumber(std::string_view what, std::string_view expression, int64_t* number) const {
     Value value;
     if (Failure failure = Evaluate(expression, &value)) return failure;
     if (value.kind() == Value::Kind::Integer) return *number = value.integer(), std::nullopt;
     if (value.kind() == Value::Kind::Real && std::trunc(value.real()) == value.real()) {
       if (const auto whole = TruncateToInteger(value.real())) return *number = *whole, std::nullopt;
     }
-    return msg::NotWholeNumber(expression, TemplateValueText(value));
+    return msg::NotWholeNumber(what, expression, TemplateValueText(value));
   }
 
   Failure StartLoop(std::string_view text, std::size_t here) {
@@ -444,8 +547,10 @@ class TemplateRun {
     const auto to = FindWordOutside(rest, "to");
     if (!to) return msg::kLoopSyntax;
     int64_t first = 0, last = 0;
-    if (Failure failure = WholeNumber(TrimBlanks(rest.substr(0, *to)), &first)) return failure;
-    if (Failure failure = WholeNumber(TrimBlanks(rest.substr(*to + 2)), &last)) return failure;
+    if (Failure failure = WholeNumber("loop bound", TrimBlanks(rest.substr(0, *to)), &first))
+      return failure;
+    if (Failure failure = WholeNumber("loop bound", TrimBlanks(rest.substr(*to + 2)), &last))
+      return failure;
     if (last - first + 1 > settings_.maxLoopIterations)
       return msg::LoopTooLong(first, last, settings_.maxLoopIterations);
     if (last < first) {
@@ -480,10 +585,10 @@ class TemplateRun {
     return std::nullopt;
   }
 
-  Failure RunDirective(std::string_view text) {
+  Failure RunDirective(const Substituted& line) {
     // The program reads what was written so far, so that file is finished first.
     if (Failure failure = CloseFile()) return failure;
-    SplitWords words = SplitProgramWords(text);
+    SplitWords words = SplitProgramWords(line);
     if (words.unclosedQuote) return msg::kRunUnclosedQuote;
     if (words.words.empty()) return msg::kRunEmpty;
     ProgramRun run;
@@ -499,7 +604,7 @@ class TemplateRun {
     const auto allowed = settings_.programs.find(run.program);
     if (allowed == settings_.programs.end()) return msg::ProgramNotAllowed(run.program);
     if (Failure failure = Folder()) return failure;
-    run.outcome = RunProgram(allowed->second.string(), run.arguments, *folder_);
+    run.outcome = RunProgram(allowed->second.string(), run.arguments, *folderHandle_);
     const bool started = run.outcome.started;
     std::string failure = msg::CannotRun(run.program, run.outcome.error);
     result_.programs.push_back(std::move(run));
@@ -525,6 +630,7 @@ class TemplateRun {
   std::size_t pc_ = 0;
   int64_t steps_ = 0;
   int32_t closingLine_ = 0;
+  RealForm realForm_ = RealForm::Double;
 };
 
 }  // namespace

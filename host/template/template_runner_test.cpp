@@ -160,6 +160,30 @@ TEST_F(TemplateRunnerTest, GridWritesOneRowPerLine) {
   EXPECT_EQ(folder.Read("g.txt"), "<missing>");
 }
 
+TEST_F(TemplateRunnerTest, SubgridWritesItsRowsAndColumnsOnly) {
+  // 3 rows of 4 columns.
+  const TemplateRunResult result =
+      Run("File: part.txt\n"
+          "Set: last = 3\n"
+          "Subgrid: 2; {last}; 2; 1 + 2; Row() * 10 + Column()\n"
+          "Subgrid: 1; 1; 4; 4; \"a;b\"\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_EQ(folder.Read("part.txt"), "22 23\n32 33\na;b\n");
+
+  for (const auto& [bounds, error] : std::vector<std::pair<std::string, std::string>>{
+           {"0; 1; 1; 1",
+            "rows 0 to 1, columns 1 to 1 are not blocks of the grid (rows 1 to 3, "
+            "columns 1 to 4)"},
+           {"2; 1; 1; 1", "rows 2 to 1"},
+           {"1; 4; 1; 1", "rows 1 to 4"},
+           {"1; 1; 3; 5", "columns 3 to 5"},
+           {"1; 1.5; 1; 1", "Subgrid: bound \"1.5\" is 1.5, not a whole number"},
+           {"1; 1; 1", "Subgrid: wants ROW1; ROW2; COLUMN1; COLUMN2; EXPR"}})
+    EXPECT_THAT(ErrorOf(Run("File: s.txt\nSubgrid: " + bounds + "; 1\n")), HasSubstr(error))
+        << bounds;
+  EXPECT_EQ(folder.Read("s.txt"), "<missing>");
+}
+
 TEST_F(TemplateRunnerTest, AWideGridStillWritesOneLinePerRow) {
   // Wider than a run of blocks and than a part of a line the runner writes at once.
   settings.rows = 2;
@@ -251,6 +275,84 @@ TEST_F(TemplateRunnerTest, UniformGivesTheValueEveryBlockShares) {
   EXPECT_EQ(ErrorOf(Run("Uniform: 1\n")), "line 1: Uniform: wants VAR = EXPR");
   settings.rows = 0;
   EXPECT_EQ(ErrorOf(Run("Uniform: v = 1\n")), "line 1: Uniform: the grid has no blocks");
+}
+
+// Models that keep reals in single precision convert at most 20 characters
+// of a number: `Reals: single` prints the shortest form that reads back as
+// the same single, wherever a real reaches a file.
+TEST_F(TemplateRunnerTest, RealsSinglePrintsWhatReadsBackAsTheSameSingle) {
+  const TemplateRunResult result =
+      Run("File: reals.txt\n"
+          "Set: leakance = 0.0001 * 3\n"
+          "Set: ratio = 2 / 1010\n"
+          "Text: CONSTANT {leakance} {ratio}\n"
+          "Reals: single\n"
+          "Text: CONSTANT {leakance} {ratio}\n"
+          "Line: {leakance}; 1 / 3; 1e-50; 3.4e38; 123456789.0; 2147483647; -2.5; \"1/3\"\n"
+          "Grid: If(Column() < 3, Row() / 3, 0.1 + 0.2)\n"
+          "Cells: Column() = 4; Row(); Row() / 7\n"
+          "Reals: double\n"
+          "Line: 1 / 3\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_EQ(folder.Read("reals.txt"),
+            "CONSTANT 0.00030000000000000003 0.0019801980198019802\n"
+            "CONSTANT 3e-04 0.001980198\n"
+            "3e-04 0.33333334 0 3.4e+38 123456792 2147483647 -2.5 1/3\n"
+            "0.33333334 0.33333334 0.3 0.3\n"
+            "0.6666667 0.6666667 0.3 0.3\n"
+            "1 1 0.3 0.3\n"
+            "1 0.14285715\n"
+            "2 0.2857143\n"
+            "3 0.42857143\n"
+            "0.3333333333333333\n");
+  // No word longer than 20 characters, whatever the real.
+  for (const char* real : {"-1.17549435e-38", "-0.000123456789123", "-98765.4321987654321"}) {
+    const TemplateRunResult one = Run(std::string("Reals: single\nFile: r.txt\nLine: ") + real);
+    ASSERT_TRUE(one.ok()) << ErrorOf(one);
+    EXPECT_LE(folder.Read("r.txt").size(), 21u) << real << ": " << folder.Read("r.txt");
+  }
+  EXPECT_EQ(ErrorOf(Run("Reals: single\nFile: big.txt\nLine: 1e300\n")),
+            "line 3: 1e+300 is beyond single precision, whose reals reach 3.40282347e+38");
+  EXPECT_EQ(ErrorOf(Run("Reals: single\nFile: big2.txt\nGrid: -1e39 * Row()\n")),
+            "line 3: -1e+39 is beyond single precision, whose reals reach 3.40282347e+38");
+  EXPECT_EQ(ErrorOf(Run("Reals: single\nSet: v = 1e300\nFile: big3.txt\nText: {v}\n")),
+            "line 4: 1e+300 is beyond single precision, whose reals reach 3.40282347e+38");
+  EXPECT_EQ(ErrorOf(Run("Reals: half\n")), "line 1: Reals: wants single or double");
+}
+
+// Readers that take a record by columns: each value right-aligned in its
+// field, and one too wide refused by name rather than run into the next.
+TEST_F(TemplateRunnerTest, FieldsWriteEachValueRightAlignedInItsColumns) {
+  const TemplateRunResult result =
+      Run("File: fixed.txt\n"
+          "Fields: 10; 20; 30; 1\n"
+          "Set: w = 5\n"
+          "Fields: {w}; 0.001; -2; \"ab\"; 1 / 0\n"
+          "Reals: single\n"
+          "Fields: 10; HCLOSE: 0.0001 * 3; 1.23456e-05; 2147483647; 1e30; 1 / 3\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_EQ(folder.Read("fixed.txt"),
+            "        20        30         1\n"
+            "0.001   -2   ab $N/A\n"
+            "      3e-41.23456e-52147483647      1e300.33333334\n");
+  EXPECT_TRUE(alerts.empty());
+
+  const std::string wide = ErrorOf(Run("File: wide.txt\nFields: 10; RCLOSE: 1 / 3\n"));
+  EXPECT_EQ(wide,
+            "line 2: Field \"RCLOSE\" refused: 0.3333333333333333 does not fit its 10 columns");
+  EXPECT_THAT(
+      alerts,
+      ElementsAre("Field \"RCLOSE\" refused: 0.3333333333333333 does not fit its 10 columns"));
+  EXPECT_EQ(folder.Read("wide.txt"), "<missing>");
+  EXPECT_EQ(ErrorOf(Run("File: n.txt\nFields: 3; -1000\n")),
+            "line 2: Field \"-1000\" refused: -1000 does not fit its 3 columns");
+  EXPECT_EQ(ErrorOf(Run("File: s.txt\nFields: 10\n")), "line 2: Fields: wants WIDTH; EXPR; ...");
+  EXPECT_EQ(ErrorOf(Run("File: z.txt\nFields: 0; 1\n")),
+            "line 2: field width \"0\" is 0, not 1 to 1000");
+  EXPECT_EQ(ErrorOf(Run("File: h.txt\nFields: 2.5; 1\n")),
+            "line 2: field width \"2.5\" is 2.5, not a whole number");
+  EXPECT_EQ(ErrorOf(Run("Fields: 10; 1\n")),
+            "line 1: Fields: has no output file: a File: line must come first");
 }
 
 TEST_F(TemplateRunnerTest, AlertShowsItsQuotedText) {
@@ -410,6 +512,24 @@ TEST_F(TemplateRunnerTest, RunStartsOnlyAllowedProgramsWhenModelsMayRun) {
   settings.programs["gone"] = folder / "gone";
   EXPECT_EQ(ErrorOf(Run("Run: gone\n")),
             "line 1: cannot run \"gone\": cannot start it: No such file or directory");
+}
+
+// An escape {%XX} is its byte, taken literally wherever the line is read.
+TEST_F(TemplateRunnerTest, EscapesAreTheirBytesTakenLiterally) {
+  settings.runModels = true;
+  settings.programs["echo"] = "/bin/echo";
+  const TemplateRunResult result =
+      Run("Set: transport = 1\n"
+          "File: {%7B}transport{%7D}{%20}\n"
+          "Text: {%7B}transport{%7D} {transport} {%7b}%41} {%4} {%zz}\n"
+          "Alert: \"say {%22}hi{%22}\"\n"
+          "Run: echo \"a{%22} {%22}--b\" c{%20}d {%22}\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_EQ(folder.Read("{transport} "), "{transport} 1 {%41} {%4} {%zz}\n");
+  EXPECT_THAT(alerts, ElementsAre("say \"hi\""));
+  ASSERT_EQ(result.programs.size(), 1u);
+  EXPECT_THAT(result.programs[0].arguments, ElementsAre("a\" \"--b", "c d", "\""));
+  EXPECT_EQ(ErrorOf(Run("Alert: {%22}x{%22}\n")), "line 1: Alert: wants its text in double quotes");
 }
 
 TEST_F(TemplateRunnerTest, EvaluatorFailuresAndThrowsBecomeErrors) {

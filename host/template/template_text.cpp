@@ -1,7 +1,11 @@
 #include "host/template/template_text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 
+#include "host/template/template_escape.h"
 #include "host/template/template_messages.h"
 
 namespace qevhost {
@@ -54,7 +58,49 @@ std::string TemplateValueText(const Value& value) {
   return FormatValue(value);
 }
 
-Substituted SubstituteVariables(std::string_view text, const TemplateVariables& variables) {
+bool AppendTemplateScalar(std::string& out, Scalar value, RealForm form) {
+  if (form == RealForm::Double || value.kind != Value::Kind::Real) {
+    AppendScalarText(out, value);
+    return true;
+  }
+  // Halfway between the largest single and the next power of two: a double
+  // below it rounds to a finite single.
+  constexpr double kSingleLimit = 3.4028235677973366e+38;
+  const double real = value.real;
+  if (!(std::fabs(real) < kSingleLimit)) return false;
+  const float single =
+      std::fabs(real) > std::numeric_limits<float>::max()
+          ? std::copysign(std::numeric_limits<float>::max(), static_cast<float>(real))
+          : static_cast<float>(real);
+  char buffer[32];
+  const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, single);
+  out.append(buffer, result.ptr);
+  return true;
+}
+
+bool AppendTemplateValue(std::string& out, const Value& value, RealForm form) {
+  if (value.kind() == Value::Kind::Text) {
+    out += value.text();
+    return true;
+  }
+  return AppendTemplateScalar(out, ToScalar(value), form);
+}
+
+std::optional<std::string> FieldText(const Value& value, RealForm form) {
+  std::string text;
+  if (!AppendTemplateValue(text, value, form)) return std::nullopt;
+  if (value.kind() != Value::Kind::Real) return text;
+  const std::size_t e = text.find('e');
+  if (e == std::string::npos) return text;
+  std::size_t digits = e + 1;
+  const bool negative = digits < text.size() && text[digits] == '-';
+  if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) ++digits;
+  while (digits + 1 < text.size() && text[digits] == '0') ++digits;
+  return text.substr(0, e + 1) + (negative ? "-" : "") + text.substr(digits);
+}
+
+Substituted SubstituteVariables(std::string_view text, const TemplateVariables& variables,
+                                RealForm form) {
   // A line as long as it is written is never refused; only its growth is.
   const std::size_t limit = std::max(kMaxDirectiveLength, text.size());
   Substituted out;
@@ -65,6 +111,14 @@ Substituted SubstituteVariables(std::string_view text, const TemplateVariables& 
     const std::size_t close = text.find('}', open + 1);
     if (close == std::string_view::npos) break;
     const std::string_view name = text.substr(open + 1, close - open - 1);
+    if (const std::optional<char> escaped = TemplateEscape(name)) {
+      out.text.append(text.substr(done, open - done));
+      out.literal.resize(out.text.size(), false);
+      out.text.push_back(*escaped);
+      out.literal.push_back(true);
+      done = close + 1;
+      continue;
+    }
     if (!IsVariableName(name)) {
       // Not a variable reference: keep the brace and look again after it.
       out.text.append(text.substr(done, open + 1 - done));
@@ -77,13 +131,18 @@ Substituted SubstituteVariables(std::string_view text, const TemplateVariables& 
       return out;
     }
     out.text.append(text.substr(done, open - done));
-    out.text.append(TemplateValueText(found->second));
+    if (!AppendTemplateValue(out.text, found->second, form)) {
+      out.error = template_messages::BeyondSingle(TemplateValueText(found->second));
+      return out;
+    }
     done = close + 1;
     if (out.text.size() > limit) break;
   }
   if (done < text.size()) out.text.append(text.substr(done));
+  if (!out.literal.empty()) out.literal.resize(out.text.size(), false);
   if (out.text.size() > limit) {
     out.text.clear();
+    out.literal.clear();
     out.error = template_messages::LineTooLong(kMaxDirectiveLength);
   }
   return out;
@@ -113,27 +172,29 @@ std::optional<std::size_t> FindWordOutside(std::string_view text, std::string_vi
   });
 }
 
-SplitWords SplitProgramWords(std::string_view text) {
+SplitWords SplitProgramWords(const Substituted& line) {
+  const std::string_view text = line.text;
+  auto blank = [&](std::size_t i) { return IsBlank(text[i]) && !line.IsLiteral(i); };
+  auto quote = [&](std::size_t i) { return text[i] == '"' && !line.IsLiteral(i); };
   SplitWords out;
   std::size_t i = 0;
   while (i < text.size()) {
-    if (IsBlank(text[i])) {
+    if (blank(i)) {
       ++i;
       continue;
     }
     std::string word;
-    while (i < text.size() && !IsBlank(text[i])) {
-      if (text[i] == '"') {
-        const std::size_t close = text.find('"', i + 1);
-        if (close == std::string_view::npos) {
-          out.unclosedQuote = true;
-          return out;
-        }
-        word.append(text.substr(i + 1, close - i - 1));
-        i = close + 1;
+    bool quoted = false;
+    for (; i < text.size() && (quoted || !blank(i)); ++i) {
+      if (quote(i)) {
+        quoted = !quoted;
       } else {
-        word.push_back(text[i++]);
+        word.push_back(text[i]);
       }
+    }
+    if (quoted) {
+      out.unclosedQuote = true;
+      return out;
     }
     out.words.push_back(std::move(word));
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/expr/scalar.h"
 #include "host/expr/value.h"
 
 namespace qevhost {
@@ -32,15 +34,37 @@ bool IsVariableName(std::string_view text);
 // form that reads back the same, texts as they are, $N/A as "$N/A".
 std::string TemplateValueText(const Value& value);
 
+// How reals print, as the `Reals:` directive declares: the shortest form
+// that reads back as the same double, or as the same single-precision value
+// (at most 9 significant digits) for models that keep reals in single.
+enum class RealForm : uint8_t { Double, Single };
+
+// The value as TemplateValueText prints it, in `form`, appended to `out`;
+// false, with nothing appended, for a real single precision cannot hold.
+bool AppendTemplateValue(std::string& out, const Value& value, RealForm form);
+bool AppendTemplateScalar(std::string& out, Scalar value, RealForm form);
+
+// The value as a fixed-column field holds it: as AppendTemplateValue
+// prints it, a real's exponent without its "+" and leading zeros ("1e-4",
+// "2.5e12"), which every reader of such fields takes; nullopt for a real
+// single precision cannot hold.
+std::optional<std::string> FieldText(const Value& value, RealForm form);
+
 struct Substituted {
   std::string text;
   std::string error;  // set when a variable is unknown or the line too long
+  // One flag per byte of `text`, true where an escape put it (see
+  // template_escape.h); empty when the line held no escape.
+  std::vector<bool> literal;
+  bool IsLiteral(std::size_t i) const { return i < literal.size() && literal[i]; }
 };
 
 // Replaces every {NAME} whose NAME is a variable name by the variable's
-// value, in one pass: inserted values are not searched again. Braces around
-// anything else stay as they are.
-Substituted SubstituteVariables(std::string_view text, const TemplateVariables& variables);
+// value, its reals in `form`, and every escape {%XX} by its byte, in one
+// pass: inserted values are not searched again. Braces around anything else
+// stay as they are.
+Substituted SubstituteVariables(std::string_view text, const TemplateVariables& variables,
+                                RealForm form);
 
 // The pieces of `text` between the separators that stand outside quotes
 // and parentheses, untrimmed.
@@ -55,8 +79,8 @@ struct SplitWords {
   bool unclosedQuote = false;
 };
 
-// Blank-separated words; a double-quoted word may hold blanks (no escapes,
-// as in expression texts).
-SplitWords SplitProgramWords(std::string_view text);
+// Blank-separated words; a double-quoted word may hold blanks. A quote or
+// blank that an escape gave is part of its word.
+SplitWords SplitProgramWords(const Substituted& line);
 
 }  // namespace qevhost

@@ -61,9 +61,9 @@ int32_t EvaluateInteger(int32_t host, int32_t gridLayer, const char* expression)
 std::string DefaultName(int32_t host, const char* extension) {
   void* project = nullptr;
   HostServices().GetProjectData(host, &project);
-  std::string name;
-  if (project != nullptr) name = static_cast<const ProjectRecord*>(project)->FileName;
-  return name + extension;
+  const ProjectRecord* record = AsProjectRecord(project);
+  if (project != nullptr && record == nullptr) Alert(host, kForeignProjectAlert);
+  return (record != nullptr ? record->FileName : std::string()) + extension;
 }
 
 // A listing may have one column or row more than the grid, not two; one of

@@ -80,7 +80,7 @@ TEST(EditSession, EditsThroughQevhostKeepEveryFormulaFindingItsLayers) {
                               "ok\n"
                               "end\n"
                               "trace off\n"
-                              "check\n"
+                              "check formulas\n"
                               "trace on\n"
                               "edit\n"
                               "tab \"Geology\"\n"
@@ -90,7 +90,7 @@ TEST(EditSession, EditsThroughQevhostKeepEveryFormulaFindingItsLayers) {
                               "ok\n"
                               "end\n"
                               "trace off\n"
-                              "check\n"
+                              "check formulas\n"
                               "layers\n");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string& out = run.output;

@@ -1,7 +1,6 @@
 #include "project/editor/bas_page.h"
 
-#include "project/editor/labelled_field.h"
-#include "project/editor/list_items.h"
+#include "project/editor/page_fields.h"
 
 namespace qev {
 namespace {
@@ -21,8 +20,6 @@ enum : int {
 };
 
 constexpr char kCaption[] = "Misc. Controls";
-constexpr char kMiscGroupCaption[] = "Miscellaneous Controls for AQUINOX Simulation";
-constexpr char kRewettingGroupCaption[] = "Controls for Rewetting Dry Cells in AQUINOX Simulation";
 const char* const kMatrixStorageItems[] = {"BUFF, RHS occupy same space (0)",
                                            "BUFF, RHS occupy different space (1)"};
 const char* const kInitialHeadsItems[] = {"Initial Heads are not kept (0)",
@@ -40,67 +37,67 @@ constexpr char kOptionChtoch[] = "FREE CHTOCH";
 constexpr std::int32_t kNonePosition = 0;
 constexpr std::int32_t kChtochPosition = 1;
 
+using P = CBASPage;
+using R = ProjectRecord;
+
+// The option is stored as a text, by LoadFromRecord and StoreToRecord.
+const PageField<P> kFields[] = {
+    GroupRow<P>(kMiscGroup, "Miscellaneous Controls for AQUINOX Simulation"),
+    DropDownRow(kMatrixStorage, "IAPART", "Matrix Storage:", "(IAPART)", kMatrixStorageItems,
+                &P::matrixStorageChoice)
+        .Stores(&R::IAPART)
+        .Turn(2),
+    DropDownRow(kInitialHeads, "ISTRT", "Keep Initial Heads:", "(ISTRT)", kInitialHeadsItems,
+                &P::initialHeadsChoice)
+        .Stores(&R::ISTRT)
+        .Turn(4),
+    EditRow(kHnoflo, "HNOFLO", "Head Value for Inactive Cells:", "(HNOFLO)", &P::HNOFLO)
+        .Stores(&R::HNOFLO)
+        .Turn(3),
+    DropDownRow(kOption, "OPTION", "Misc. Control OPTION:", nullptr, kOptionItems, &P::optionChoice)
+        .Turn(1),
+    GroupRow<P>(kRewettingGroup, "Controls for Rewetting Dry Cells in AQUINOX Simulation"),
+    DropDownRow(kWettingFlag, "IWDFLG", "Wetting Flag:", "(IWDFLG)", kWettingFlagItems,
+                &P::wettingFlagChoice)
+        .Stores(&R::IWDFLG)
+        .Turn(7),
+    EditRow(kHdry, "HDRY", "Head Assigned to Dry Cells:", "(HDRY)", &P::HDRY)
+        .Stores(&R::HDRY)
+        .Turn(5),
+    EditRow(kWetfct, "WETFCT", "Wetting Factor:", "(WETFCT)", &P::WETFCT)
+        .Stores(&R::WETFCT)
+        .Turn(9),
+    EditRow(kIwetit, "IWETIT", "Check for Wetting Cells:", "Iterations (IWETIT)", &P::IWETIT)
+        .DigitsOnly()
+        .Stores(&R::IWETIT)
+        .Turn(8),
+    DropDownRow(kRewettingEquation, "IHDWET", "Equation for Rewetting Cells:", "(IHDWET)",
+                kRewettingEquationItems, &P::rewettingEquationChoice)
+        .Stores(&R::IHDWET)
+        .Turn(6),
+};
+
 }  // namespace
 
 CBASPage::CBASPage() : PropertyPage(kCaption) {
-  qevtk::FormTemplate& form = Template();
-  form.Group(kMiscGroup, kMiscGroupCaption);
-  AddLabelledDropDown(form, kMatrixStorage, "IAPART", "Matrix Storage:", "(IAPART)",
-                      ListItems(kMatrixStorageItems));
-  AddLabelledDropDown(form, kInitialHeads, "ISTRT", "Keep Initial Heads:", "(ISTRT)",
-                      ListItems(kInitialHeadsItems));
-  AddLabelledEdit(form, kHnoflo, "HNOFLO", "Head Value for Inactive Cells:", "(HNOFLO)");
-  AddLabelledDropDown(form, kOption, "OPTION", "Misc. Control OPTION:", nullptr,
-                      ListItems(kOptionItems));
-  form.Group(kRewettingGroup, kRewettingGroupCaption);
-  AddLabelledDropDown(form, kWettingFlag, "IWDFLG", "Wetting Flag:", "(IWDFLG)",
-                      ListItems(kWettingFlagItems));
-  AddLabelledEdit(form, kHdry, "HDRY", "Head Assigned to Dry Cells:", "(HDRY)");
-  AddLabelledEdit(form, kWetfct, "WETFCT", "Wetting Factor:", "(WETFCT)");
-  AddLabelledEdit(form, kIwetit, "IWETIT", "Check for Wetting Cells:", "Iterations (IWETIT)")
-      .DigitsOnly();
-  AddLabelledDropDown(form, kRewettingEquation, "IHDWET",
-                      "Equation for Rewetting Cells:", "(IHDWET)",
-                      ListItems(kRewettingEquationItems));
+  BuildFields<P>(Template(), kFields);
 }
 
 void CBASPage::LoadFromRecord(const ProjectRecord& record) {
   // Only the exact text counts as no option; any other text is shown, and
   // stored, as CHTOCH.
   optionChoice = record.OPTION == kOptionNone ? kNonePosition : kChtochPosition;
-  matrixStorageChoice = record.IAPART;
-  initialHeadsChoice = record.ISTRT;
-  HNOFLO = record.HNOFLO;
-  HDRY = record.HDRY;
-  wettingFlagChoice = record.IWDFLG;
-  WETFCT = record.WETFCT;
-  IWETIT = record.IWETIT;
-  rewettingEquationChoice = record.IHDWET;
+  LoadFields<P>(*this, record, kFields);
 }
 
 void CBASPage::StoreToRecord(ProjectRecord& record) const {
   if (optionChoice == kNonePosition) record.OPTION = kOptionNone;
   if (optionChoice == kChtochPosition) record.OPTION = kOptionChtoch;
-  record.IAPART = matrixStorageChoice;
-  record.ISTRT = initialHeadsChoice;
-  record.HNOFLO = HNOFLO;
-  record.HDRY = HDRY;
-  record.IWDFLG = wettingFlagChoice;
-  record.WETFCT = WETFCT;
-  record.IWETIT = IWETIT;
-  record.IHDWET = rewettingEquationChoice;
+  StoreFields<P>(*this, record, kFields);
 }
 
 void CBASPage::DoDataExchange(qevtk::DataExchange& dx) {
-  qevtk::ExchangeListIndex(dx, kOption, optionChoice);
-  qevtk::ExchangeListIndex(dx, kMatrixStorage, matrixStorageChoice);
-  qevtk::ExchangeText(dx, kHnoflo, HNOFLO);
-  qevtk::ExchangeListIndex(dx, kInitialHeads, initialHeadsChoice);
-  qevtk::ExchangeText(dx, kHdry, HDRY);
-  qevtk::ExchangeListIndex(dx, kRewettingEquation, rewettingEquationChoice);
-  qevtk::ExchangeListIndex(dx, kWettingFlag, wettingFlagChoice);
-  qevtk::ExchangeText(dx, kIwetit, IWETIT);
-  qevtk::ExchangeText(dx, kWetfct, WETFCT);
+  ExchangeFields<P>(dx, *this, kFields);
 }
 
 bool CBASPage::OnInitDialog() {

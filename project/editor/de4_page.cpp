@@ -1,7 +1,6 @@
 #include "project/editor/de4_page.h"
 
-#include "project/editor/labelled_field.h"
-#include "project/editor/list_items.h"
+#include "project/editor/page_fields.h"
 
 namespace qev {
 namespace {
@@ -9,7 +8,6 @@ namespace {
 enum : int { kGroup = 1600, kItmx, kMxup, kMxlow, kMxbw, kIfreq, kMutd4, kAccl, kHclose, kIprd4 };
 
 constexpr char kCaption[] = "DE4";
-constexpr char kGroupCaption[] = "DE4 Package";
 const char* const kIfreqItems[] = {
     "Flow equations are linear (1)",
     ("Flow equations are linear but coefficients of simulated head may change at the beginning "
@@ -18,67 +16,66 @@ const char* const kIfreqItems[] = {
 const char* const kMutd4Items[] = {"Number of iterations printed & maximum head change (0)",
                                    "Number of iterations printed (1)",
                                    "No information printed (2)"};
+using P = CDE4Page;
+using R = ProjectRecord;
 
-// The frequency list numbers its entries from 1.
-constexpr std::int32_t kFirstFrequency = 1;
+const PageField<P> kFields[] = {
+    GroupRow<P>(kGroup, "DE4 Package"),
+    EditRow(kItmx, "DE4_ITMX", "Maximum number of iterations:", "(ITMX)", &P::ITMX)
+        .DigitsOnly()
+        .Stores(&R::DE4_ITMX)
+        .Turn(5),
+    EditRow(kMxup, "DE4_MXUP", "Max. number of equations in upper part:", "(MXUP)", &P::MXUP)
+        .DigitsOnly()
+        .Stores(&R::DE4_MXUP)
+        .Turn(9),
+    EditRow(kMxlow, "DE4_MXLOW", "Max. number of equations in lower part:", "(MXLOW)", &P::MXLOW)
+        .DigitsOnly()
+        .Stores(&R::DE4_MXLOW)
+        .Turn(8),
+    EditRow(kMxbw, "DE4_MXBW", "Maximum bandwidth:", "(MXBW)", &P::MXBW)
+        .DigitsOnly()
+        .Stores(&R::DE4_MXBW)
+        .Turn(7),
+    // The frequency list numbers its entries from 1.
+    DropDownRow(kIfreq, "DE4_IFREQ", "Frequency of change in coefficient matrix:", "(IFREQ)",
+                kIfreqItems, &P::IFREQChoice)
+        .Stores(&R::DE4_IFREQ)
+        .FromOne()
+        .Turn(3),
+    DropDownRow(kMutd4, "DE4_MUTD4", "Printing at convergence:", "(MUTD4)", kMutd4Items,
+                &P::MUTD4Choice)
+        .Stores(&R::DE4_MUTD4)
+        .Turn(6),
+    EditRow(kAccl, "DE4_ACCL", "Acceleration parameter:", "(ACCL)", &P::ACCL)
+        .Stores(&R::DE4_ACCL)
+        .Turn(1),
+    EditRow(kHclose, "DE4_HCLOSE", "Convergence criteria for head:", "(HCLOSE)", &P::HCLOSE)
+        .Stores(&R::DE4_HCLOSE)
+        .Turn(2),
+    EditRow(kIprd4, "DE4_IPRD4",
+            "Time step interval when printing out convergence information:", "(IPRD4)", &P::IPRD4)
+        .DigitsOnly()
+        .Stores(&R::DE4_IPRD4)
+        .Turn(4),
+};
 
 }  // namespace
 
 CDE4Page::CDE4Page() : PropertyPage(kCaption) {
-  qevtk::FormTemplate& form = Template();
-  form.Group(kGroup, kGroupCaption);
-  AddLabelledEdit(form, kItmx, "DE4_ITMX", "Maximum number of iterations:", "(ITMX)").DigitsOnly();
-  AddLabelledEdit(form, kMxup, "DE4_MXUP", "Max. number of equations in upper part:", "(MXUP)")
-      .DigitsOnly();
-  AddLabelledEdit(form, kMxlow, "DE4_MXLOW", "Max. number of equations in lower part:", "(MXLOW)")
-      .DigitsOnly();
-  AddLabelledEdit(form, kMxbw, "DE4_MXBW", "Maximum bandwidth:", "(MXBW)").DigitsOnly();
-  AddLabelledDropDown(form, kIfreq, "DE4_IFREQ",
-                      "Frequency of change in coefficient matrix:", "(IFREQ)",
-                      ListItems(kIfreqItems));
-  AddLabelledDropDown(form, kMutd4, "DE4_MUTD4", "Printing at convergence:", "(MUTD4)",
-                      ListItems(kMutd4Items));
-  AddLabelledEdit(form, kAccl, "DE4_ACCL", "Acceleration parameter:", "(ACCL)");
-  AddLabelledEdit(form, kHclose, "DE4_HCLOSE", "Convergence criteria for head:", "(HCLOSE)");
-  AddLabelledEdit(form, kIprd4, "DE4_IPRD4",
-                  "Time step interval when printing out convergence information:", "(IPRD4)")
-      .DigitsOnly();
+  BuildFields<P>(Template(), kFields);
 }
 
 void CDE4Page::LoadFromRecord(const ProjectRecord& record) {
-  ITMX = record.DE4_ITMX;
-  MXUP = record.DE4_MXUP;
-  MXLOW = record.DE4_MXLOW;
-  MXBW = record.DE4_MXBW;
-  IFREQChoice = record.DE4_IFREQ - kFirstFrequency;
-  MUTD4Choice = record.DE4_MUTD4;
-  ACCL = record.DE4_ACCL;
-  HCLOSE = record.DE4_HCLOSE;
-  IPRD4 = record.DE4_IPRD4;
+  LoadFields<P>(*this, record, kFields);
 }
 
 void CDE4Page::StoreToRecord(ProjectRecord& record) const {
-  record.DE4_ITMX = ITMX;
-  record.DE4_MXUP = MXUP;
-  record.DE4_MXLOW = MXLOW;
-  record.DE4_MXBW = MXBW;
-  record.DE4_IFREQ = IFREQChoice + kFirstFrequency;
-  record.DE4_MUTD4 = MUTD4Choice;
-  record.DE4_ACCL = ACCL;
-  record.DE4_HCLOSE = HCLOSE;
-  record.DE4_IPRD4 = IPRD4;
+  StoreFields<P>(*this, record, kFields);
 }
 
 void CDE4Page::DoDataExchange(qevtk::DataExchange& dx) {
-  qevtk::ExchangeText(dx, kAccl, ACCL);
-  qevtk::ExchangeText(dx, kHclose, HCLOSE);
-  qevtk::ExchangeListIndex(dx, kIfreq, IFREQChoice);
-  qevtk::ExchangeText(dx, kIprd4, IPRD4);
-  qevtk::ExchangeText(dx, kItmx, ITMX);
-  qevtk::ExchangeListIndex(dx, kMutd4, MUTD4Choice);
-  qevtk::ExchangeText(dx, kMxbw, MXBW);
-  qevtk::ExchangeText(dx, kMxlow, MXLOW);
-  qevtk::ExchangeText(dx, kMxup, MXUP);
+  ExchangeFields<P>(dx, *this, kFields);
 }
 
 }  // namespace qev

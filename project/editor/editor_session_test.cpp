@@ -43,7 +43,7 @@ show
 ok
 end
 project-text
-check
+check formulas
 )script");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string& out = run.output;

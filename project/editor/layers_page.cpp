@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "project/editor/cell_text.h"
-#include "project/editor/labelled_field.h"
 #include "project/editor/list_button.h"
-#include "project/editor/list_items.h"
+#include "project/editor/page_fields.h"
 
 namespace qev {
 namespace {
@@ -26,7 +25,6 @@ enum : int {
 };
 
 constexpr char kCaption[] = "Geology";
-constexpr char kGroupCaption[] = "Geologic Units";
 const char* const kTransmissivityItems[] = {"Harmonic mean (0)", "Arithmetic mean (1)",
                                             "Logarithmic mean (2)", "Arithmetic & Logarithmic (3)"};
 const char* const kAquiferItems[] = {"Confined (0)", "Unconfined (1)", "Convertible (3)"};
@@ -84,24 +82,37 @@ std::string TransmissivityCell(std::int32_t method) {
              : std::string();
 }
 
+using P = CLayersPage;
+
+// The unit fields under the table edit the selected unit (UnitFromFields and
+// OnRowSelected); only the count is exchanged before them.
+constexpr int kFirstUnitTurn = 2;
+const PageField<P> kFields[] = {
+    GroupRow<P>(kGroup, "Geologic Units"),
+    EditRow(kCount, "NLAY", "Number of Geologic Units:", nullptr, &P::unitCount)
+        .ReadOnly()
+        .DigitsOnly()
+        .Turn(1),
+    ListRow<P>(kList, "GeologicUnits"),
+    EditRow(kName, "NAME", "Name:", nullptr, &P::name).Turn(3),
+    CheckBoxRow(kSimulated, "SIMUL", "Simulated", &P::simulated).Turn(2),
+    DropDownRow(kTransmissivity, "AVEMETHOD", "Interblock Transmisivity:", nullptr,
+                kTransmissivityItems, &P::transmissivityChoice)
+        .Turn(5),
+    DropDownRow(kAquifer, "LAYCON", "Aquifer type:", "(LAYCON)", kAquiferItems, &P::aquiferChoice)
+        .Turn(6),
+    EditRow(kAnisotropy, "TRPY", "Anisotropy factor (Ky/Kx):", "(TRPY)", &P::anisotropy).Turn(4),
+    EditRow(kDiscretisation, "NDIV", "Vertical discretization:", nullptr, &P::discretisation)
+        .DigitsOnly()
+        .Range(kMinDiscretisation, kMaxDiscretisation)
+        .Turn(7),
+    ListButtonsRow<P>(kInsert),
+};
+
 }  // namespace
 
 CLayersPage::CLayersPage() : CPropertyPageWithList(kCaption) {
-  qevtk::FormTemplate& form = Template();
-  form.Group(kGroup, kGroupCaption);
-  AddLabelledEdit(form, kCount, "NLAY", "Number of Geologic Units:", nullptr)
-      .ReadOnly()
-      .DigitsOnly();
-  form.List(kList, "GeologicUnits", "").AlwaysShowSelection();
-  AddLabelledEdit(form, kName, "NAME", "Name:", nullptr);
-  form.CheckBox(kSimulated, "SIMUL", "Simulated");
-  AddLabelledDropDown(form, kTransmissivity, "AVEMETHOD", "Interblock Transmisivity:", nullptr,
-                      ListItems(kTransmissivityItems));
-  AddLabelledDropDown(form, kAquifer, "LAYCON", "Aquifer type:", "(LAYCON)",
-                      ListItems(kAquiferItems));
-  AddLabelledEdit(form, kAnisotropy, "TRPY", "Anisotropy factor (Ky/Kx):", "(TRPY)");
-  AddLabelledEdit(form, kDiscretisation, "NDIV", "Vertical discretization:", nullptr).DigitsOnly();
-  AddListButtons(form, kInsert, kModify, kDelete);
+  BuildFields<P>(Template(), kFields);
 }
 
 void CLayersPage::LoadFromRecord(const ProjectRecord& record) {
@@ -127,18 +138,11 @@ int CLayersPage::EntryOfRow(int row) const {
 }
 
 void CLayersPage::DoDataExchange(qevtk::DataExchange& dx) {
-  qevtk::ExchangeText(dx, kCount, unitCount);
-  ExchangeUnitFields(dx);
+  ExchangeFields<P>(dx, *this, kFields);
 }
 
 void CLayersPage::ExchangeUnitFields(qevtk::DataExchange& dx) {
-  qevtk::ExchangeCheck(dx, kSimulated, simulated);
-  qevtk::ExchangeText(dx, kName, name);
-  qevtk::ExchangeText(dx, kAnisotropy, anisotropy);
-  qevtk::ExchangeListIndex(dx, kTransmissivity, transmissivityChoice);
-  qevtk::ExchangeListIndex(dx, kAquifer, aquiferChoice);
-  qevtk::ExchangeText(dx, kDiscretisation, discretisation);
-  qevtk::CheckRange(dx, discretisation, kMinDiscretisation, kMaxDiscretisation);
+  ExchangeFields<P>(dx, *this, kFields, kFirstUnitTurn);
 }
 
 std::string CLayersPage::GetCellText(int row, int column) {

@@ -1,7 +1,7 @@
 #include "project/editor/list_button.h"
 
-#include "platform/toolkit/message_box.h"
 #include "contract/project_record.h"
+#include "platform/toolkit/message_box.h"
 
 namespace qev {
 

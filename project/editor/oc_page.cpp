@@ -26,22 +26,36 @@ constexpr int kEachNth = 1;
 const char* const kChoiceItems[] = {"None", "Each Nth timestep",
                                     "Last timestep of each Stress Period"};
 
+// Each row declared once: its controls, the page's row and the record
+// integer it is loaded from and stored to, and the turns of its list and its
+// N in the page's data exchange.
 struct Row {
   const char* group;  // the group box that starts before the row, or null
   const char* label;
   const char* name;
   const char* nName;
   int listId;
+  OutputControlRow COCPage::*row;
+  std::int32_t ProjectRecord::*stored;
+  int listTurn;
+  int nTurn;
 };
 
 const Row kRows[] = {
-    {"Output to listing file", "Head solution printed:", "HDLIST", "HDLIST.N", kHdList},
-    {nullptr, "Drawdown solution printed:", "DNLIST", "DNLIST.N", kDnList},
-    {nullptr, "Overall volumetric budget:", "BUDGETLIST", "BUDGETLIST.N", kBudgetList},
-    {"Output to external files", "Head solution exported:", "HDEXP", "HDEXP.N", kHdExp},
-    {nullptr, "Drawdown solution exported:", "DNEXP", "DNEXP.N", kDnExp},
-    {nullptr, "Cell-by-cell flows exported:", "FLOWEXP", "FLOWEXP.N", kFlowExp},
+    {"Output to listing file", "Head solution printed:", "HDLIST", "HDLIST.N", kHdList,
+     &COCPage::HDLIST, &ProjectRecord::HDLIST, 10, 11},
+    {nullptr, "Drawdown solution printed:", "DNLIST", "DNLIST.N", kDnList, &COCPage::DNLIST,
+     &ProjectRecord::DNLIST, 5, 6},
+    {nullptr, "Overall volumetric budget:", "BUDGETLIST", "BUDGETLIST.N", kBudgetList,
+     &COCPage::BUDGETLIST, &ProjectRecord::BUDGETLIST, 1, 2},
+    {"Output to external files", "Head solution exported:", "HDEXP", "HDEXP.N", kHdExp,
+     &COCPage::HDEXP, &ProjectRecord::HDEXP, 8, 9},
+    {nullptr, "Drawdown solution exported:", "DNEXP", "DNEXP.N", kDnExp, &COCPage::DNEXP,
+     &ProjectRecord::DNEXP, 3, 4},
+    {nullptr, "Cell-by-cell flows exported:", "FLOWEXP", "FLOWEXP.N", kFlowExp, &COCPage::FLOWEXP,
+     &ProjectRecord::FLOWEXP, 7, 12},
 };
+constexpr int kLastTurn = 12;
 
 bool WritesExportFile(std::int32_t flag) {
   return flag == 1 || flag == 2;
@@ -83,38 +97,20 @@ COCPage::COCPage() : PropertyPage(kOutputControlsPageCaption) {
 }
 
 void COCPage::LoadFromRecord(const ProjectRecord& record) {
-  HDLIST = OutputControlRow::FromRecordValue(record.HDLIST);
-  DNLIST = OutputControlRow::FromRecordValue(record.DNLIST);
-  BUDGETLIST = OutputControlRow::FromRecordValue(record.BUDGETLIST);
-  HDEXP = OutputControlRow::FromRecordValue(record.HDEXP);
-  DNEXP = OutputControlRow::FromRecordValue(record.DNEXP);
-  FLOWEXP = OutputControlRow::FromRecordValue(record.FLOWEXP);
+  for (const Row& row : kRows)
+    this->*row.row = OutputControlRow::FromRecordValue(record.*row.stored);
 }
 
 void COCPage::StoreToRecord(ProjectRecord& record) const {
-  record.HDLIST = HDLIST.RecordValue();
-  record.DNLIST = DNLIST.RecordValue();
-  record.BUDGETLIST = BUDGETLIST.RecordValue();
-  record.HDEXP = HDEXP.RecordValue();
-  record.DNEXP = DNEXP.RecordValue();
-  record.FLOWEXP = FLOWEXP.RecordValue();
+  for (const Row& row : kRows) record.*row.stored = (this->*row.row).RecordValue();
 }
 
 void COCPage::DoDataExchange(qevtk::DataExchange& dx) {
-  using qevtk::ExchangeListIndex;
-  using qevtk::ExchangeText;
-  ExchangeListIndex(dx, kBudgetList, BUDGETLIST.choice);
-  ExchangeText(dx, kBudgetList + kNOffset, BUDGETLIST.N);
-  ExchangeListIndex(dx, kDnExp, DNEXP.choice);
-  ExchangeText(dx, kDnExp + kNOffset, DNEXP.N);
-  ExchangeListIndex(dx, kDnList, DNLIST.choice);
-  ExchangeText(dx, kDnList + kNOffset, DNLIST.N);
-  ExchangeListIndex(dx, kFlowExp, FLOWEXP.choice);
-  ExchangeListIndex(dx, kHdExp, HDEXP.choice);
-  ExchangeText(dx, kHdExp + kNOffset, HDEXP.N);
-  ExchangeListIndex(dx, kHdList, HDLIST.choice);
-  ExchangeText(dx, kHdList + kNOffset, HDLIST.N);
-  ExchangeText(dx, kFlowExp + kNOffset, FLOWEXP.N);
+  for (int turn = 1; turn <= kLastTurn; ++turn)
+    for (const Row& row : kRows) {
+      if (row.listTurn == turn) qevtk::ExchangeListIndex(dx, row.listId, (this->*row.row).choice);
+      if (row.nTurn == turn) qevtk::ExchangeText(dx, row.listId + kNOffset, (this->*row.row).N);
+    }
   EnableRows();
 }
 

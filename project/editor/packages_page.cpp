@@ -1,8 +1,7 @@
 #include "project/editor/packages_page.h"
 
 #include "project/editor/field_enabling.h"
-#include "project/editor/labelled_field.h"
-#include "project/editor/list_items.h"
+#include "project/editor/page_fields.h"
 #include "project/editor/tabbed_dialog.h"
 
 namespace qev {
@@ -39,36 +38,92 @@ const char* const kRechargeOptionItems[] = {"Recharge is to top layer only (1)",
 const char* const kEtOptionItems[] = {"ET calculated only at top grid layer (1)",
                                       "Vertical distribution of ET specified from ET surface (2)"};
 
+using P = CPackagesPage;
+using R = ProjectRecord;
+
+// A package's box and its stress list, named by one label.
+PageField<P> PackageLabel(int stressId, const char* label) {
+  return LabelRow<P>(stressId + kFieldLabelIdOffset, label);
+}
+PageField<P> PackageBox(int id, const char* package, std::int32_t P::*flag, std::int32_t R::*stored,
+                        int turn) {
+  return CheckBoxRow(id, "", package, flag).Stores(stored).Turn(turn);
+}
+PageField<P> StressList(int id, const char* name, const char* label, std::int32_t P::*choice,
+                        std::int32_t R::*stored, int turn) {
+  return DropDownRow(id, name, label, nullptr, kStressItems, choice)
+      .LabelledBy(id + kFieldLabelIdOffset)
+      .Stores(stored)
+      .Turn(turn);
+}
+
+// In form order; the option lists stand after their package's row. The
+// transport method is stored by LoadFromRecord and StoreToRecord: it is -1
+// while transport is off.
+const PageField<P> kFields[] = {
+    GroupRow<P>(0, "Stress es Applied to AQUINOX Simulation"),
+    PackageLabel(kStdyRch, "Recharge:"),
+    PackageBox(kRch, "RCH", &P::RCH, &R::RCH, 9),
+    StressList(kStdyRch, "STDYRCH", "Recharge:", &P::STDYRCH, &R::STDYRCH, 13),
+    DropDownRow(kRechargeOption, "NRCHOP", "Recharge option code:", "(NRCHOP)",
+                kRechargeOptionItems, &P::RechargeOption)
+        .Stores(&R::NRCHOP)
+        .FromOne()
+        .Turn(14),
+    PackageLabel(kStdyRiv, "Rivers:"),
+    PackageBox(kRiv, "RIV", &P::RIV, &R::RIV, 10),
+    StressList(kStdyRiv, "STDYRIV", "Rivers:", &P::STDYRIV, &R::STDYRIV, 4),
+    PackageLabel(kStdyWel, "Wells:"),
+    PackageBox(kWel, "WEL", &P::WEL, &R::WEL, 11),
+    StressList(kStdyWel, "STDYWEL", "Wells:", &P::STDYWEL, &R::STDYWEL, 5),
+    PackageLabel(kStdyDrn, "Drains:"),
+    PackageBox(kDrn, "DRN", &P::DRN, &R::DRN, 6),
+    StressList(kStdyDrn, "STDYDRN", "Drains:", &P::STDYDRN, &R::STDYDRN, 1),
+    PackageLabel(kStdyGhb, "General-Head Boundaries:"),
+    PackageBox(kGhb, "GHB", &P::GHB, &R::GHB, 8),
+    StressList(kStdyGhb, "STDYGHB", "General-Head Boundaries:", &P::STDYGHB, &R::STDYGHB, 3),
+    PackageLabel(kStdyEvt, "Evapotranspiration:"),
+    PackageBox(kEvt, "EVT", &P::EVT, &R::EVT, 7),
+    StressList(kStdyEvt, "STDYEVT", "Evapotranspiration:", &P::STDYEVT, &R::STDYEVT, 2),
+    DropDownRow(kEtOption, "NEVTOP", "Evapotranspiration option code:", nullptr, kEtOptionItems,
+                &P::EtOption)
+        .Stores(&R::NEVTOP)
+        .FromOne()
+        .Turn(15),
+    GroupRow<P>(0, "Matrix Solution Method"),
+    LabelRow<P>(0, "Strongly Implicit Procedure:"),
+    RadioRow(kSip, "SIP", &P::Solver).StartsGroup().Stores(&R::Solver).Turn(12),
+    LabelRow<P>(0, "Preconditioned-Conjugate Gradient:"),
+    RadioRow<P>(kPcg, "PCG"),
+    LabelRow<P>(0, "DE4 :"),
+    RadioRow<P>(kDe4, "DE4"),
+    LabelRow<P>(0, "Slice-Successive Overrelaxation:"),
+    RadioRow<P>(kSor, "SOR"),
+    GroupRow<P>(0, ""),
+    CheckBoxRow(kTransportFlag, "TransportFlag", "Solute Transport ", &P::TransportFlag)
+        .Stores(&R::TransportFlag)
+        .Turn(17),
+    LabelRow<P>(0, "TRAXO:"),
+    RadioRow(kTrx, "TRX", &P::TransportMethod).StartsGroup().Turn(16),
+    RadioRow<P>(kTrximp, "TRXIMP"),
+};
+
+// The solvers' buttons in the order of the sheet's solver pages.
+const int kSolverButtons[] = {kSip, kPcg, kDe4, kSor};
+
+// What a package's box enables: its stress list and the option list after it.
 struct PackageRow {
-  const char* label;
-  const char* package;
-  const char* stressName;
   int checkBoxId;
   int stressId;
-  int optionId;  // the option list that follows the package, or 0
+  int optionId;  // or 0
 };
-
-// In form order; the option lists stand after their package's row.
 const PackageRow kPackageRows[] = {
-    {"Recharge:", "RCH", "STDYRCH", kRch, kStdyRch, kRechargeOption},
-    {"Rivers:", "RIV", "STDYRIV", kRiv, kStdyRiv, 0},
-    {"Wells:", "WEL", "STDYWEL", kWel, kStdyWel, 0},
-    {"Drains:", "DRN", "STDYDRN", kDrn, kStdyDrn, 0},
-    {"General-Head Boundaries:", "GHB", "STDYGHB", kGhb, kStdyGhb, 0},
-    {"Evapotranspiration:", "EVT", "STDYEVT", kEvt, kStdyEvt, kEtOption},
-};
-
-struct SolverButton {
-  const char* label;
-  const char* caption;
-  int id;
-};
-
-const SolverButton kSolverButtons[] = {
-    {"Strongly Implicit Procedure:", "SIP", kSip},
-    {"Preconditioned-Conjugate Gradient:", "PCG", kPcg},
-    {"DE4 :", "DE4", kDe4},
-    {"Slice-Successive Overrelaxation:", "SOR", kSor},
+    {kRch, kStdyRch, kRechargeOption},
+    {kRiv, kStdyRiv, 0},
+    {kWel, kStdyWel, 0},
+    {kDrn, kStdyDrn, 0},
+    {kGhb, kStdyGhb, 0},
+    {kEvt, kStdyEvt, kEtOption},
 };
 
 const PackageRow* RowOf(int checkBoxId) {
@@ -80,91 +135,21 @@ const PackageRow* RowOf(int checkBoxId) {
 }  // namespace
 
 CPackagesPage::CPackagesPage() : PropertyPage(kPackagesPageCaption) {
-  qevtk::FormTemplate& form = Template();
-  form.Group(0, "Stress es Applied to AQUINOX Simulation");
-  for (const PackageRow& row : kPackageRows) {
-    form.Label(row.stressId + kFieldLabelIdOffset, row.label);
-    form.CheckBox(row.checkBoxId, "", row.package);
-    form.DropDown(row.stressId, row.stressName, row.label, ListItems(kStressItems))
-        .LabelledBy(row.stressId + kFieldLabelIdOffset);
-    if (row.optionId == kRechargeOption)
-      AddLabelledDropDown(form, kRechargeOption, "NRCHOP", "Recharge option code:", "(NRCHOP)",
-                          ListItems(kRechargeOptionItems));
-    if (row.optionId == kEtOption)
-      AddLabelledDropDown(form, kEtOption, "NEVTOP", "Evapotranspiration option code:", nullptr,
-                          ListItems(kEtOptionItems));
-  }
-  form.Group(0, "Matrix Solution Method");
-  for (const SolverButton& button : kSolverButtons) {
-    form.Label(0, button.label);
-    auto& radio = form.Radio(button.id, "", button.caption);
-    if (button.id == kSip) radio.StartsGroup();
-  }
-  form.Group(0, "");
-  form.CheckBox(kTransportFlag, "TransportFlag", "Solute Transport ");
-  form.Label(0, "TRAXO:");
-  form.Radio(kTrx, "", "TRX").StartsGroup();
-  form.Radio(kTrximp, "", "TRXIMP");
+  BuildFields<P>(Template(), kFields);
 }
 
 void CPackagesPage::LoadFromRecord(const ProjectRecord& record) {
-  RCH = record.RCH;
-  RIV = record.RIV;
-  WEL = record.WEL;
-  DRN = record.DRN;
-  GHB = record.GHB;
-  EVT = record.EVT;
-  STDYRCH = record.STDYRCH;
-  STDYRIV = record.STDYRIV;
-  STDYWEL = record.STDYWEL;
-  STDYDRN = record.STDYDRN;
-  STDYGHB = record.STDYGHB;
-  STDYEVT = record.STDYEVT;
-  RechargeOption = record.NRCHOP - 1;
-  EtOption = record.NEVTOP - 1;
-  Solver = record.Solver;
-  TransportFlag = record.TransportFlag;
+  LoadFields<P>(*this, record, kFields);
   TransportMethod = record.Transport == -1 ? 0 : record.Transport;
 }
 
 void CPackagesPage::StoreToRecord(ProjectRecord& record) const {
-  record.RCH = RCH;
-  record.RIV = RIV;
-  record.WEL = WEL;
-  record.DRN = DRN;
-  record.GHB = GHB;
-  record.EVT = EVT;
-  record.STDYRCH = STDYRCH;
-  record.STDYRIV = STDYRIV;
-  record.STDYWEL = STDYWEL;
-  record.STDYDRN = STDYDRN;
-  record.STDYGHB = STDYGHB;
-  record.STDYEVT = STDYEVT;
-  record.NRCHOP = RechargeOption + 1;
-  record.NEVTOP = EtOption + 1;
-  record.Solver = Solver;
-  record.TransportFlag = TransportFlag;
+  StoreFields<P>(*this, record, kFields);
   record.Transport = TransportFlag ? TransportMethod : -1;
 }
 
 void CPackagesPage::DoDataExchange(qevtk::DataExchange& dx) {
-  qevtk::ExchangeListIndex(dx, kStdyDrn, STDYDRN);
-  qevtk::ExchangeListIndex(dx, kStdyEvt, STDYEVT);
-  qevtk::ExchangeListIndex(dx, kStdyGhb, STDYGHB);
-  qevtk::ExchangeListIndex(dx, kStdyRiv, STDYRIV);
-  qevtk::ExchangeListIndex(dx, kStdyWel, STDYWEL);
-  qevtk::ExchangeCheck(dx, kDrn, DRN);
-  qevtk::ExchangeCheck(dx, kEvt, EVT);
-  qevtk::ExchangeCheck(dx, kGhb, GHB);
-  qevtk::ExchangeCheck(dx, kRch, RCH);
-  qevtk::ExchangeCheck(dx, kRiv, RIV);
-  qevtk::ExchangeCheck(dx, kWel, WEL);
-  qevtk::ExchangeRadio(dx, kSip, Solver);
-  qevtk::ExchangeListIndex(dx, kStdyRch, STDYRCH);
-  qevtk::ExchangeListIndex(dx, kRechargeOption, RechargeOption);
-  qevtk::ExchangeListIndex(dx, kEtOption, EtOption);
-  qevtk::ExchangeRadio(dx, kTrx, TransportMethod);
-  qevtk::ExchangeCheck(dx, kTransportFlag, TransportFlag);
+  ExchangeFields<P>(dx, *this, kFields);
 }
 
 bool CPackagesPage::OnInitDialog() {
@@ -189,7 +174,7 @@ void CPackagesPage::EnablePackage(int checkBoxId) {
 void CPackagesPage::OnClicked(int id) {
   auto* sheet = dynamic_cast<CTabbedDialog*>(Sheet());
   for (int solver = 0; solver < 4; ++solver)
-    if (id == kSolverButtons[solver].id && sheet) sheet->SelectAlternative(SolverGroup, solver);
+    if (id == kSolverButtons[solver] && sheet) sheet->SelectAlternative(SolverGroup, solver);
   if (RowOf(id)) EnablePackage(id);
   if (id == kTransportFlag) {
     const bool checked = GetControl(id) && GetControl(id)->Check() != qevtk::Unchecked;

@@ -1,7 +1,6 @@
 #include "project/editor/pcg_page.h"
 
-#include "project/editor/labelled_field.h"
-#include "project/editor/list_items.h"
+#include "project/editor/page_fields.h"
 
 namespace qev {
 namespace {
@@ -21,77 +20,74 @@ enum : int {
 };
 
 constexpr char kCaption[] = "PCG";
-constexpr char kGroupCaption[] = "Preconditional Conjugate Gradient Package";
 const char* const kNpcondItems[] = {"Modified incomplete Cholesky (1)", "Polynomial (2)"};
 const char* const kNbpolItems[] = {"Calculated (1)", "Two (2)"};
 const char* const kMutpcgItems[] = {"Solver information (0)", "Iteration only (1)",
                                     "Suppress printing (2)"};
 const char* const kIpcgcdItems[] = {"No (0)", "Yes (1)"};
+using P = CPCGPage;
+using R = ProjectRecord;
 
-// These two lists number their entries from 1.
-constexpr std::int32_t kFirstNumber = 1;
+// NPCOND's and NBPOL's lists number their entries from 1.
+const PageField<P> kFields[] = {
+    GroupRow<P>(kGroup, "Preconditional Conjugate Gradient Package"),
+    EditRow(kMxiter, "PCG_MXITER", "Max number of outer iterations:", "(MXITER)", &P::MXITER)
+        .DigitsOnly()
+        .Stores(&R::PCG_MXITER)
+        .Turn(6),
+    EditRow(kIter1, "PCG_ITER1", "Max number of inner iterations:", "(ITER1)", &P::ITER1)
+        .DigitsOnly()
+        .Stores(&R::PCG_ITER1)
+        .Turn(4),
+    DropDownRow(kNpcond, "PCG_NPCOND", "Matrix preconditioning method:", "(NPCOND)", kNpcondItems,
+                &P::NPCONDChoice)
+        .Stores(&R::PCG_NPCOND)
+        .FromOne()
+        .Turn(8),
+    EditRow(kHclose, "PCG_HCLOSE", "Max. abs. change in head:", "(HCLOSE)", &P::HCLOSE)
+        .Stores(&R::PCG_HCLOSE)
+        .Turn(1),
+    EditRow(kRclose, "PCG_RCLOSE", "Max. abs. change in residual:", "(RCLOSE)", &P::RCLOSE)
+        .Stores(&R::PCG_RCLOSE)
+        .Turn(9),
+    EditRow(kRelax, "PCG_RELAX", "Relaxation parameter:", "(RELAX)", &P::RELAX)
+        .Stores(&R::PCG_RELAX)
+        .Turn(10),
+    DropDownRow(kNbpol, "PCG_NBPOL", "Upper bound of the max. eigenvalue:", "(NBPOL)", kNbpolItems,
+                &P::NBPOLChoice)
+        .Stores(&R::PCG_NBPOL)
+        .FromOne()
+        .Turn(7),
+    EditRow(kIprpcg, "PCG_IPRPCG", "Printout interval:", "(IPRPCG)", &P::IPRPCG)
+        .DigitsOnly()
+        .Stores(&R::PCG_IPRPCG)
+        .Turn(3),
+    DropDownRow(kMutpcg, "PCG_MUTPCG", "Printing control:", "(MUTPCG)", kMutpcgItems,
+                &P::MUTPCGChoice)
+        .Stores(&R::PCG_MUTPCG)
+        .Turn(5),
+    DropDownRow(kIpcgcd, "PCG_IPCGCD", "Cholesky decomp. used for multiple calls:", "(IPCGCD)",
+                kIpcgcdItems, &P::IPCGCDChoice)
+        .Stores(&R::PCG_IPCGCD)
+        .Turn(2),
+};
 
 }  // namespace
 
 CPCGPage::CPCGPage() : PropertyPage(kCaption) {
-  qevtk::FormTemplate& form = Template();
-  form.Group(kGroup, kGroupCaption);
-  AddLabelledEdit(form, kMxiter, "PCG_MXITER", "Max number of outer iterations:", "(MXITER)")
-      .DigitsOnly();
-  AddLabelledEdit(form, kIter1, "PCG_ITER1", "Max number of inner iterations:", "(ITER1)")
-      .DigitsOnly();
-  AddLabelledDropDown(form, kNpcond, "PCG_NPCOND", "Matrix preconditioning method:", "(NPCOND)",
-                      ListItems(kNpcondItems));
-  AddLabelledEdit(form, kHclose, "PCG_HCLOSE", "Max. abs. change in head:", "(HCLOSE)");
-  AddLabelledEdit(form, kRclose, "PCG_RCLOSE", "Max. abs. change in residual:", "(RCLOSE)");
-  AddLabelledEdit(form, kRelax, "PCG_RELAX", "Relaxation parameter:", "(RELAX)");
-  AddLabelledDropDown(form, kNbpol, "PCG_NBPOL", "Upper bound of the max. eigenvalue:", "(NBPOL)",
-                      ListItems(kNbpolItems));
-  AddLabelledEdit(form, kIprpcg, "PCG_IPRPCG", "Printout interval:", "(IPRPCG)").DigitsOnly();
-  AddLabelledDropDown(form, kMutpcg, "PCG_MUTPCG", "Printing control:", "(MUTPCG)",
-                      ListItems(kMutpcgItems));
-  AddLabelledDropDown(form, kIpcgcd, "PCG_IPCGCD",
-                      "Cholesky decomp. used for multiple calls:", "(IPCGCD)",
-                      ListItems(kIpcgcdItems));
+  BuildFields<P>(Template(), kFields);
 }
 
 void CPCGPage::LoadFromRecord(const ProjectRecord& record) {
-  MXITER = record.PCG_MXITER;
-  ITER1 = record.PCG_ITER1;
-  NPCONDChoice = record.PCG_NPCOND - kFirstNumber;
-  HCLOSE = record.PCG_HCLOSE;
-  RCLOSE = record.PCG_RCLOSE;
-  RELAX = record.PCG_RELAX;
-  NBPOLChoice = record.PCG_NBPOL - kFirstNumber;
-  IPRPCG = record.PCG_IPRPCG;
-  MUTPCGChoice = record.PCG_MUTPCG;
-  IPCGCDChoice = record.PCG_IPCGCD;
+  LoadFields<P>(*this, record, kFields);
 }
 
 void CPCGPage::StoreToRecord(ProjectRecord& record) const {
-  record.PCG_MXITER = MXITER;
-  record.PCG_ITER1 = ITER1;
-  record.PCG_NPCOND = NPCONDChoice + kFirstNumber;
-  record.PCG_HCLOSE = HCLOSE;
-  record.PCG_RCLOSE = RCLOSE;
-  record.PCG_RELAX = RELAX;
-  record.PCG_NBPOL = NBPOLChoice + kFirstNumber;
-  record.PCG_IPRPCG = IPRPCG;
-  record.PCG_MUTPCG = MUTPCGChoice;
-  record.PCG_IPCGCD = IPCGCDChoice;
+  StoreFields<P>(*this, record, kFields);
 }
 
 void CPCGPage::DoDataExchange(qevtk::DataExchange& dx) {
-  qevtk::ExchangeText(dx, kHclose, HCLOSE);
-  qevtk::ExchangeListIndex(dx, kIpcgcd, IPCGCDChoice);
-  qevtk::ExchangeText(dx, kIprpcg, IPRPCG);
-  qevtk::ExchangeText(dx, kIter1, ITER1);
-  qevtk::ExchangeListIndex(dx, kMutpcg, MUTPCGChoice);
-  qevtk::ExchangeText(dx, kMxiter, MXITER);
-  qevtk::ExchangeListIndex(dx, kNbpol, NBPOLChoice);
-  qevtk::ExchangeListIndex(dx, kNpcond, NPCONDChoice);
-  qevtk::ExchangeText(dx, kRclose, RCLOSE);
-  qevtk::ExchangeText(dx, kRelax, RELAX);
+  ExchangeFields<P>(dx, *this, kFields);
 }
 
 }  // namespace qev

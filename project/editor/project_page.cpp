@@ -1,6 +1,6 @@
 #include "project/editor/project_page.h"
 
-#include "project/editor/labelled_field.h"
+#include "project/editor/page_fields.h"
 
 namespace qev {
 namespace {
@@ -8,52 +8,48 @@ namespace {
 enum : int { kGroup = 1000, kName, kDate, kDescription, kTitle1, kTitle2 };
 
 constexpr char kCaption[] = "Project";
-constexpr char kGroupCaption[] = "Project Information for AQUINOX Simulation";
-constexpr char kNameLabel[] = "Project name:";
-constexpr char kDateLabel[] = "Date";
-constexpr char kDescriptionLabel[] = "Description:";
 constexpr char kTitleLabel[] = "Project title:                       (exported to AQUINOX files)";
-
 // The model files hold title lines of this many characters.
 constexpr int kTitleChars = 80;
+using P = CProjectPage;
+using R = ProjectRecord;
+
+const PageField<P> kFields[] = {
+    GroupRow<P>(kGroup, "Project Information for AQUINOX Simulation"),
+    EditRow(kName, "PRNAME", "Project name:", nullptr, &P::projectName).Stores(&R::PRNAME).Turn(4),
+    EditRow(kDate, "PRDATE", "Date", nullptr, &P::date).Stores(&R::PRDATE).Turn(5),
+    EditRow(kDescription, "PRDESC", "Description:", nullptr, &P::description)
+        .MultiLine()
+        .Stores(&R::PRDESC)
+        .Turn(3),
+    EditRow(kTitle1, "HEADING1", kTitleLabel, nullptr, &P::titleLine1)
+        .MaxChars(kTitleChars)
+        .Stores(&R::HEADING1)
+        .Turn(1),
+    // One label stands for both title lines.
+    EditRow(kTitle2, "HEADING2", kTitleLabel, nullptr, &P::titleLine2)
+        .LabelledBy(kTitle1 + kFieldLabelIdOffset)
+        .MaxChars(kTitleChars)
+        .Stores(&R::HEADING2)
+        .Turn(2),
+};
 
 }  // namespace
 
 CProjectPage::CProjectPage() : PropertyPage(kCaption) {
-  qevtk::FormTemplate& form = Template();
-  form.Group(kGroup, kGroupCaption);
-  AddLabelledEdit(form, kName, "PRNAME", kNameLabel, nullptr);
-  AddLabelledEdit(form, kDate, "PRDATE", kDateLabel, nullptr);
-  AddLabelledEdit(form, kDescription, "PRDESC", kDescriptionLabel, nullptr).MultiLine(true);
-  // One label stands for both title lines.
-  AddLabelledEdit(form, kTitle1, "HEADING1", kTitleLabel, nullptr);
-  form.Edit(kTitle2, "HEADING2", kTitleLabel).LabelledBy(kTitle1 + kFieldLabelIdOffset);
+  BuildFields<P>(Template(), kFields);
 }
 
 void CProjectPage::LoadFromRecord(const ProjectRecord& record) {
-  projectName = record.PRNAME;
-  date = record.PRDATE;
-  description = record.PRDESC;
-  titleLine1 = record.HEADING1;
-  titleLine2 = record.HEADING2;
+  LoadFields<P>(*this, record, kFields);
 }
 
 void CProjectPage::StoreToRecord(ProjectRecord& record) const {
-  record.PRNAME = projectName;
-  record.PRDATE = date;
-  record.PRDESC = description;
-  record.HEADING1 = titleLine1;
-  record.HEADING2 = titleLine2;
+  StoreFields<P>(*this, record, kFields);
 }
 
 void CProjectPage::DoDataExchange(qevtk::DataExchange& dx) {
-  qevtk::ExchangeText(dx, kTitle1, titleLine1);
-  qevtk::CheckMaxChars(dx, titleLine1, kTitleChars);
-  qevtk::ExchangeText(dx, kTitle2, titleLine2);
-  qevtk::CheckMaxChars(dx, titleLine2, kTitleChars);
-  qevtk::ExchangeText(dx, kDescription, description);
-  qevtk::ExchangeText(dx, kName, projectName);
-  qevtk::ExchangeText(dx, kDate, date);
+  ExchangeFields<P>(dx, *this, kFields);
 }
 
 }  // namespace qev

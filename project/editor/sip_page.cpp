@@ -1,7 +1,6 @@
 #include "project/editor/sip_page.h"
 
-#include "project/editor/labelled_field.h"
-#include "project/editor/list_items.h"
+#include "project/editor/page_fields.h"
 
 namespace qev {
 namespace {
@@ -9,53 +8,55 @@ namespace {
 enum : int { kGroup = 1400, kMxiter, kNparm, kAccl, kHclose, kIpcalc, kWseed, kIprsip };
 
 constexpr char kCaption[] = "SIP";
-constexpr char kGroupCaption[] = "Strongly Implicit Procedure Package";
 const char* const kIpcalcItems[] = {"Given by the user (0)", "Calculated internaly (1)"};
+using P = CSIPPage;
+using R = ProjectRecord;
+
+const PageField<P> kFields[] = {
+    GroupRow<P>(kGroup, "Strongly Implicit Procedure Package"),
+    EditRow(kMxiter, "SIP_MXITER", "Max number of iterations:", "(MXITER)", &P::MXITER)
+        .DigitsOnly()
+        .Stores(&R::SIP_MXITER)
+        .Turn(3),
+    EditRow(kNparm, "SIP_NPARM", "Number of iteration params:", "(NPARM)", &P::NPARM)
+        .DigitsOnly()
+        .Stores(&R::SIP_NPARM)
+        .Turn(4),
+    EditRow(kAccl, "SIP_ACCL", "Acceleration parameter:", "(ACCL)", &P::ACCL)
+        .Stores(&R::SIP_ACCL)
+        .Turn(5),
+    EditRow(kHclose, "SIP_HCLOSE", "Convergence criterion:", "(HCLOSESIP)", &P::HCLOSE)
+        .Stores(&R::SIP_HCLOSE)
+        .Turn(6),
+    DropDownRow(kIpcalc, "SIP_IPCALC", "Iteration seed calculation:", "(IPCALC)", kIpcalcItems,
+                &P::IPCALCChoice)
+        .Stores(&R::SIP_IPCALC)
+        .Turn(1),
+    EditRow(kWseed, "SIP_WSEED", "Iteration parameters seed:", "(WSEED)", &P::WSEED)
+        .Stores(&R::SIP_WSEED)
+        .Turn(7),
+    EditRow(kIprsip, "SIP_IPRSIP", "Printout interval:", "(IPRSIP)", &P::IPRSIP)
+        .DigitsOnly()
+        .Stores(&R::SIP_IPRSIP)
+        .Turn(2),
+};
 
 }  // namespace
 
 CSIPPage::CSIPPage() : PropertyPage(kCaption) {
-  qevtk::FormTemplate& form = Template();
-  form.Group(kGroup, kGroupCaption);
-  AddLabelledEdit(form, kMxiter, "SIP_MXITER", "Max number of iterations:", "(MXITER)")
-      .DigitsOnly();
-  AddLabelledEdit(form, kNparm, "SIP_NPARM", "Number of iteration params:", "(NPARM)").DigitsOnly();
-  AddLabelledEdit(form, kAccl, "SIP_ACCL", "Acceleration parameter:", "(ACCL)");
-  AddLabelledEdit(form, kHclose, "SIP_HCLOSE", "Convergence criterion:", "(HCLOSESIP)");
-  AddLabelledDropDown(form, kIpcalc, "SIP_IPCALC", "Iteration seed calculation:", "(IPCALC)",
-                      ListItems(kIpcalcItems));
-  AddLabelledEdit(form, kWseed, "SIP_WSEED", "Iteration parameters seed:", "(WSEED)");
-  AddLabelledEdit(form, kIprsip, "SIP_IPRSIP", "Printout interval:", "(IPRSIP)").DigitsOnly();
+  BuildFields<P>(Template(), kFields);
 }
 
 void CSIPPage::LoadFromRecord(const ProjectRecord& record) {
-  MXITER = record.SIP_MXITER;
-  NPARM = record.SIP_NPARM;
-  ACCL = record.SIP_ACCL;
-  HCLOSE = record.SIP_HCLOSE;
-  IPCALCChoice = record.SIP_IPCALC;
-  WSEED = record.SIP_WSEED;
-  IPRSIP = record.SIP_IPRSIP;
+  LoadFields<P>(*this, record, kFields);
 }
 
 void CSIPPage::StoreToRecord(ProjectRecord& record) const {
-  record.SIP_MXITER = MXITER;
-  record.SIP_NPARM = NPARM;
-  record.SIP_ACCL = ACCL;
-  record.SIP_HCLOSE = HCLOSE;
-  record.SIP_IPCALC = IPCALCChoice;
-  record.SIP_WSEED = WSEED;
-  record.SIP_IPRSIP = IPRSIP;
+  StoreFields<P>(*this, record, kFields);
 }
 
 void CSIPPage::DoDataExchange(qevtk::DataExchange& dx) {
-  qevtk::ExchangeListIndex(dx, kIpcalc, IPCALCChoice);
-  qevtk::ExchangeText(dx, kIprsip, IPRSIP);
-  qevtk::ExchangeText(dx, kMxiter, MXITER);
-  qevtk::ExchangeText(dx, kNparm, NPARM);
-  qevtk::ExchangeText(dx, kAccl, ACCL);
-  qevtk::ExchangeText(dx, kHclose, HCLOSE);
-  qevtk::ExchangeText(dx, kWseed, WSEED);
+  ExchangeFields<P>(dx, *this, kFields);
 }
 
 }  // namespace qev

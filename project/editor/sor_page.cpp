@@ -1,6 +1,6 @@
 #include "project/editor/sor_page.h"
 
-#include "project/editor/labelled_field.h"
+#include "project/editor/page_fields.h"
 
 namespace qev {
 namespace {
@@ -8,39 +8,43 @@ namespace {
 enum : int { kGroup = 1700, kMxiter, kAccl, kHclose, kIprsor };
 
 constexpr char kCaption[] = "SOR";
-constexpr char kGroupCaption[] = "Slice-Successive Overrelaxation Package";
+using P = CSORPage;
+using R = ProjectRecord;
+
+const PageField<P> kFields[] = {
+    GroupRow<P>(kGroup, "Slice-Successive Overrelaxation Package"),
+    EditRow(kMxiter, "SOR_MXITER", "Max number of iterations:", "(MXITER)", &P::MXITER)
+        .DigitsOnly()
+        .Stores(&R::SOR_MXITER)
+        .Turn(2),
+    EditRow(kAccl, "SOR_ACCL", "Acceleration parameter:", "(ACCL)", &P::ACCL)
+        .Stores(&R::SOR_ACCL)
+        .Turn(3),
+    EditRow(kHclose, "SOR_HCLOSE", "Convergence criterion:", "(HCLOSE)", &P::HCLOSE)
+        .Stores(&R::SOR_HCLOSE)
+        .Turn(4),
+    EditRow(kIprsor, "SOR_IPRSOR", "Printout interval:", "(IPRSOR)", &P::IPRSOR)
+        .DigitsOnly()
+        .Stores(&R::SOR_IPRSOR)
+        .Turn(1),
+};
 
 }  // namespace
 
 CSORPage::CSORPage() : PropertyPage(kCaption) {
-  qevtk::FormTemplate& form = Template();
-  form.Group(kGroup, kGroupCaption);
-  AddLabelledEdit(form, kMxiter, "SOR_MXITER", "Max number of iterations:", "(MXITER)")
-      .DigitsOnly();
-  AddLabelledEdit(form, kAccl, "SOR_ACCL", "Acceleration parameter:", "(ACCL)");
-  AddLabelledEdit(form, kHclose, "SOR_HCLOSE", "Convergence criterion:", "(HCLOSE)");
-  AddLabelledEdit(form, kIprsor, "SOR_IPRSOR", "Printout interval:", "(IPRSOR)").DigitsOnly();
+  BuildFields<P>(Template(), kFields);
 }
 
 void CSORPage::LoadFromRecord(const ProjectRecord& record) {
-  MXITER = record.SOR_MXITER;
-  ACCL = record.SOR_ACCL;
-  HCLOSE = record.SOR_HCLOSE;
-  IPRSOR = record.SOR_IPRSOR;
+  LoadFields<P>(*this, record, kFields);
 }
 
 void CSORPage::StoreToRecord(ProjectRecord& record) const {
-  record.SOR_MXITER = MXITER;
-  record.SOR_ACCL = ACCL;
-  record.SOR_HCLOSE = HCLOSE;
-  record.SOR_IPRSOR = IPRSOR;
+  StoreFields<P>(*this, record, kFields);
 }
 
 void CSORPage::DoDataExchange(qevtk::DataExchange& dx) {
-  qevtk::ExchangeText(dx, kIprsor, IPRSOR);
-  qevtk::ExchangeText(dx, kMxiter, MXITER);
-  qevtk::ExchangeText(dx, kAccl, ACCL);
-  qevtk::ExchangeText(dx, kHclose, HCLOSE);
+  ExchangeFields<P>(dx, *this, kFields);
 }
 
 }  // namespace qev

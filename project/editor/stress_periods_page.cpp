@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "project/editor/cell_text.h"
-#include "project/editor/labelled_field.h"
 #include "project/editor/list_button.h"
-#include "project/editor/list_items.h"
+#include "project/editor/page_fields.h"
 
 namespace qev {
 namespace {
@@ -25,7 +24,6 @@ enum : int {
 };
 
 constexpr char kCaption[] = "Time";
-constexpr char kGroupCaption[] = "Temporal Control for AQUINOX Simulation";
 const char* const kFlowItems[] = {"Transient flow (0)", "Steady-state flow (1)"};
 const char* const kTimeUnitItems[] = {"Undefined (0)", "Seconds (1)", "Minutes (2)",
                                       "Hours (3)",     "Days (4)",    "Years (5)"};
@@ -41,44 +39,48 @@ const ListColumnInfo kColumns{4,
                                qevtk::TextAlign::Right, qevtk::TextAlign::Right},
                               {20, 100, 100, 100}};
 
+using P = CStressPeriodsPage;
+using R = ProjectRecord;
+
+// The period fields under the table edit the selected period; the table
+// itself goes to and from the record with its count.
+const PageField<P> kFields[] = {
+    GroupRow<P>(kGroup, "Temporal Control for AQUINOX Simulation"),
+    DropDownRow(kFlow, "ISS", "Transient/Steady state flow:", "(ISS)", kFlowItems, &P::flowChoice)
+        .Stores(&R::ISS)
+        .Turn(5),
+    DropDownRow(kTimeUnit, "ITMUNI", "Time units:", "(ITMUNI)", kTimeUnitItems, &P::timeUnitChoice)
+        .Stores(&R::ITMUNI)
+        .Turn(6),
+    EditRow(kCount, "NPER", "Number of stress periods:", "(NPER)", &P::periodCount)
+        .ReadOnly()
+        .Stores(&R::NPER)
+        .Turn(3),
+    ListRow<P>(kList, "StressPeriods"),
+    EditRow(kLength, "PERLEN", "Length:", "(PERLEN)", &P::length).Turn(1),
+    EditRow(kSteps, "NSTP", "No. of steps:", "(NSTP)", &P::steps).DigitsOnly().Turn(4),
+    EditRow(kMultiplier, "TSMULT", "Multiplier:", "(TSMULT)", &P::multiplier).Turn(2),
+    ListButtonsRow<P>(kInsert),
+};
+
 }  // namespace
 
 CStressPeriodsPage::CStressPeriodsPage() : CPropertyPageWithList(kCaption) {
-  qevtk::FormTemplate& form = Template();
-  form.Group(kGroup, kGroupCaption);
-  AddLabelledDropDown(form, kFlow, "ISS", "Transient/Steady state flow:", "(ISS)",
-                      ListItems(kFlowItems));
-  AddLabelledDropDown(form, kTimeUnit, "ITMUNI", "Time units:", "(ITMUNI)",
-                      ListItems(kTimeUnitItems));
-  AddLabelledEdit(form, kCount, "NPER", "Number of stress periods:", "(NPER)").ReadOnly();
-  form.List(kList, "StressPeriods", "").AlwaysShowSelection();
-  AddLabelledEdit(form, kLength, "PERLEN", "Length:", "(PERLEN)");
-  AddLabelledEdit(form, kSteps, "NSTP", "No. of steps:", "(NSTP)").DigitsOnly();
-  AddLabelledEdit(form, kMultiplier, "TSMULT", "Multiplier:", "(TSMULT)");
-  AddListButtons(form, kInsert, kModify, kDelete);
+  BuildFields<P>(Template(), kFields);
 }
 
 void CStressPeriodsPage::LoadFromRecord(const ProjectRecord& record) {
-  flowChoice = record.ISS;
-  timeUnitChoice = record.ITMUNI;
-  periodCount = record.NPER;
+  LoadFields<P>(*this, record, kFields);
   std::copy_n(record.StressPeriods.begin(), TableRows(periodCount), periods.begin());
 }
 
 void CStressPeriodsPage::StoreToRecord(ProjectRecord& record) const {
-  record.ISS = flowChoice;
-  record.ITMUNI = timeUnitChoice;
-  record.NPER = periodCount;
+  StoreFields<P>(*this, record, kFields);
   std::copy_n(periods.begin(), TableRows(periodCount), record.StressPeriods.begin());
 }
 
 void CStressPeriodsPage::DoDataExchange(qevtk::DataExchange& dx) {
-  qevtk::ExchangeText(dx, kLength, length);
-  qevtk::ExchangeText(dx, kMultiplier, multiplier);
-  qevtk::ExchangeText(dx, kCount, periodCount);
-  qevtk::ExchangeText(dx, kSteps, steps);
-  qevtk::ExchangeListIndex(dx, kFlow, flowChoice);
-  qevtk::ExchangeListIndex(dx, kTimeUnit, timeUnitChoice);
+  ExchangeFields<P>(dx, *this, kFields);
 }
 
 std::string CStressPeriodsPage::GetCellText(int row, int column) {

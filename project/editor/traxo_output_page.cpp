@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "framework/host_services.h"
 #include "contract/registration.h"
+#include "framework/host_services.h"
 #include "project/editor/cell_text.h"
 #include "project/editor/field_enabling.h"
-#include "project/editor/labelled_field.h"
 #include "project/editor/layers_page.h"
-#include "project/editor/list_items.h"
+#include "project/editor/page_fields.h"
 #include "project/editor/tabbed_dialog.h"
 #include "project/editor/traxo_subgrid_page.h"
 
@@ -79,101 +78,100 @@ std::int32_t EvaluateCount(std::int32_t host, std::int32_t layer, const char* ex
   return value;
 }
 
-void AddOutputRow(qevtk::FormTemplate& form, int labelId, const char* label, int formId,
-                  const char* formName, int timeId, const char* timeName,
-                  std::vector<std::string> times, int nId, const char* nName) {
-  form.Label(labelId, label);
-  if (formId) form.DropDown(formId, formName, label, ListItems(kFileFormItems)).LabelledBy(labelId);
-  auto& time = form.DropDown(timeId, timeName, formId ? "" : label, std::move(times));
-  if (!formId) time.LabelledBy(labelId);
-  AddLabelledEdit(form, nId, nName, "N=", nullptr).DigitsOnly();
+using P = CTRAXO_3;
+using R = ProjectRecord;
+
+// An output row: its label, the file-form list (the dispersion row has
+// none), the time list and its N.
+PageField<P> OutputLabel(int labelId, const char* label) {
+  return LabelRow<P>(labelId, label);
 }
+PageField<P> FileForm(int id, const char* name, const char* label, int labelId,
+                      std::int32_t P::*choice, std::int32_t R::*stored, int turn) {
+  return DropDownRow(id, name, label, nullptr, kFileFormItems, choice)
+      .LabelledBy(labelId)
+      .Stores(stored)
+      .Turn(turn);
+}
+template <std::size_t N>
+PageField<P> Times(int id, const char* name, const char* const (&items)[N], int labelId,
+                   const char* label, std::int32_t P::*choice, std::int32_t R::*stored, int turn) {
+  return DropDownRow(id, name, label, nullptr, items, choice)
+      .LabelledBy(labelId)
+      .Stores(stored)
+      .Turn(turn);
+}
+PageField<P> EveryN(int id, const char* name, std::int32_t P::*n, std::int32_t R::*stored,
+                    int turn) {
+  return EditRow(id, name, "N=", nullptr, n).DigitsOnly().Stores(stored).Turn(turn);
+}
+
+// The dispersivity fields under the table edit the selected unit; the table
+// goes to and from the record with its count.
+const PageField<P> kFields[] = {
+    GroupRow<P>(0, "TRAXO"),
+    GroupRow<P>(0, "TRAXO output options:"),
+    OutputLabel(kConcentrationLabel, "Concentration:"),
+    FileForm(kCncOpt, "TRX_CNC_OPT", "Concentration:", kConcentrationLabel, &P::TRX_CNC_OPT,
+             &R::TRX_CNC_OPT, 5),
+    Times(kNpntcl, "TRX_NPNTCL", kParticleMoveTimes, kNoLabel, "", &P::TRX_NPNTCL, &R::TRX_NPNTCL,
+          6),
+    EveryN(kNpntcln, "TRX_NPNTCLN", &P::TRX_NPNTCLN, &R::TRX_NPNTCLN, 7),
+    OutputLabel(kVelocityLabel, "Velocity:"),
+    FileForm(kVelOpt, "TRX_VEL_OPT", "Velocity:", kVelocityLabel, &P::TRX_VEL_OPT, &R::TRX_VEL_OPT,
+             15),
+    Times(kNpntvl, "TRX_NPNTVL", kVelocityTimes, kNoLabel, "", &P::TRX_NPNTVL, &R::TRX_NPNTVL, 12),
+    EveryN(kNpntvln, "TRX_NPNTVLN", &P::TRX_NPNTVLN, &R::TRX_NPNTVLN, 13),
+    OutputLabel(kDispersionLabel, "Dispersion eq. coefficients:"),
+    Times(kNpntdl, "TRX_NPNTDL", kDispersionTimes, kDispersionLabel,
+          "Dispersion eq. coefficients:", &P::TRX_NPNTDL, &R::TRX_NPNTDL, 8),
+    EveryN(kNpntdln, "TRX_NPNTDLN", &P::TRX_NPNTDLN, &R::TRX_NPNTDLN, 9),
+    OutputLabel(kParticleLabel, "Particle locations:"),
+    FileForm(kPrtOpt, "TRX_PRT_OPT", "Particle locations:", kParticleLabel, &P::TRX_PRT_OPT,
+             &R::TRX_PRT_OPT, 14),
+    Times(kNpntpl, "TRX_NPNTPL", kParticleMoveTimes, kNoLabel, "", &P::TRX_NPNTPL, &R::TRX_NPNTPL,
+          10),
+    EveryN(kNpntpln, "TRX_NPNTPLN", &P::TRX_NPNTPLN, &R::TRX_NPNTPLN, 11),
+    EditRow(kNslay, "TRX_NSLAY", "Number of Geologic Units for transport :", "(NSLAY)",
+            &P::TRX_NSLAY)
+        .DigitsOnly()
+        .ReadOnly()
+        .Stores(&R::TRX_NSLAY)
+        .Turn(17),
+    ListRow<P>(kList, "", false),
+    EditRow(kAlong, "TRX_ALONG", "Longitudinal     dispersivity:", "(ALONG)", &P::ALONG).Turn(1),
+    LabelRow<P>(0, "(L)"),
+    EditRow(kAtranh, "TRX_ATRANH", "Transv. Hor.    dispersivity:", "(ATRANH)", &P::ATRANH).Turn(2),
+    LabelRow<P>(0, "(L)"),
+    EditRow(kAtranv, "TRX_ATRANV", "Transv. Vert.    dispersivity:", "(ATRANV)", &P::ATRANV)
+        .Turn(3),
+    LabelRow<P>(0, "(L)"),
+    EditRow(kRf, "TRX_RF", "Retardation:", "(RF)", &P::RF).Turn(16),
+    EditRow(kCinfl, "TRX_CINFL", "C` boundary:", "(CINFL)", &P::CINFL).Turn(4),
+    ButtonRow<P>(kModify, "", kModifyCaption),
+    // The boundary values of the units above and below the subgrid, edited in the table.
+    ValueRow(&P::TRX_CINFLBefore).Stores(&R::TRX_CINFLBefore),
+    ValueRow(&P::TRX_CINFLAfter).Stores(&R::TRX_CINFLAfter),
+};
 
 }  // namespace
 
 CTRAXO_3::CTRAXO_3() : CPropertyPageWithList(kTransportOutputPageCaption) {
-  qevtk::FormTemplate& form = Template();
-  form.Group(0, "TRAXO");
-  form.Group(0, "TRAXO output options:");
-  AddOutputRow(form, kConcentrationLabel, "Concentration:", kCncOpt, "TRX_CNC_OPT", kNpntcl,
-               "TRX_NPNTCL", ListItems(kParticleMoveTimes), kNpntcln, "TRX_NPNTCLN");
-  AddOutputRow(form, kVelocityLabel, "Velocity:", kVelOpt, "TRX_VEL_OPT", kNpntvl, "TRX_NPNTVL",
-               ListItems(kVelocityTimes), kNpntvln, "TRX_NPNTVLN");
-  AddOutputRow(form, kDispersionLabel, "Dispersion eq. coefficients:", 0, nullptr, kNpntdl,
-               "TRX_NPNTDL", ListItems(kDispersionTimes), kNpntdln, "TRX_NPNTDLN");
-  AddOutputRow(form, kParticleLabel, "Particle locations:", kPrtOpt, "TRX_PRT_OPT", kNpntpl,
-               "TRX_NPNTPL", ListItems(kParticleMoveTimes), kNpntpln, "TRX_NPNTPLN");
-  AddLabelledEdit(form, kNslay, "TRX_NSLAY", "Number of Geologic Units for transport :", "(NSLAY)")
-      .DigitsOnly()
-      .ReadOnly();
-  form.List(kList, "", "");
-  AddLabelledEdit(form, kAlong, "TRX_ALONG", "Longitudinal     dispersivity:", "(ALONG)");
-  form.Label(0, "(L)");
-  AddLabelledEdit(form, kAtranh, "TRX_ATRANH", "Transv. Hor.    dispersivity:", "(ATRANH)");
-  form.Label(0, "(L)");
-  AddLabelledEdit(form, kAtranv, "TRX_ATRANV", "Transv. Vert.    dispersivity:", "(ATRANV)");
-  form.Label(0, "(L)");
-  AddLabelledEdit(form, kRf, "TRX_RF", "Retardation:", "(RF)");
-  AddLabelledEdit(form, kCinfl, "TRX_CINFL", "C` boundary:", "(CINFL)");
-  form.Button(kModify, "", kModifyCaption);
+  BuildFields<P>(Template(), kFields);
 }
 
 void CTRAXO_3::LoadFromRecord(const ProjectRecord& record) {
-  TRX_CNC_OPT = record.TRX_CNC_OPT;
-  TRX_NPNTCL = record.TRX_NPNTCL;
-  TRX_NPNTCLN = record.TRX_NPNTCLN;
-  TRX_VEL_OPT = record.TRX_VEL_OPT;
-  TRX_NPNTVL = record.TRX_NPNTVL;
-  TRX_NPNTVLN = record.TRX_NPNTVLN;
-  TRX_NPNTDL = record.TRX_NPNTDL;
-  TRX_NPNTDLN = record.TRX_NPNTDLN;
-  TRX_PRT_OPT = record.TRX_PRT_OPT;
-  TRX_NPNTPL = record.TRX_NPNTPL;
-  TRX_NPNTPLN = record.TRX_NPNTPLN;
-  TRX_NSLAY = record.TRX_NSLAY;
-  TRX_CINFLBefore = record.TRX_CINFLBefore;
-  TRX_CINFLAfter = record.TRX_CINFLAfter;
+  LoadFields<P>(*this, record, kFields);
   std::copy_n(record.TransportUnits.begin(), TableRows(TRX_NSLAY), units.begin());
 }
 
 void CTRAXO_3::StoreToRecord(ProjectRecord& record) const {
-  record.TRX_CNC_OPT = TRX_CNC_OPT;
-  record.TRX_NPNTCL = TRX_NPNTCL;
-  record.TRX_NPNTCLN = TRX_NPNTCLN;
-  record.TRX_VEL_OPT = TRX_VEL_OPT;
-  record.TRX_NPNTVL = TRX_NPNTVL;
-  record.TRX_NPNTVLN = TRX_NPNTVLN;
-  record.TRX_NPNTDL = TRX_NPNTDL;
-  record.TRX_NPNTDLN = TRX_NPNTDLN;
-  record.TRX_PRT_OPT = TRX_PRT_OPT;
-  record.TRX_NPNTPL = TRX_NPNTPL;
-  record.TRX_NPNTPLN = TRX_NPNTPLN;
-  record.TRX_NSLAY = TRX_NSLAY;
-  record.TRX_CINFLBefore = TRX_CINFLBefore;
-  record.TRX_CINFLAfter = TRX_CINFLAfter;
+  StoreFields<P>(*this, record, kFields);
   std::copy_n(units.begin(), TableRows(TRX_NSLAY), record.TransportUnits.begin());
 }
 
 void CTRAXO_3::DoDataExchange(qevtk::DataExchange& dx) {
-  using qevtk::ExchangeListIndex;
-  using qevtk::ExchangeText;
-  ExchangeText(dx, kAlong, ALONG);
-  ExchangeText(dx, kAtranh, ATRANH);
-  ExchangeText(dx, kAtranv, ATRANV);
-  ExchangeText(dx, kCinfl, CINFL);
-  ExchangeListIndex(dx, kCncOpt, TRX_CNC_OPT);
-  ExchangeListIndex(dx, kNpntcl, TRX_NPNTCL);
-  ExchangeText(dx, kNpntcln, TRX_NPNTCLN);
-  ExchangeListIndex(dx, kNpntdl, TRX_NPNTDL);
-  ExchangeText(dx, kNpntdln, TRX_NPNTDLN);
-  ExchangeListIndex(dx, kNpntpl, TRX_NPNTPL);
-  ExchangeText(dx, kNpntpln, TRX_NPNTPLN);
-  ExchangeListIndex(dx, kNpntvl, TRX_NPNTVL);
-  ExchangeText(dx, kNpntvln, TRX_NPNTVLN);
-  ExchangeListIndex(dx, kPrtOpt, TRX_PRT_OPT);
-  ExchangeListIndex(dx, kVelOpt, TRX_VEL_OPT);
-  ExchangeText(dx, kRf, RF);
-  ExchangeText(dx, kNslay, TRX_NSLAY);
+  ExchangeFields<P>(dx, *this, kFields);
 }
 
 // By what the lists show, so that a choice takes effect at once.

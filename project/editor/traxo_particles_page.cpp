@@ -6,7 +6,7 @@
 #include "project/editor/cell_text.h"
 #include "project/editor/field_enabling.h"
 #include "project/editor/help_text.h"
-#include "project/editor/labelled_field.h"
+#include "project/editor/page_fields.h"
 
 namespace qev {
 namespace {
@@ -43,54 +43,65 @@ const ListColumnInfo kColumns{4,
                                qevtk::TextAlign::Right, qevtk::TextAlign::Right},
                               {20, 100, 100, 100}};
 
-void ExchangePosition(qevtk::DataExchange& dx, int id, double& value) {
-  qevtk::ExchangeText(dx, id, value);
-  qevtk::CheckRange(dx, value, -kPositionBound, kPositionBound);
-}
+using P = CTRAXO_2;
+using R = ProjectRecord;
+
+// The position fields under the table edit the selected position; the table
+// goes to and from the record with its count.
+const PageField<P> kFields[] = {
+    GroupRow<P>(0, "TRAXO - Particle information"),
+    EditRow(kNpmax, "TRX_NPMAX", "Max. no. particles allowed (0  ---> auto. calc.)", "(NPMAX)",
+            &P::TRX_NPMAX)
+        .DigitsOnly()
+        .Stores(&R::TRX_NPMAX)
+        .Turn(2),
+    EditRow(kCeldis, "TRX_CELDIS", "Maximum fraction of cell dimension per move", "(CELDIS)",
+            &P::TRX_CELDIS)
+        .Stores(&R::TRX_CELDIS)
+        .Turn(7),
+    ButtonRow<P>(kCeldisHelpButton, "Help CELDIS", kHelpCaption),
+    EditRow(kFzero, "TRX_FZERO",
+            "Limit on number of active cells allowed to be       void of particles (as "
+            "fraction)",
+            "(FZERO)", &P::TRX_FZERO)
+        .Stores(&R::TRX_FZERO)
+        .Turn(1),
+    ButtonRow<P>(kFzeroHelpButton, "Help FZERO", kHelpCaption),
+    EditRow(kNptpnd, "TRX_NPTPND", "Initial number of particles per node:", "(NPTPND)",
+            &P::TRX_NPTPND)
+        .Stores(&R::TRX_NPTPND)
+        .Turn(3),
+    ButtonRow<P>(kNptpndHelpButton, "Help NPTPND", kHelpCaption),
+    CheckBoxRow(kCustom, "TRX_NPCUST", "Custom particle placement", &P::TRX_NPCUST)
+        .Stores(&R::TRX_NPCUST)
+        .Turn(8),
+    ListRow<P>(kList, "", false),
+    EditRow(kPnewl, "TRX_PNEWL", "Relative position in layer (z) direction", "(PNEWL)", &P::PNEWL)
+        .Range(-kPositionBound, kPositionBound)
+        .Turn(5),
+    EditRow(kPnewr, "TRX_PNEWR", "Relative position in row (y) direction", "(PNEWR)", &P::PNEWR)
+        .Range(-kPositionBound, kPositionBound)
+        .Turn(6),
+    EditRow(kPnewc, "TRX_PNEWC", "Relative position in column (x) direction", "(PNEWC)", &P::PNEWC)
+        .Range(-kPositionBound, kPositionBound)
+        .Turn(4),
+    ListButtonsRow<P>(kInsert),
+};
 
 }  // namespace
 
 CTRAXO_2::CTRAXO_2() : CPropertyPageWithList(kParticlesPageCaption) {
-  qevtk::FormTemplate& form = Template();
-  form.Group(0, "TRAXO - Particle information");
-  AddLabelledEdit(form, kNpmax, "TRX_NPMAX", "Max. no. particles allowed (0  ---> auto. calc.)",
-                  "(NPMAX)")
-      .DigitsOnly();
-  AddLabelledEdit(form, kCeldis, "TRX_CELDIS", "Maximum fraction of cell dimension per move",
-                  "(CELDIS)");
-  form.Button(kCeldisHelpButton, "Help CELDIS", kHelpCaption);
-  AddLabelledEdit(form, kFzero, "TRX_FZERO",
-                  "Limit on number of active cells allowed to be       void of particles (as "
-                  "fraction)",
-                  "(FZERO)");
-  form.Button(kFzeroHelpButton, "Help FZERO", kHelpCaption);
-  AddLabelledEdit(form, kNptpnd, "TRX_NPTPND", "Initial number of particles per node:", "(NPTPND)");
-  form.Button(kNptpndHelpButton, "Help NPTPND", kHelpCaption);
-  form.CheckBox(kCustom, "TRX_NPCUST", "Custom particle placement");
-  form.List(kList, "", "");
-  AddLabelledEdit(form, kPnewl, "TRX_PNEWL", "Relative position in layer (z) direction", "(PNEWL)");
-  AddLabelledEdit(form, kPnewr, "TRX_PNEWR", "Relative position in row (y) direction", "(PNEWR)");
-  AddLabelledEdit(form, kPnewc, "TRX_PNEWC", "Relative position in column (x) direction",
-                  "(PNEWC)");
-  AddListButtons(form, kInsert, kModify, kDelete);
+  BuildFields<P>(Template(), kFields);
 }
 
 void CTRAXO_2::LoadFromRecord(const ProjectRecord& record) {
-  TRX_CELDIS = record.TRX_CELDIS;
-  TRX_FZERO = record.TRX_FZERO;
-  TRX_NPMAX = record.TRX_NPMAX;
-  TRX_NPTPND = record.TRX_NPTPND;
-  TRX_NPCUST = record.TRX_NPCUST;
+  LoadFields<P>(*this, record, kFields);
   std::copy_n(record.ParticlePositions.begin(), TableRows(TRX_NPTPND), positions.begin());
 }
 
 // The count goes back as typed; the editing procedure cuts it to the table.
 void CTRAXO_2::StoreToRecord(ProjectRecord& record) const {
-  record.TRX_CELDIS = TRX_CELDIS;
-  record.TRX_FZERO = TRX_FZERO;
-  record.TRX_NPMAX = TRX_NPMAX;
-  record.TRX_NPTPND = TRX_NPTPND;
-  record.TRX_NPCUST = TRX_NPCUST;
+  StoreFields<P>(*this, record, kFields);
   std::copy_n(positions.begin(), PositionRows(), record.ParticlePositions.begin());
 }
 
@@ -99,14 +110,7 @@ int CTRAXO_2::PositionRows() const {
 }
 
 void CTRAXO_2::DoDataExchange(qevtk::DataExchange& dx) {
-  qevtk::ExchangeText(dx, kFzero, TRX_FZERO);
-  qevtk::ExchangeText(dx, kNpmax, TRX_NPMAX);
-  qevtk::ExchangeText(dx, kNptpnd, TRX_NPTPND);
-  ExchangePosition(dx, kPnewc, PNEWC);
-  ExchangePosition(dx, kPnewl, PNEWL);
-  ExchangePosition(dx, kPnewr, PNEWR);
-  qevtk::ExchangeText(dx, kCeldis, TRX_CELDIS);
-  qevtk::ExchangeCheck(dx, kCustom, TRX_NPCUST);
+  ExchangeFields<P>(dx, *this, kFields);
 }
 
 // In place of the list base's activation: the list is walked only while

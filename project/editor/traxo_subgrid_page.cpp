@@ -3,8 +3,8 @@
 #include "project/editor/field_enabling.h"
 #include "project/editor/help_text.h"
 #include "project/editor/labelled_field.h"
-#include "project/editor/list_items.h"
 #include "project/editor/packages_page.h"
+#include "project/editor/page_fields.h"
 #include "project/editor/tabbed_dialog.h"
 
 namespace qev {
@@ -32,89 +32,81 @@ const char* const kInterpolationItems[] = {"Linear interpolation (1)",
 const char* const kRechargeItems[] = {"Read new (0)", "Reuse (-1)"};
 const char* const kObservationItems[] = {"Separate files (0)", "One file (1)"};
 
+using P = CTRAXO_1;
+using R = ProjectRecord;
+
+const PageField<P> kFields[] = {
+    GroupRow<P>(0, "TRAXO"),
+    EditRow(kIslay1, "TRX_ISLAY1", "No. of first Geologic Unit (GU) for transport:", "(ISLAY1)",
+            &P::TRX_ISLAY1)
+        .DigitsOnly()
+        .Stores(&R::TRX_ISLAY1)
+        .Turn(9),
+    EditRow(kIslay2, "TRX_ISLAY2",
+            "No. of last Geologic Unit for transport:", "(ISLAY2) [-1 = last GU]", &P::TRX_ISLAY2)
+        .Stores(&R::TRX_ISLAY2)
+        .Turn(10),
+    EditRow(kIsrow1, "TRX_ISROW1", "No. of first ROW for transport:", "(ISROW1)", &P::TRX_ISROW1)
+        .DigitsOnly()
+        .Stores(&R::TRX_ISROW1)
+        .Turn(11),
+    EditRow(kIsrow2, "TRX_ISROW2", "No. of last ROW for transport:", "(ISROW2) [-1 = last row]",
+            &P::TRX_ISROW2)
+        .Stores(&R::TRX_ISROW2)
+        .Turn(12),
+    EditRow(kIscol1, "TRX_ISCOL1", "No. of first COLUMN for transport:", "(ISCOL1)", &P::TRX_ISCOL1)
+        .DigitsOnly()
+        .Stores(&R::TRX_ISCOL1)
+        .Turn(7),
+    EditRow(kIscol2, "TRX_ISCOL2",
+            "No. of last COLUMN for transport:", "(ISCOL2) [-1 = last column]", &P::TRX_ISCOL2)
+        .Stores(&R::TRX_ISCOL2)
+        .Turn(8),
+    CheckBoxRow(kNodisp, "TRX_NODISP", "No dispersion", &P::TRX_NODISP)
+        .Stores(&R::TRX_NODISP)
+        .Turn(13),
+    LabelRow<P>(0, "(NODISP)"),
+    EditRow(kDecay, "TRX_DECAY", "First-order decay rate:", "(DECAY)", &P::TRX_DECAY)
+        .Stores(&R::TRX_DECAY)
+        .Turn(2),
+    EditRow(kDiffus, "TRX_DIFFUS", "Effective molecular diffusion coefficient:", "(DIFFUS)",
+            &P::TRX_DIFFUS)
+        .Stores(&R::TRX_DIFFUS)
+        .Turn(3),
+    DropDownRow(kIntrpl, "TRX_INTRPL", "Interpolation scheme:", "(INTRPL)", kInterpolationItems,
+                &P::TRX_INTRPL)
+        .Stores(&R::TRX_INTRPL)
+        .Turn(5),
+    EditRow(kCnoflo, "TRX_CNOFLO", "Concentration at inactive cells:", "(CNOFLO)", &P::TRX_CNOFLO)
+        .Stores(&R::TRX_CNOFLO)
+        .Turn(1),
+    DropDownRow(kIncrch, "TRX_INCRCH", "Read or reuse recharge concentration:", "(INCRCH)",
+                kRechargeItems, &P::TRX_INCRCH)
+        .Stores(&R::TRX_INCRCH)
+        .Turn(4),
+    ButtonRow<P>(kIncrchHelpButton, "Help INCRCH", kHelpCaption),
+    DropDownRow(kIobsfl, "TRX_IOBSFL", "Save observation well data to file:", "(IOBSFL)",
+                kObservationItems, &P::TRX_IOBSFL)
+        .Stores(&R::TRX_IOBSFL)
+        .Turn(6),
+};
+
 }  // namespace
 
 CTRAXO_1::CTRAXO_1() : PropertyPage(kTransportSubgridPageCaption) {
-  qevtk::FormTemplate& form = Template();
-  form.Group(0, "TRAXO");
-  AddLabelledEdit(form, kIslay1, "TRX_ISLAY1",
-                  "No. of first Geologic Unit (GU) for transport:", "(ISLAY1)")
-      .DigitsOnly();
-  AddLabelledEdit(form, kIslay2, "TRX_ISLAY2",
-                  "No. of last Geologic Unit for transport:", "(ISLAY2) [-1 = last GU]");
-  AddLabelledEdit(form, kIsrow1, "TRX_ISROW1", "No. of first ROW for transport:", "(ISROW1)")
-      .DigitsOnly();
-  AddLabelledEdit(form, kIsrow2, "TRX_ISROW2",
-                  "No. of last ROW for transport:", "(ISROW2) [-1 = last row]");
-  AddLabelledEdit(form, kIscol1, "TRX_ISCOL1", "No. of first COLUMN for transport:", "(ISCOL1)")
-      .DigitsOnly();
-  AddLabelledEdit(form, kIscol2, "TRX_ISCOL2",
-                  "No. of last COLUMN for transport:", "(ISCOL2) [-1 = last column]");
-  form.CheckBox(kNodisp, "TRX_NODISP", "No dispersion");
-  form.Label(0, "(NODISP)");
-  AddLabelledEdit(form, kDecay, "TRX_DECAY", "First-order decay rate:", "(DECAY)");
-  AddLabelledEdit(form, kDiffus, "TRX_DIFFUS",
-                  "Effective molecular diffusion coefficient:", "(DIFFUS)");
-  AddLabelledDropDown(form, kIntrpl, "TRX_INTRPL", "Interpolation scheme:", "(INTRPL)",
-                      ListItems(kInterpolationItems));
-  AddLabelledEdit(form, kCnoflo, "TRX_CNOFLO", "Concentration at inactive cells:", "(CNOFLO)");
-  AddLabelledDropDown(form, kIncrch, "TRX_INCRCH",
-                      "Read or reuse recharge concentration:", "(INCRCH)",
-                      ListItems(kRechargeItems));
-  form.Button(kIncrchHelpButton, "Help INCRCH", kHelpCaption);
-  AddLabelledDropDown(form, kIobsfl, "TRX_IOBSFL",
-                      "Save observation well data to file:", "(IOBSFL)",
-                      ListItems(kObservationItems));
+  BuildFields<P>(Template(), kFields);
 }
 
 void CTRAXO_1::LoadFromRecord(const ProjectRecord& record) {
-  TRX_CNOFLO = record.TRX_CNOFLO;
-  TRX_DECAY = record.TRX_DECAY;
-  TRX_DIFFUS = record.TRX_DIFFUS;
-  TRX_INCRCH = record.TRX_INCRCH;
-  TRX_INTRPL = record.TRX_INTRPL;
-  TRX_IOBSFL = record.TRX_IOBSFL;
-  TRX_ISLAY1 = record.TRX_ISLAY1;
-  TRX_ISLAY2 = record.TRX_ISLAY2;
-  TRX_ISROW1 = record.TRX_ISROW1;
-  TRX_ISROW2 = record.TRX_ISROW2;
-  TRX_ISCOL1 = record.TRX_ISCOL1;
-  TRX_ISCOL2 = record.TRX_ISCOL2;
-  TRX_NODISP = record.TRX_NODISP;
+  LoadFields<P>(*this, record, kFields);
 }
 
 void CTRAXO_1::StoreToRecord(ProjectRecord& record) const {
-  record.TRX_CNOFLO = TRX_CNOFLO;
-  record.TRX_DECAY = TRX_DECAY;
-  record.TRX_DIFFUS = TRX_DIFFUS;
-  record.TRX_INCRCH = TRX_INCRCH;
-  record.TRX_INTRPL = TRX_INTRPL;
-  record.TRX_IOBSFL = TRX_IOBSFL;
-  record.TRX_ISLAY1 = TRX_ISLAY1;
-  record.TRX_ISLAY2 = TRX_ISLAY2;
-  record.TRX_ISROW1 = TRX_ISROW1;
-  record.TRX_ISROW2 = TRX_ISROW2;
-  record.TRX_ISCOL1 = TRX_ISCOL1;
-  record.TRX_ISCOL2 = TRX_ISCOL2;
-  record.TRX_NODISP = TRX_NODISP;
+  StoreFields<P>(*this, record, kFields);
 }
 
 void CTRAXO_1::DoDataExchange(qevtk::DataExchange& dx) {
-  using qevtk::ExchangeListIndex;
-  using qevtk::ExchangeText;
-  ExchangeText(dx, kCnoflo, TRX_CNOFLO);
-  ExchangeText(dx, kDecay, TRX_DECAY);
-  ExchangeText(dx, kDiffus, TRX_DIFFUS);
-  ExchangeListIndex(dx, kIncrch, TRX_INCRCH);
-  ExchangeListIndex(dx, kIntrpl, TRX_INTRPL);
-  ExchangeListIndex(dx, kIobsfl, TRX_IOBSFL);
-  ExchangeText(dx, kIscol1, TRX_ISCOL1);
-  ExchangeText(dx, kIscol2, TRX_ISCOL2);
-  ExchangeText(dx, kIslay1, TRX_ISLAY1);
-  ExchangeText(dx, kIslay2, TRX_ISLAY2);
-  ExchangeText(dx, kIsrow1, TRX_ISROW1);
-  ExchangeText(dx, kIsrow2, TRX_ISROW2);
-  qevtk::ExchangeCheck(dx, kNodisp, TRX_NODISP);
+  ExchangeFields<P>(dx, *this, kFields);
 }
 
 // The first showing sets the fields while the window is made, so the

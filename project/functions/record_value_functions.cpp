@@ -7,7 +7,7 @@ namespace qev {
 const ProjectRecord* CurrentRecord(int32_t host) {
   void* project = nullptr;
   HostServices().GetProjectData(host, &project);
-  return static_cast<const ProjectRecord*>(project);
+  return AsProjectRecord(project);
 }
 
 }  // namespace qev

@@ -8,12 +8,13 @@
 #include <type_traits>
 #include <utility>
 
-#include "framework/function_arguments.h"
 #include "contract/project_record.h"
+#include "framework/function_arguments.h"
 
 namespace qev {
 
-// The record the host keeps for the project of `host`; null when it has none.
+// The record the host keeps for the project of `host`; null when it has none
+// or the open project is of another type.
 const ProjectRecord* CurrentRecord(int32_t host);
 
 template <auto Field>
