@@ -4,10 +4,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 
 #include "host/model/printable_text.h"
-
 #include "host/model/saved_numbers.h"
 
 namespace qevhost {
@@ -24,22 +22,18 @@ double TwiceArea(const std::vector<Vertex>& outline) {
 
 // A vertex given twice makes the outline touch itself there; said as that,
 // not as a crossing.
-std::string RepeatedVertex(const std::vector<Vertex>& outline) {
-  std::map<std::pair<double, double>, std::size_t> first;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    auto [at, fresh] = first.try_emplace({outline[i].x, outline[i].y}, i);
-    if (fresh) continue;
-    const std::size_t earlier = at->second;
-    if (earlier == 0 && i + 1 == outline.size())
-      return "the last vertex repeats the first; a polygon's outline closes by itself, so leave "
-             "it out";
-    if (earlier + 1 == i)
-      return "vertex " + std::to_string(i + 1) + " repeats vertex " + std::to_string(i) +
-             " (the same point twice in a row)";
-    return "vertex " + std::to_string(i + 1) + " is the same point as vertex " +
-           std::to_string(earlier + 1) + ", so the outline touches itself there";
-  }
-  return {};
+std::string RepeatedVertexProblem(const std::vector<Vertex>& outline) {
+  const auto repeat = RepeatedVertex(outline);
+  if (!repeat) return {};
+  const auto [earlier, i] = *repeat;
+  if (earlier == 0 && i + 1 == outline.size())
+    return "the last vertex repeats the first; a polygon's outline closes by itself, so leave "
+           "it out";
+  if (earlier + 1 == i)
+    return "vertex " + std::to_string(i + 1) + " repeats vertex " + std::to_string(i) +
+           " (the same point twice in a row)";
+  return "vertex " + std::to_string(i + 1) + " is the same point as vertex " +
+         std::to_string(earlier + 1) + ", so the outline touches itself there";
 }
 
 }  // namespace
@@ -88,7 +82,7 @@ std::string ShapeProblem(ObjectKind kind, const std::vector<Vertex>& vertices) {
     }
   }
   if (kind == ObjectKind::Polygon) {
-    if (std::string repeated = RepeatedVertex(vertices); !repeated.empty()) return repeated;
+    if (std::string repeated = RepeatedVertexProblem(vertices); !repeated.empty()) return repeated;
     if (OutlineCrossesItself(vertices)) return "the polygon's outline crosses itself";
     if (TwiceArea(vertices) == 0.0) return "the polygon has no area";
   }
