@@ -30,6 +30,35 @@ class HoldingBlocks {
   }
   std::size_t bytes() const { return words_.size() * sizeof(uint64_t); }
 
+  // Calls visit(row, firstColumn, count) for each run of blocks set side by
+  // side in a row, rows outer, until it returns true; returns whether one did.
+  template <typename Visit>
+  bool ForEachRun(Visit visit) const {
+    const auto columns = static_cast<std::size_t>(columns_);
+    std::size_t start = 0, length = 0;  // the run being gathered
+    const auto flush = [&] {
+      if (length == 0) return false;
+      const bool stop =
+          visit(static_cast<int32_t>(start / columns + 1),
+                static_cast<int32_t>(start % columns + 1), static_cast<int32_t>(length));
+      length = 0;
+      return stop;
+    };
+    for (std::size_t w = 0; w < words_.size(); ++w) {
+      for (uint64_t word = words_[w]; word != 0; word &= word - 1) {
+        const std::size_t b = w * 64 + static_cast<std::size_t>(std::countr_zero(word));
+        if (length > 0 && b == start + length && b % columns != 0) {
+          ++length;
+          continue;
+        }
+        if (flush()) return true;
+        start = b;
+        length = 1;
+      }
+    }
+    return flush();
+  }
+
   // Calls visit(block) for each block set, rows outer, until it returns true
   // (a failure); returns whether one did.
   template <typename Visit>
