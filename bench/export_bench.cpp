@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/bench_clock.h"
+#include "bench/heap_tracking.h"
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/expr/expression_compiler.h"
@@ -177,9 +178,12 @@ int main(int argc, char** argv) {
       fs::path(tmp && *tmp ? tmp : "/tmp") / ("export_bench_" + std::to_string(getpid()));
   std::istringstream run("export " + folder.string() +
                          "\nclick \"Create AQUINOX and/or TRAXO     input files only\"\nok\nend\n");
+  const std::int64_t heapBefore = qevbench::HeapBytes();
+  qevbench::ResetHeapPeak();
   const Clock::time_point start = Clock::now();
   const bool ok = session.RunScript(run);
   const double seconds = Seconds(start);
+  const std::int64_t heapPeak = qevbench::HeapPeak();
   const ArrayCount arrays = CountArrays(folder, rows, columns);
   std::size_t files = 0, bytes = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
@@ -187,8 +191,7 @@ int main(int argc, char** argv) {
     bytes += entry.file_size(ec);
   }
   std::vector<double> plain;
-  for (int i = 0; i < 3; ++i)
-    plain.push_back(FprintfSeconds(folder / "plain", rows, columns));
+  for (int i = 0; i < 3; ++i) plain.push_back(FprintfSeconds(folder / "plain", rows, columns));
   std::sort(plain.begin(), plain.end());
   fs::remove_all(folder, ec);
   if (!ok) {
@@ -206,6 +209,11 @@ int main(int argc, char** argv) {
       " writer %.3f us per cell: %.2fx it (goal 2x)\n",
       rows, columns, files, static_cast<double>(bytes) / 1e6, all, arrays.grid, arrays.line,
       seconds, perGrid, perPlain, perGrid / perPlain);
+  std::printf(
+      "export_bench: heap at the export's peak %.1f bytes per block (goal 30), of which the export"
+      " adds %.1f and the project holds %.1f\n",
+      static_cast<double>(heapPeak) / cells, static_cast<double>(heapPeak - heapBefore) / cells,
+      static_cast<double>(heapBefore) / cells);
 
   // The same arrays by the two evaluation paths, without the files.
   qevhost::HostEnvironment environment(host);
