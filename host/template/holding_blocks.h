@@ -27,7 +27,9 @@ class HoldingBlocks {
       : columns_(columns),
         blocks_(static_cast<std::size_t>(std::max(rows, 0)) *
                 static_cast<std::size_t>(std::max(columns, 0))),
-        bits_(uint64_t{blocks_} > UINT32_MAX) {
+        bits_(static_cast<uint64_t>(std::max(rows, 0)) *
+                  static_cast<uint64_t>(std::max(columns, 0)) >
+              UINT32_MAX) {
     if (bits_) words_.assign((blocks_ + 63) / 64, 0);
   }
 
