@@ -162,6 +162,28 @@ std::vector<std::string_view> SplitOutside(std::string_view text, char separator
   return pieces;
 }
 
+std::optional<NestedCondition> SplitNestedCondition(std::string_view condition) {
+  constexpr std::string_view kOpen = "If(";
+  const std::string_view text = TrimBlanks(condition);
+  if (!text.starts_with(kOpen) || !text.ends_with(')')) return std::nullopt;
+  const std::string_view arguments = text.substr(kOpen.size(), text.size() - kOpen.size() - 1);
+  // The closing parenthesis must be the one that closes If( itself.
+  bool quoted = false;
+  int depth = 0;
+  for (const char c : arguments) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(') ++depth;
+    if (c == ')' && --depth < 0) return std::nullopt;
+  }
+  if (quoted || depth != 0) return std::nullopt;
+  const std::vector<std::string_view> pieces = SplitOutside(arguments, ',');
+  if (pieces.size() != 3 || TrimBlanks(pieces[2]) != "0") return std::nullopt;
+  const std::string_view outer = TrimBlanks(pieces[0]), inner = TrimBlanks(pieces[1]);
+  if (outer.empty() || inner.empty()) return std::nullopt;
+  return NestedCondition{outer, inner};
+}
+
 std::optional<std::size_t> FindWordOutside(std::string_view text, std::string_view word) {
   return ScanOutside(text, [&](std::size_t i) {
     if (text.compare(i, word.size(), word) != 0) return false;

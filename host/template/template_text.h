@@ -70,6 +70,13 @@ Substituted SubstituteVariables(std::string_view text, const TemplateVariables& 
 // and parentheses, untrimmed.
 std::vector<std::string_view> SplitOutside(std::string_view text, char separator);
 
+// A condition written If(OUTER, INNER, 0): true only where OUTER is.
+struct NestedCondition {
+  std::string_view outer;
+  std::string_view inner;
+};
+std::optional<NestedCondition> SplitNestedCondition(std::string_view condition);
+
 // Where the blank-delimited `word` first stands outside quotes and
 // parentheses, or nullopt.
 std::optional<std::size_t> FindWordOutside(std::string_view text, std::string_view word);
