@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench/bench_clock.h"
-#include "host/expr/grid_placement.h"
+#include "host/geometry/grid_placement.h"
 #include "host/gis/gis_tool.h"
 #include "host/gis/raster_export.h"
 #include "host/gis/raster_import.h"

@@ -13,10 +13,10 @@
 
 #include "bench/bench_clock.h"
 #include "host/charts/model_map.h"
-#include "host/expr/nearest_search.h"
-#include "host/expr/triangulation.h"
+#include "host/geometry/nearest_search.h"
+#include "host/geometry/plane_geometry.h"
+#include "host/geometry/triangulation.h"
 #include "host/model/layer_model.h"
-#include "host/model/plane_geometry.h"
 #include "host/model/site_import.h"
 
 namespace {
@@ -39,7 +39,7 @@ void Report(const std::string& what, const std::function<std::string()>& run) {
 }
 
 std::string Triangles(const std::vector<Vertex>& points) {
-  return std::to_string(qevhost::Triangulate(points).size()) + " triangles";
+  return std::to_string(qevhost::DelaunayTriangles(points).size()) + " triangles";
 }
 
 void TriangulationTimes(int n) {

@@ -8,10 +8,9 @@
 #include <cstdint>
 
 #include "framework/registration_list.h"
+#include "project/record/project_type_name.h"
 
 namespace qev {
-
-inline constexpr char kProjectTypeName[] = "AQUINOX";
 
 // Appends the project type's entry, "New AQUINOX/TRAXO Project...", with the
 // callbacks below. The records are static, so they stay valid while the

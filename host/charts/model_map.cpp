@@ -6,7 +6,7 @@
 #include "host/charts/chart_decorations.h"
 #include "host/charts/colors.h"
 #include "host/charts/label_space.h"
-#include "host/expr/block_geometry.h"
+#include "host/geometry/block_geometry.h"
 
 namespace qevhost {
 namespace {

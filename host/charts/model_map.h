@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/charts/plot_frame.h"
-#include "host/expr/grid.h"
+#include "host/geometry/grid.h"
 #include "host/model/layer_model.h"
 
 namespace qevhost {

@@ -10,8 +10,8 @@
 
 #include "host/charts/chart_kinds.h"
 #include "host/charts/svg_writer.h"
-#include "host/core/console_interrupt.h"
-#include "host/core/project_file.h"
+#include "host/interrupt/console_interrupt.h"
+#include "platform/system/atomic_save.h"
 
 namespace qevhost {
 namespace {
@@ -137,8 +137,8 @@ RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
       continue;
     }
     const std::filesystem::path file = folder / name;
-    const ReplaceRules rules{force, kSvgStart, "a picture render wrote"};
-    if (std::string failed = SaveFileAtomically(file.string(), picture.svg, rules);
+    const qev::ReplaceRules rules{force, kSvgStart, "a picture render wrote"};
+    if (std::string failed = qev::SaveFileAtomically(file.string(), picture.svg, rules);
         !failed.empty()) {
       result.skipped.push_back(which + failed);
       continue;

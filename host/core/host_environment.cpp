@@ -1,22 +1,10 @@
 #include "host/core/host_environment.h"
 
-#include <cerrno>
-#include <cstdlib>
-
 #include "host/core/host_state.h"
 #include "host/expr/expression_compiler.h"
+#include "host/expr/parameter_value.h"
 
 namespace qevhost {
-Value ParameterValue(const std::string& text, bool integer) {
-  if (text.empty()) return Value::NA();
-  errno = 0;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (*end != '\0' || errno == ERANGE) return Value::NA();
-  if (!integer) return Value::Real(v);
-  const auto i = TruncateToInteger(v);
-  return i ? Value::Integer(*i) : Value::NA();
-}
 
 int32_t HostEnvironment::FindLayer(std::string_view name) const {
   return state_.layers().LayerHandle(name);

@@ -74,8 +74,4 @@ class HostEnvironment : public ExpressionEnvironment {
   mutable int compiling_ = 0;  // formulas compiled for the names of the one compiling
 };
 
-// A parameter's stored value text ("1", "0.1", "1.E-5", "$N/A") as a value
-// of its type; $N/A for anything else.
-Value ParameterValue(const std::string& text, bool integer);
-
 }  // namespace qevhost

@@ -11,8 +11,8 @@
 #include "host/core/dialog_answers.h"
 #include "host/core/host_memory.h"
 #include "host/core/trace.h"
-#include "host/expr/grid.h"
 #include "host/expr/object_index.h"
+#include "host/geometry/grid.h"
 #include "host/loader/registry.h"
 #include "host/model/layer_model.h"
 

@@ -9,6 +9,7 @@
 #include "host/model/description_writer.h"
 #include "host/model/layer_contents.h"
 #include "host/model/object_text.h"
+#include "platform/system/atomic_save.h"
 
 namespace qevhost {
 namespace {
@@ -114,7 +115,7 @@ std::string SaveProject(HostState& host, const std::string& path, bool force) {
   if (std::string difference = ReadBackDifference(*f, text); !difference.empty())
     return "not saved (" + path +
            " is kept as it was): the project would not read back as it is: " + difference;
-  std::string failure = SaveFileAtomically(path, text, {force, {}, {}});
+  std::string failure = qev::SaveFileAtomically(path, text, {force, {}, {}});
   if (failure.empty()) host.MarkProjectUnchanged();
   return failure;
 }

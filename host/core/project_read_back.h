@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/core/project_file.h"
-#include "host/expr/grid.h"
+#include "host/geometry/grid.h"
 #include "host/model/layer_model.h"
 
 namespace qevhost {

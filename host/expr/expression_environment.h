@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "contract/registration.h"
-#include "host/expr/grid.h"
 #include "host/expr/row_values.h"
 #include "host/expr/value.h"
+#include "host/geometry/grid.h"
 #include "host/model/site_object.h"
 
 namespace qevhost {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <random>
 
-#include "host/expr/convex_hull_fixture.h"
 #include "host/expr/site_values.h"
+#include "host/geometry/convex_hull_fixture.h"
 #include "host/model/layer_model.h"
 
 namespace qevhost {

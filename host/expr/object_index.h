@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/expr/block_geometry.h"
-#include "host/expr/nearest_search.h"
+#include "host/geometry/block_geometry.h"
+#include "host/geometry/nearest_search.h"
 #include "host/model/site_object.h"
 
 namespace qevhost {

@@ -5,8 +5,8 @@
 #include <limits>
 #include <map>
 
-#include "host/core/host_environment.h"
-#include "host/expr/triangulation.h"
+#include "host/expr/parameter_value.h"
+#include "host/geometry/triangulation.h"
 #include "host/model/layer_model.h"
 
 namespace qevhost {
@@ -273,7 +273,7 @@ void SiteValues::Interpolate(const ObjectIndex& index, LayerState& state, Parame
     }
     constexpr int32_t kUncovered = std::numeric_limits<int32_t>::min();
     made->where.assign(frame.blocks(), kUncovered);
-    made->triangles = Triangulate(made->points);
+    made->triangles = DelaunayTriangles(made->points);
     for (std::size_t t = 0; t < made->triangles.size(); ++t) {
       const Triangle& corners = made->triangles[t];
       frame.ForEachCentreHeld(

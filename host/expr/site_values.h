@@ -15,8 +15,8 @@
 #include "host/expr/expression_environment.h"
 #include "host/expr/object_index.h"
 #include "host/expr/row_values.h"
-#include "host/expr/triangulation.h"
 #include "host/expr/value.h"
+#include "host/geometry/triangulation.h"
 
 namespace qevhost {
 

@@ -7,11 +7,11 @@
 #include "host/charts/contour_geometry.h"
 #include "host/charts/field_mesh.h"
 #include "host/charts/triangle_neighbours.h"
-#include "host/core/project_file.h"
 #include "host/gis/coordinate_reference.h"
 #include "host/gis/gis_tool.h"
 #include "host/gis/raster_export.h"
 #include "host/model/text_lines.h"
+#include "platform/system/atomic_save.h"
 
 namespace qevhost {
 namespace {
@@ -86,7 +86,7 @@ ContourExport WriteContourLines(const MeshData& mesh, const ValueSet& set, const
   ScratchFolder scratch;
   if (!scratch.ok()) return out.error = scratch.error(), out;
   const std::string lines = scratch.File("contours.geojson").string();
-  if (std::string failure = SaveFileAtomically(lines, json); !failure.empty())
+  if (std::string failure = qev::SaveFileAtomically(lines, json); !failure.empty())
     return out.error = failure, out;
   if (extension != "gpkg") {
     if (std::string failure = MoveOver(lines, path); !failure.empty()) out.error = failure;

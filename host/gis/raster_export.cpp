@@ -6,12 +6,12 @@
 #include <fstream>
 
 #include "host/charts/field_mesh.h"
-#include "host/core/project_file.h"
-#include "host/expr/block_geometry.h"
-#include "host/expr/grid_placement.h"
+#include "host/geometry/block_geometry.h"
+#include "host/geometry/grid_placement.h"
 #include "host/gis/ascii_grid.h"
 #include "host/gis/coordinate_reference.h"
 #include "host/gis/gis_tool.h"
+#include "platform/system/atomic_save.h"
 
 namespace qevhost {
 namespace {
@@ -108,7 +108,7 @@ RasterWritten WriteBlockRaster(const Grid& grid, const std::vector<std::optional
   if (!scratch.ok()) return out.error = scratch.error(), out;
   if (!tiff) {
     const std::string written = scratch.File("raster.asc").string();
-    if (const std::string failure = SaveFileAtomically(written, WriteAsciiGrid(raster));
+    if (const std::string failure = qev::SaveFileAtomically(written, WriteAsciiGrid(raster));
         !failure.empty())
       return out.error = failure, out;
     if (std::string failure = MoveOver(written, path); !failure.empty())
@@ -122,7 +122,7 @@ RasterWritten WriteBlockRaster(const Grid& grid, const std::vector<std::optional
       out.notes.push_back("no .prj written beside it: " + esri.failure);
       return out;
     }
-    if (std::string failure = SaveFileAtomically(prj, esri.output); !failure.empty())
+    if (std::string failure = qev::SaveFileAtomically(prj, esri.output); !failure.empty())
       out.notes.push_back("no .prj written beside it: " + failure);
     return out;
   }
@@ -153,7 +153,7 @@ RasterWritten WriteBlockRaster(const Grid& grid, const std::vector<std::optional
       "</LineOffset>\n    <ByteOrder>LSB</ByteOrder>\n"
       "  </VRTRasterBand>\n</VRTDataset>\n";
   const std::string vrtPath = scratch.File("raster.vrt").string();
-  if (const std::string failure = SaveFileAtomically(vrtPath, vrt); !failure.empty())
+  if (const std::string failure = qev::SaveFileAtomically(vrtPath, vrt); !failure.empty())
     return out.error = failure, out;
   const std::string tiffPath = scratch.File("raster.tif").string();
   std::vector<std::string> args = {"-q", "-of", "GTiff", "-co", "COMPRESS=DEFLATE"};

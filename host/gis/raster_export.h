@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/expr/grid.h"
+#include "host/geometry/grid.h"
 #include "host/model/mesh_data.h"
 
 namespace qevhost {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "host/expr/block_geometry.h"
-#include "host/expr/grid_placement.h"
+#include "host/geometry/block_geometry.h"
+#include "host/geometry/grid_placement.h"
 #include "host/gis/coordinate_reference.h"
 #include "host/gis/gis_tool.h"
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/core/project_file.h"
-#include "host/expr/grid_placement.h"
+#include "host/geometry/grid_placement.h"
 #include "host/gis/vector_source.h"
 #include "host/model/text_lines.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/expr/grid.h"
+#include "host/geometry/grid.h"
 #include "host/model/site_import.h"
 
 namespace qevhost {

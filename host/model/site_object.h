@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/geometry/plane_geometry.h"
 #include "host/model/layer_description.h"
-#include "host/model/plane_geometry.h"
 
 namespace qevhost {
 

@@ -2,6 +2,7 @@
 
 #include "host/core/host_state.h"
 #include "host/core/project_actions.h"
+#include "host/expr/parameter_value.h"
 #include "host/project_check/model_names.h"
 #include "host/project_check/project_check_context.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/core/host_environment.h"
-#include "host/expr/block_geometry.h"
+#include "host/geometry/block_geometry.h"
 #include "host/project_check/model_settings.h"
 #include "host/project_check/project_check.h"
 

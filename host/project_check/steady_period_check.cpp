@@ -2,6 +2,7 @@
 // "reuse" for every later period, so values drawn for later periods never
 // reach the model: say so, per layer, with the objects that have them.
 #include "host/core/host_state.h"
+#include "host/expr/parameter_value.h"
 #include "host/project_check/model_names.h"
 #include "host/project_check/project_check_context.h"
 

@@ -7,7 +7,7 @@
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/expr/expression_compiler.h"
-#include "host/expr/grid_placement.h"
+#include "host/geometry/grid_placement.h"
 #include "host/model/printable_text.h"
 #include "host/project_check/project_check.h"
 #include "host/services/evaluation.h"

@@ -7,7 +7,7 @@
 
 #include "host/charts/field_mesh.h"
 #include "host/core/host_state.h"
-#include "host/expr/block_geometry.h"
+#include "host/geometry/block_geometry.h"
 #include "host/gis/contour_export.h"
 #include "host/gis/coordinate_reference.h"
 #include "host/gis/raster_export.h"

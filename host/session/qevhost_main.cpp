@@ -4,9 +4,9 @@
 #include <iostream>
 #include <string>
 
-#include "host/core/console_interrupt.h"
 #include "host/core/host_settings.h"
 #include "host/core/host_state.h"
+#include "host/interrupt/console_interrupt.h"
 #include "host/session/session.h"
 #include "host/session/skeleton_folder.h"
 #include "host/ui/line_reader.h"

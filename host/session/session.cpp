@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "host/core/console_interrupt.h"
 #include "host/core/host_state.h"
 #include "host/core/input_line.h"
+#include "host/interrupt/console_interrupt.h"
 #include "host/model/layer_model.h"
 #include "host/session/arguments.h"
 #include "host/ui/line_reader.h"

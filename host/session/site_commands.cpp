@@ -10,7 +10,6 @@
 #include "host/charts/svg_writer.h"
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
-#include "host/core/project_file.h"
 #include "host/gis/site_file.h"
 #include "host/model/object_arguments.h"
 #include "host/model/printable_text.h"
@@ -18,6 +17,7 @@
 #include "host/session/arguments.h"
 #include "host/session/name_lookup.h"
 #include "host/session/session.h"
+#include "platform/system/atomic_save.h"
 #include "platform/toolkit/nearest_names.h"
 
 namespace qevhost {
@@ -225,8 +225,8 @@ void Map(Session& s, const std::vector<std::string>& given, const CommandBlock&)
       break;
     }
   const std::string svg = DrawModelMap(grid, contents);
-  const ReplaceRules rules{force, kSvgStart, "a picture map wrote"};
-  if (const std::string failure = SaveFileAtomically(args[0], svg, rules); !failure.empty())
+  const qev::ReplaceRules rules{force, kSvgStart, "a picture map wrote"};
+  if (const std::string failure = qev::SaveFileAtomically(args[0], svg, rules); !failure.empty())
     return s.Fail("map: " + failure);
   s.out() << "map: wrote " << args[0] << '\n';
 }

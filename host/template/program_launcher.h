@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/template/folder_handle.h"
+#include "platform/system/folder_handle.h"
 
 namespace qevhost {
 
@@ -24,6 +24,6 @@ struct ProgramOutcome {
 };
 
 ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::string>& arguments,
-                          const FolderHandle& workingFolder);
+                          const qev::FolderHandle& workingFolder);
 
 }  // namespace qevhost

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "host/core/console_interrupt.h"
+#include "host/interrupt/console_interrupt.h"
 #include "host/template/program_launcher.h"
 
 namespace qevhost {
@@ -32,7 +32,7 @@ constexpr int kChildStepCount = static_cast<int>(std::size(kChildSteps));
 }  // namespace
 
 ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::string>& arguments,
-                          const FolderHandle& workingFolder) {
+                          const qev::FolderHandle& workingFolder) {
   ProgramOutcome out;
   // Everything the child needs is made before fork: after it only
   // async-signal-safe calls are allowed.

@@ -10,9 +10,9 @@ namespace {
 
 using qev::testing::TemporaryFolder;
 
-FolderHandle Held(const std::filesystem::path& folder) {
+qev::FolderHandle Held(const std::filesystem::path& folder) {
   int error = 0;
-  std::optional<FolderHandle> held = FolderHandle::Open(folder, &error);
+  std::optional<qev::FolderHandle> held = qev::FolderHandle::Open(folder, &error);
   EXPECT_TRUE(held) << folder << ": " << error;
   return std::move(*held);
 }

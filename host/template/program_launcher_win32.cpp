@@ -9,7 +9,7 @@
 namespace qevhost {
 
 ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::string>& arguments,
-                          const FolderHandle& workingFolder) {
+                          const qev::FolderHandle& workingFolder) {
   ProgramOutcome out;
   // Made absolute here: in the export folder a relative path would name a
   // file the template itself may have written.

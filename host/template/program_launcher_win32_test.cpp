@@ -27,9 +27,9 @@ class WindowsLauncher : public ::testing::Test {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
   }
-  FolderHandle Held() const {
+  qev::FolderHandle Held() const {
     int error = 0;
-    std::optional<FolderHandle> held = FolderHandle::Open(folder_, &error);
+    std::optional<qev::FolderHandle> held = qev::FolderHandle::Open(folder_, &error);
     EXPECT_TRUE(held) << error;
     return std::move(*held);
   }

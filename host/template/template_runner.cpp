@@ -9,9 +9,9 @@
 
 #include "host/expr/operators.h"
 #include "host/template/holding_blocks.h"
-#include "host/template/output_file.h"
 #include "host/template/template_messages.h"
 #include "host/template/template_text.h"
+#include "platform/system/output_file.h"
 
 namespace qevhost {
 namespace {
@@ -57,7 +57,7 @@ struct LoopFrame {
 };
 
 struct OpenFile {
-  OutputFile file;
+  qev::OutputFile file;
   std::string name;
   int32_t line = 0;
 };
@@ -163,10 +163,10 @@ class TemplateRun {
   Failure Folder() {
     if (folder_) return std::nullopt;
     std::string error;
-    folder_ = CanonicalFolder(settings_.exportFolder, &error);
+    folder_ = qev::CanonicalFolder(settings_.exportFolder, &error);
     if (!folder_) return error;
     int code = 0;
-    folderHandle_ = FolderHandle::Open(*folder_, &code);
+    folderHandle_ = qev::FolderHandle::Open(*folder_, &code);
     if (!folderHandle_) {
       folder_.reset();
       return msg::FolderUnusable(settings_.exportFolder.string(), std::strerror(code));
@@ -178,10 +178,11 @@ class TemplateRun {
   // folder's handle with no link followed; a link swapped in on the way
   // since the name was checked refuses the file.
   Failure CreateOutput(std::string_view name, const fs::path& target,
-                       std::optional<OutputFile>* file) {
+                       std::optional<qev::OutputFile>* file) {
     const fs::path relative = target.lexically_relative(*folder_);
     int code = 0;
-    std::optional<FolderHandle> parent = folderHandle_->Subfolder(relative.parent_path(), &code);
+    std::optional<qev::FolderHandle> parent =
+        folderHandle_->Subfolder(relative.parent_path(), &code);
     if (!parent) {
       if (code != ELOOP && code != EXDEV) return msg::CannotCreate(name, std::strerror(code));
       const std::string refusal = msg::FileRefused(name, msg::kLinkOnTheWay);
@@ -189,16 +190,17 @@ class TemplateRun {
       return refusal;
     }
     if (cleanedFolders_.insert(relative.parent_path().string()).second)
-      RemoveStaleTemporaries(*parent);
+      qev::RemoveStaleTemporaries(*parent);
     const std::string filename = relative.filename().string();
-    const std::optional<ExistingFile> existing = parent->Existing(filename);
+    const std::optional<qev::ExistingFile> existing = parent->Existing(filename);
     if (existing && !existing->writable && !settings_.force) {
       const std::string refusal = msg::FileRefused(name, msg::kReadOnly);
       Alert(refusal);
       return refusal;
     }
     std::string why;
-    std::optional<OutputFile> created = OutputFile::Create(std::move(*parent), filename, &why);
+    std::optional<qev::OutputFile> created =
+        qev::OutputFile::Create(std::move(*parent), filename, &why);
     if (!created) return msg::CannotCreate(name, why);
     if (existing) created->KeepMode(existing->mode);
     file->emplace(std::move(*created));
@@ -208,7 +210,7 @@ class TemplateRun {
   Failure OpenOutput(std::string_view name, int32_t line) {
     if (Failure failure = CloseFile()) return failure;
     if (Failure failure = Folder()) return failure;
-    const OutputPath target = ResolveOutputPath(*folder_, name);
+    const qev::OutputPath target = qev::ResolveOutputPath(*folder_, name);
     if (!target.accepted()) {
       const std::string refusal = msg::FileRefused(name, target.refusal);
       Alert(refusal);
@@ -216,7 +218,7 @@ class TemplateRun {
     }
     if (const auto earlier = writtenAt_.find(target.path.string()); earlier != writtenAt_.end())
       return msg::AlreadyWritten(name, earlier->second);
-    std::optional<OutputFile> file;
+    std::optional<qev::OutputFile> file;
     if (Failure failure = CreateOutput(name, target.path, &file)) return failure;
     writtenAt_[target.path.string()] = line;
     file_.emplace(OpenFile{std::move(*file), std::string(name), line});
@@ -675,7 +677,7 @@ class TemplateRun {
   TemplateVariables variables_;
   std::vector<LoopFrame> loops_;
   std::optional<fs::path> folder_;  // canonical, found at the first need
-  std::optional<FolderHandle> folderHandle_;
+  std::optional<qev::FolderHandle> folderHandle_;
   std::set<std::string> cleanedFolders_;  // relative folders rid of stale temporaries
   std::optional<OpenFile> file_;
   HoldingCache holding_;

@@ -15,8 +15,8 @@
 #include <editline/readline.h>
 // clang-format on
 
-#include "host/core/console_interrupt.h"
 #include "host/core/input_line.h"
+#include "host/interrupt/console_interrupt.h"
 #include "host/ui/line_reader.h"
 
 namespace qevhost {

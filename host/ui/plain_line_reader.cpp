@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "host/core/console_interrupt.h"
 #include "host/core/input_line.h"
+#include "host/interrupt/console_interrupt.h"
 #include "host/ui/line_reader.h"
 #include "platform/system/process_info.h"
 

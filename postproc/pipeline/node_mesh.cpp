@@ -31,7 +31,7 @@ NodeCoordinates PlaceNodes(std::span<const double> columnBounds, std::span<const
   return nodes;
 }
 
-Triangles Triangulate(int32_t columns, int32_t rows) {
+Triangles NodeGridTriangles(int32_t columns, int32_t rows) {
   Triangles triangles;
   if (columns < 2 || rows < 2) return triangles;
   const std::size_t count = 2 * static_cast<std::size_t>(columns - 1) * (rows - 1);

@@ -29,6 +29,6 @@ struct Triangles {
 };
 
 // 2 x (columns - 1) x (rows - 1) triangles; none for a single column or row.
-Triangles Triangulate(int32_t columns, int32_t rows);
+Triangles NodeGridTriangles(int32_t columns, int32_t rows);
 
 }  // namespace qev::postproc

@@ -39,22 +39,22 @@ TEST(PlaceNodes, TurnsTheCentresAboutTheOriginByTheGridAngle) {
   EXPECT_DOUBLE_EQ(small.y[1], 3 * std::sin(angle) + 1 * std::cos(angle));
 }
 
-TEST(Triangulate, TwoTrianglesPerSquareInNodeOrder) {
+TEST(NodeGridTriangles, TwoTrianglesPerSquareInNodeOrder) {
   // 3 columns x 2 rows: nodes 0 1 2 / 3 4 5.
-  const Triangles t = Triangulate(3, 2);
+  const Triangles t = NodeGridTriangles(3, 2);
   EXPECT_EQ(Elements(t.first), (std::vector<int32_t>{0, 1, 4, 5}));
   EXPECT_EQ(Elements(t.second), (std::vector<int32_t>{1, 2, 3, 4}));
   EXPECT_EQ(Elements(t.third), (std::vector<int32_t>{3, 4, 1, 2}));
 }
 
-TEST(Triangulate, CountsAndTheDegenerateWindows) {
+TEST(NodeGridTriangles, CountsAndTheDegenerateWindows) {
   struct Case {
     int32_t columns, rows;
     std::size_t triangles;
   };
   for (const Case c : {Case{50, 40, 2 * 49 * 39}, Case{1, 40, 0}, Case{50, 1, 0}, Case{1, 1, 0},
                        Case{0, 5, 0}, Case{2, 2, 2}}) {
-    const Triangles t = Triangulate(c.columns, c.rows);
+    const Triangles t = NodeGridTriangles(c.columns, c.rows);
     EXPECT_EQ(t.size(), c.triangles) << c.columns << " x " << c.rows;
     EXPECT_EQ(t.second.size(), c.triangles);
     EXPECT_EQ(t.third.size(), c.triangles);

@@ -127,7 +127,7 @@ void StoreData(int32_t host, int32_t dataLayer, const GridWindow& window,
                                 arrays.data(), names.data());
     return;
   }
-  const Triangles triangles = Triangulate(window.ColumnCount(), window.RowCount());
+  const Triangles triangles = NodeGridTriangles(window.ColumnCount(), window.RowCount());
   HostServices().SetMeshData(host, dataLayer, nodeCount, nodes.x.data(), nodes.y.data(),
                              static_cast<int32_t>(triangles.size()), triangles.first.data(),
                              triangles.second.data(), triangles.third.data(), sets, arrays.data(),

@@ -9,7 +9,7 @@
 #include "platform/system/module_path.h"
 #include "project/editing/editing_procedure.h"
 #include "project/export/template_skeleton.h"
-#include "project/lifecycle.h"
+#include "project/record/project_type_name.h"
 
 namespace qev {
 namespace {

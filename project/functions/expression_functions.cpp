@@ -1,15 +1,14 @@
 #include "project/functions/expression_functions.h"
 
+#include "framework/function_arguments.h"
 #include "project/functions/directory_function.h"
 #include "project/functions/effective_k.h"
-#include "framework/function_arguments.h"
 #include "project/functions/record_value_functions.h"
 #include "project/functions/zone_functions.h"
+#include "project/record/project_type_name.h"
 
 namespace qev {
 namespace {
-
-constexpr const char* kProjectType = "AQUINOX";
 
 struct Signature {
   int16_t argumentCount;
@@ -50,7 +49,7 @@ constexpr FunctionDescriptor Describe(const char* name, FunctionCallback callbac
                             signature.argumentTypes,
                             0,
                             nullptr,
-                            kProjectType};
+                            kProjectTypeName};
 }
 
 template <auto Field>

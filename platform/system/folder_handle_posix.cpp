@@ -7,13 +7,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "host/template/folder_handle.h"
+#include "platform/system/folder_handle.h"
 
 #if __has_include(<linux/openat2.h>)
 #include <linux/openat2.h>
 #endif
 
-namespace qevhost {
+namespace qev {
 namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
@@ -149,4 +149,4 @@ std::vector<std::string> FolderHandle::Names() const {
   return names;
 }
 
-}  // namespace qevhost
+}  // namespace qev

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/model/plane_geometry.h"
+#include "host/geometry/plane_geometry.h"
 
 namespace qevhost {
 
@@ -18,6 +18,6 @@ using Triangle = std::array<int32_t, 3>;
 // circle, any of their triangulations is taken. A point given twice is used
 // once and points that are not finite are left out; fewer than three points,
 // or all on one line, give no triangle.
-std::vector<Triangle> Triangulate(const std::vector<Vertex>& points);
+std::vector<Triangle> DelaunayTriangles(const std::vector<Vertex>& points);
 
 }  // namespace qevhost

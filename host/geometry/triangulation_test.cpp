@@ -3,7 +3,7 @@
 // inside any triangle's circle, every edge is used once each way at most,
 // the edges used one way only are hull edges, every point is a corner
 // (Euler's count) and the triangles' area is the hull's.
-#include "host/expr/triangulation.h"
+#include "host/geometry/triangulation.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <random>
 #include <set>
 
-#include "host/expr/convex_hull_fixture.h"
-#include "host/expr/triangulation_predicates.h"
+#include "host/geometry/convex_hull_fixture.h"
+#include "host/geometry/triangulation_predicates.h"
 
 namespace qevhost {
 namespace {
@@ -87,7 +87,7 @@ std::vector<Vertex> Lattice(int columns, int rows, double step, Vertex offset) {
   return points;
 }
 
-TEST(Triangulate, IsDelaunayOnDegenerateThinAndFarOffsetSets) {
+TEST(DelaunayTriangles, IsDelaunayOnDegenerateThinAndFarOffsetSets) {
   const struct {
     const char* name;
     std::function<std::vector<Vertex>()> points;
@@ -153,11 +153,11 @@ TEST(Triangulate, IsDelaunayOnDegenerateThinAndFarOffsetSets) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<Vertex> points = c.points();
-    ExpectDelaunay(points, Triangulate(points));
+    ExpectDelaunay(points, DelaunayTriangles(points));
   }
 }
 
-TEST(Triangulate, NoTriangleWithoutArea) {
+TEST(DelaunayTriangles, NoTriangleWithoutArea) {
   const std::vector<Vertex> cases[] = {
       {},
       {{1, 1}, {2, 2}},
@@ -165,9 +165,10 @@ TEST(Triangulate, NoTriangleWithoutArea) {
       {{0, 0}, {0, 0}, {1, 0}, {1, 0}},
       {{0, 0}, {1, 2}, {2, 4}, {NAN, 1}, {INFINITY, 0}},
   };
-  for (const auto& points : cases) EXPECT_TRUE(Triangulate(points).empty());
+  for (const auto& points : cases) EXPECT_TRUE(DelaunayTriangles(points).empty());
   // The points that are not finite are left out, the others triangulated.
-  EXPECT_EQ(Triangulate({{0, 0}, {NAN, 5}, {1, 0}, {0, 1}}), (std::vector<Triangle>{{0, 2, 3}}));
+  EXPECT_EQ(DelaunayTriangles({{0, 0}, {NAN, 5}, {1, 0}, {0, 1}}),
+            (std::vector<Triangle>{{0, 2, 3}}));
 }
 
 // Points a tiny step from the line y = x through (12, 12) and (24, 24):

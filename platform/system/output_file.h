@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/template/folder_handle.h"
+#include "platform/system/folder_handle.h"
 
-namespace qevhost {
+namespace qev {
 
 struct OutputPath {
   std::filesystem::path path;  // the resolved target, when accepted
@@ -74,4 +74,4 @@ class OutputFile {
   std::optional<uint32_t> mode_;
 };
 
-}  // namespace qevhost
+}  // namespace qev

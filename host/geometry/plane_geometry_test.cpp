@@ -2,7 +2,7 @@
 // that often cross, touch and overlap, and on long outlines made to defeat a
 // sweep (a thin strip, a zigzag whose edges all overlap in x) with and
 // without one crossing.
-#include "host/model/plane_geometry.h"
+#include "host/geometry/plane_geometry.h"
 
 #include <gtest/gtest.h>
 

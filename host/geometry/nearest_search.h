@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/model/plane_geometry.h"
+#include "host/geometry/plane_geometry.h"
 
 namespace qevhost {
 

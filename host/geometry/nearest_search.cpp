@@ -1,4 +1,4 @@
-#include "host/expr/nearest_search.h"
+#include "host/geometry/nearest_search.h"
 
 #include <algorithm>
 #include <array>

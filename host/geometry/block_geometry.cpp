@@ -1,4 +1,4 @@
-#include "host/expr/block_geometry.h"
+#include "host/geometry/block_geometry.h"
 
 #include <algorithm>
 #include <cmath>

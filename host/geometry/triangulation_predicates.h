@@ -5,7 +5,7 @@
 // equal or differ by more than about 1e-70.
 #pragma once
 
-#include "host/model/plane_geometry.h"
+#include "host/geometry/plane_geometry.h"
 
 namespace qevhost {
 

@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "host/expr/grid.h"
-#include "host/model/plane_geometry.h"
+#include "host/geometry/grid.h"
+#include "host/geometry/plane_geometry.h"
 
 namespace qevhost {
 

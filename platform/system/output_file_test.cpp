@@ -1,4 +1,4 @@
-#include "host/template/output_file.h"
+#include "platform/system/output_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,10 +10,10 @@
 
 #include "testing/temporary_folder.h"
 
-namespace qevhost {
+namespace qev {
 namespace {
 
-using qev::testing::TemporaryFolder;
+using testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
 
@@ -24,7 +24,7 @@ FolderHandle Handle(const fs::path& path) {
   return std::move(*handle);
 }
 
-class OutputFileTest : public testing::Test {
+class OutputFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directory(folder / "sub");
@@ -160,4 +160,4 @@ TEST_F(OutputFileTest, CanonicalFolderRefusesWhatIsNoFolder) {
 }
 
 }  // namespace
-}  // namespace qevhost
+}  // namespace qev

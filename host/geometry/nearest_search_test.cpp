@@ -1,7 +1,7 @@
 // The nearest search against every item, with ties (points on a lattice, many
 // at one distance) and with one stray item far away, which once made every
 // query scan all items.
-#include "host/expr/nearest_search.h"
+#include "host/geometry/nearest_search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/expr/grid_placement.h"
+#include "host/geometry/grid_placement.h"
 
 #include <cmath>
 #include <cstdio>

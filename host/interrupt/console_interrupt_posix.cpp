@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "host/core/console_interrupt.h"
+#include "host/interrupt/console_interrupt.h"
 
 namespace qevhost {
 namespace {

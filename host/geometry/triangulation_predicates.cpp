@@ -3,11 +3,11 @@
 // were exact, the exact determinant of them; then a double-double evaluation
 // with its own error bound; and last the exact determinant of the exact
 // differences. Only near-degenerate point sets reach the later stages.
-#include "host/expr/triangulation_predicates.h"
+#include "host/geometry/triangulation_predicates.h"
 
 #include <cmath>
 
-#include "host/expr/triangulation_expansion.h"
+#include "host/geometry/triangulation_expansion.h"
 
 namespace qevhost {
 namespace {

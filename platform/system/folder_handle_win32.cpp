@@ -4,9 +4,9 @@
 
 #include <cerrno>
 
-#include "host/template/folder_handle.h"
+#include "platform/system/folder_handle.h"
 
-namespace qevhost {
+namespace qev {
 namespace {
 
 namespace fs = std::filesystem;
@@ -195,4 +195,4 @@ std::vector<std::string> FolderHandle::Names() const {
   return names;
 }
 
-}  // namespace qevhost
+}  // namespace qev

@@ -1,4 +1,4 @@
-#include "host/template/output_file.h"
+#include "platform/system/output_file.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include "platform/system/temporary_names.h"
 
-namespace qevhost {
+namespace qev {
 namespace fs = std::filesystem;
 
 namespace {
@@ -73,14 +73,14 @@ OutputPath ResolveOutputPath(const fs::path& folder, std::string_view name) {
 
 void RemoveStaleTemporaries(const FolderHandle& folder) {
   for (const std::string& name : folder.Names())
-    if (qev::IsStaleTemporary(name)) folder.Remove(name);
+    if (IsStaleTemporary(name)) folder.Remove(name);
 }
 
 std::optional<OutputFile> OutputFile::Create(FolderHandle folder, const std::string& name,
                                              std::string* error) {
   int code = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string temporary = qev::TemporaryNameFor(name);
+    std::string temporary = TemporaryNameFor(name);
     std::FILE* stream = folder.CreateNewFile(temporary, &code);
     if (stream != nullptr) return OutputFile(std::move(folder), stream, std::move(temporary), name);
     if (code != EEXIST) break;
@@ -137,4 +137,4 @@ void OutputFile::Discard() {
   folder_.Remove(temporary_);
 }
 
-}  // namespace qevhost
+}  // namespace qev

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "host/core/console_interrupt.h"
+#include "host/interrupt/console_interrupt.h"
 
 namespace qevhost {
 namespace {

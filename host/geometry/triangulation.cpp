@@ -6,14 +6,14 @@
 // ones included, as long as every orientation and in-circle test is exact. A
 // cut by y is the same stitch in a frame turned a quarter clockwise, where
 // the lower half lies left.
-#include "host/expr/triangulation.h"
+#include "host/geometry/triangulation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "host/expr/triangulation_edges.h"
-#include "host/expr/triangulation_predicates.h"
+#include "host/geometry/triangulation_edges.h"
+#include "host/geometry/triangulation_predicates.h"
 
 namespace qevhost {
 namespace {
@@ -171,7 +171,7 @@ Triangle FromLowest(int32_t a, int32_t b, int32_t c) {
 
 }  // namespace
 
-std::vector<Triangle> Triangulate(const std::vector<Vertex>& input) {
+std::vector<Triangle> DelaunayTriangles(const std::vector<Vertex>& input) {
   std::vector<Sorted> sorted;
   sorted.reserve(input.size());
   for (std::size_t i = 0; i < input.size(); ++i)

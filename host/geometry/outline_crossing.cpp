@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <set>
 
-#include "host/expr/triangulation_predicates.h"
-#include "host/model/plane_geometry.h"
+#include "host/geometry/plane_geometry.h"
+#include "host/geometry/triangulation_predicates.h"
 
 namespace qevhost {
 namespace {

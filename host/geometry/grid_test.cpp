@@ -1,4 +1,4 @@
-#include "host/expr/grid.h"
+#include "host/geometry/grid.h"
 
 #include <gtest/gtest.h>
 

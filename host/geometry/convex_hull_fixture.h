@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/expr/triangulation_predicates.h"
+#include "host/geometry/triangulation_predicates.h"
 
 namespace qevhost {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace qevhost {
+namespace qev {
 
 // A file that is there already, as a replacement must treat it.
 struct ExistingFile {
@@ -85,4 +85,4 @@ class FolderHandle {
 #endif
 };
 
-}  // namespace qevhost
+}  // namespace qev

@@ -1,4 +1,4 @@
-#include "host/model/plane_geometry.h"
+#include "host/geometry/plane_geometry.h"
 
 #include <algorithm>
 #include <cmath>
