@@ -1,4 +1,5 @@
-// Output files of a template run, kept inside the export folder.
+// Files written whole or not at all, kept inside one folder: the output
+// files of a template run in the export folder, and every save (atomic_save.h).
 //
 // A name is refused when it is empty, absolute, holds a ".." part, or
 // leads out of the folder once the symbolic links already there are
