@@ -22,6 +22,7 @@
 
 #include "bench/bench_clock.h"
 #include "host/charts/render_charts.h"
+#include "platform/system/quoting.h"
 
 namespace {
 
@@ -90,13 +91,6 @@ Chart MakeChart(ChartKind kind) {
   return chart;
 }
 
-// The text as one word for sh.
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 // Seconds the command took, or a negative number when it failed.
 double TimedRun(const std::string& command) {
   const auto start = Clock::now();
@@ -110,8 +104,8 @@ std::string ChromiumCommand(const std::filesystem::path& svg, const std::filesys
   const std::string sandbox = geteuid() == 0 ? " --no-sandbox" : "";
   return "timeout 120 chromium --headless --disable-gpu" + sandbox +
          " --hide-scrollbars --window-size=800,600 --screenshot=" +
-         Quoted(std::filesystem::absolute(png).string()) + " " +
-         Quoted("file://" + std::filesystem::absolute(svg).string()) + " >/dev/null 2>&1";
+         qev::QuotedForSh(std::filesystem::absolute(png).string()) + " " +
+         qev::QuotedForSh("file://" + std::filesystem::absolute(svg).string()) + " >/dev/null 2>&1";
 }
 
 }  // namespace
@@ -168,8 +162,8 @@ int main(int argc, char** argv) {
                 seconds / kGoalSeconds, megabytes, megabytes / kGoalMegabytes);
     if (rsvg) {
       const std::filesystem::path png = folder / (std::string(name) + ".png");
-      const double png_seconds = TimedRun("rsvg-convert -o " + Quoted(png.string()) + " " +
-                                          Quoted(svg.string()) + " 2>/dev/null");
+      const double png_seconds = TimedRun("rsvg-convert -o " + qev::QuotedForSh(png.string()) +
+                                          " " + qev::QuotedForSh(svg.string()) + " 2>/dev/null");
       if (png_seconds >= 0) {
         std::printf("  png %6.3f s (%4.2fx goal)", png_seconds, png_seconds / kGoalPngSeconds);
       } else {

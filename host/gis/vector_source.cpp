@@ -7,15 +7,10 @@
 #include "host/gis/coordinate_reference.h"
 #include "host/gis/gis_tool.h"
 #include "host/model/text_lines.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
-
-std::string Quoted(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& n : names) text += (text.empty() ? "\"" : ", \"") + n + "\"";
-  return text;
-}
 
 // The source's layer the request names: exactly, else the one that matches
 // without case; its only layer when none is named.
@@ -24,7 +19,7 @@ std::string ChooseLayer(const std::vector<std::string>& names, const std::string
   if (names.empty()) return error = "it holds no vector layer GDAL can read", std::string();
   if (wanted.empty()) {
     if (names.size() == 1) return names[0];
-    error = "it holds " + std::to_string(names.size()) + " layers (" + Quoted(names) +
+    error = "it holds " + std::to_string(names.size()) + " layers (" + qev::QuotedPlainList(names) +
             "); choose one with --layer NAME";
     return {};
   }
@@ -34,7 +29,7 @@ std::string ChooseLayer(const std::vector<std::string>& names, const std::string
     if (EqualsNoCase(n, wanted)) matches.push_back(n);
   }
   if (matches.size() == 1) return matches[0];
-  error = "no layer \"" + wanted + "\" in it; its layers: " + Quoted(names);
+  error = "no layer \"" + wanted + "\" in it; its layers: " + qev::QuotedPlainList(names);
   return {};
 }
 

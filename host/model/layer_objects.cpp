@@ -2,6 +2,7 @@
 #include <atomic>
 
 #include "host/model/layer_model.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -18,10 +19,6 @@ Outcome Done(int32_t handle = 0) {
   return outcome;
 }
 
-std::string Quote(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
-
 }  // namespace
 
 void LayerModel::GeometryChanged(HostLayer& layer) {
@@ -32,8 +29,9 @@ void LayerModel::GeometryChanged(HostLayer& layer) {
 Outcome LayerModel::CheckObjectLayer(int32_t layer, HostLayer*& out) const {
   if (Outcome checked = CheckLayer(layer, out); !checked.ok()) return checked;
   if (out->kind() == LayerKind::Information || out->kind() == LayerKind::Domain) return Done(layer);
-  return Refused("only information and domain layers hold objects; " + Quote(out->name()) +
-                 " is a " + std::string(LayerKindName(out->kind())) + " layer");
+  return Refused("only information and domain layers hold objects; " +
+                 qev::QuotedPlain(out->name()) + " is a " +
+                 std::string(LayerKindName(out->kind())) + " layer");
 }
 
 Outcome LayerModel::CheckObject(const HostLayer& layer, const SiteObject& object) const {
@@ -45,7 +43,7 @@ Outcome LayerModel::CheckObject(const HostLayer& layer, const SiteObject& object
     const Parameter* p = layer.ParameterOf(v.parameter);
     if (p == nullptr)
       return Refused("parameter " + std::to_string(v.parameter) + " is not a parameter of layer " +
-                     Quote(layer.name()));
+                     qev::QuotedPlain(layer.name()));
     if (p->kind != ParameterKind::Layer)
       return Refused("\"" + p->name + "\" is a Block parameter; objects set Layer parameters");
     if (std::string problem = ValueProblem(*p, v.value); !problem.empty()) return Refused(problem);
@@ -73,7 +71,8 @@ Outcome LayerModel::SetObjectValue(int32_t layer, std::size_t number, int32_t pa
   HostLayer* target = nullptr;
   if (Outcome checked = CheckObjectLayer(layer, target); !checked.ok()) return checked;
   if (number == 0 || number > target->objects_.size())
-    return Refused("layer " + Quote(target->name()) + " has no object " + std::to_string(number));
+    return Refused("layer " + qev::QuotedPlain(target->name()) + " has no object " +
+                   std::to_string(number));
   SiteObject changed = target->objects_[number - 1];
   changed.SetValue(parameter, std::string(value));
   if (Outcome checked = CheckObject(*target, changed); !checked.ok()) return checked;
@@ -85,7 +84,8 @@ Outcome LayerModel::DeleteObject(int32_t layer, std::size_t number) {
   HostLayer* target = nullptr;
   if (Outcome checked = CheckObjectLayer(layer, target); !checked.ok()) return checked;
   if (number == 0 || number > target->objects_.size())
-    return Refused("layer " + Quote(target->name()) + " has no object " + std::to_string(number));
+    return Refused("layer " + qev::QuotedPlain(target->name()) + " has no object " +
+                   std::to_string(number));
   target->objects_.erase(target->objects_.begin() + static_cast<std::ptrdiff_t>(number - 1));
   GeometryChanged(*target);
   return Done(static_cast<int32_t>(number));

@@ -177,7 +177,7 @@ int ReportDeepChain(Session& s) {
           << " Block formulas, each reading the next, is deeper than the " << kMaxFormulaDepth
           << " an evaluation follows, so it gives $N/A:";
   for (std::size_t i = 0; i < chain.size(); ++i)
-    s.out() << (i == 0 ? " " : " -> ") << Quoted(chain[i]);
+    s.out() << (i == 0 ? " " : " -> ") << QuotedTerminalSafe(chain[i]);
   s.out() << '\n';
   return 1;
 }

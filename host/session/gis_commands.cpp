@@ -16,6 +16,7 @@
 #include "host/session/arguments.h"
 #include "host/session/name_lookup.h"
 #include "host/session/session.h"
+#include "platform/system/quoting.h"
 #include "platform/toolkit/nearest_names.h"
 
 namespace qevhost {
@@ -145,10 +146,9 @@ const ValueSet* DataSet(Session& s, const std::string& layerName, const std::str
   for (const ValueSet& v : (*layer)->mesh().sets) names.push_back(v.name);
   if (const std::string loose = qevtk::OneLooseMatch(setName, names); !loose.empty())
     return FindValueSet((*layer)->mesh(), loose);
-  std::string all;
-  for (const std::string& name : names) all += (all.empty() ? " \"" : ", \"") + name + "\"";
   s.Fail("data layer \"" + (*layer)->name() + "\" has no set \"" + setName + "\"" +
-         (all.empty() ? std::string("; it holds none") : "; its sets:" + all));
+         (names.empty() ? std::string("; it holds none")
+                        : "; its sets: " + qev::QuotedPlainList(names)));
   return nullptr;
 }
 

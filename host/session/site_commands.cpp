@@ -80,7 +80,8 @@ void Object(Session& s, const std::vector<std::string>& args, const CommandBlock
 void Objects(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = ObjectLayer(s, args[0]);
   if (layer == nullptr) return;
-  if (layer->objects().empty()) s.out() << "objects " << Quoted(layer->name()) << ": none\n";
+  if (layer->objects().empty())
+    s.out() << "objects " << QuotedTerminalSafe(layer->name()) << ": none\n";
   std::size_t number = 0;
   for (const SiteObject& object : layer->objects()) {
     if (s.StopRequested())
@@ -96,8 +97,8 @@ void Objects(Session& s, const std::vector<std::string>& args, const CommandBloc
             << " x " << Real(x0) << ".." << Real(x1) << " y " << Real(y0) << ".." << Real(y1);
     for (const ObjectValue& v : object.values)
       if (const Parameter* p = layer->ParameterOf(v.parameter))
-        s.out() << ' ' << Quoted(p->name) << '=' << Printable(v.value);
-    if (!object.label.empty()) s.out() << " label=" << Quoted(object.label);
+        s.out() << ' ' << QuotedTerminalSafe(p->name) << '=' << Printable(v.value);
+    if (!object.label.empty()) s.out() << " label=" << QuotedTerminalSafe(object.label);
     s.out() << '\n';
   }
 }
@@ -179,7 +180,7 @@ void Import(Session& s, const std::vector<std::string>& given, const CommandBloc
     for (const Parameter& p : layer->description().parameters)
       if (p.kind == ParameterKind::Layer) parameters.push_back(p.name);
     for (const std::string& name : imported.ignored) {
-      s.out() << ' ' << Quoted(name);
+      s.out() << ' ' << QuotedTerminalSafe(name);
       // Fields of a GIS file that are no parameter are the rule, so only a
       // close slip is offered ("KXX": "Kx"), not every short name.
       const auto near = qevtk::NearestNames(name, parameters, 1);
