@@ -151,13 +151,13 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     const qevhost::ChartPicture picture = qevhost::DrawChart(chart, mesh);
     const double seconds = Seconds(start);
-    if (picture.svg.empty()) {
-      std::printf("%-10s not drawn: %s\n", name, picture.reason.c_str());
+    if (!picture.ok()) {
+      std::printf("%-10s not drawn: %s\n", name, picture.error.c_str());
       continue;
     }
     const std::filesystem::path svg = folder / (std::string(name) + ".svg");
-    std::ofstream(svg, std::ios::binary) << picture.svg;
-    const double megabytes = static_cast<double>(picture.svg.size()) / 1e6;
+    std::ofstream(svg, std::ios::binary) << picture.value;
+    const double megabytes = static_cast<double>(picture.value.size()) / 1e6;
     std::printf("%-10s write %6.3f s (%4.2fx goal)  size %7.3f MB (%4.2fx goal)", name, seconds,
                 seconds / kGoalSeconds, megabytes, megabytes / kGoalMegabytes);
     if (rsvg) {
@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
       const double seconds = Seconds(start);
       std::printf("%-10s at %d x %d: write %6.3f s (%4.2fx goal)  size %7.3f MB\n", name, kBigSide,
                   kBigSide, seconds, seconds / kGoalSeconds,
-                  static_cast<double>(picture.svg.size()) / 1e6);
+                  static_cast<double>(picture.value.size()) / 1e6);
     }
   }
   // Contours of pure noise: the time per cell should not grow with the mesh.
@@ -203,9 +203,9 @@ int main(int argc, char** argv) {
     const double seconds = Seconds(start);
     std::printf("contours of noise %4d x %-4d %6.3f s, %5.3f us per cell, %7.3f MB\n", side, side,
                 seconds, seconds * 1e6 / (static_cast<double>(side) * side),
-                static_cast<double>(picture.svg.size()) / 1e6);
+                static_cast<double>(picture.value.size()) / 1e6);
     std::ofstream(folder / ("contours-noise-" + std::to_string(side) + ".svg"), std::ios::binary)
-        << picture.svg;
+        << picture.value;
   }
   return 0;
 }

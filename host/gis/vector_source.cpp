@@ -85,14 +85,14 @@ VectorSourceRead ReadVectorSource(const VectorSourceRequest& request) {
   if (!path) return out;
   const GisToolRun listing = RunGisTool(GisTool::OgrInfo, {"-ro", "-q", *path});
   if (!listing.ok())
-    return out.error = listing.ran ? "GDAL cannot read it as vector data: " + listing.failure
-                                   : listing.failure,
+    return out.error =
+               listing.ran ? "GDAL cannot read it as vector data: " + listing.error : listing.error,
            out;
   out.layer = ChooseLayer(ParseLayerList(listing.output), request.layer, out.error);
   if (!out.ok()) return out;
   const GisToolRun summary =
       RunGisTool(GisTool::OgrInfo, {"-ro", "-so", "-nocount", "-noextent", *path, out.layer});
-  if (!summary.ok()) return out.error = summary.failure, out;
+  if (!summary.ok()) return out.error = summary.error, out;
   const std::string stated = ParseLayerReference(summary.output);
   out.sourceReference =
       !request.sourceReference.empty() ? request.sourceReference : ReferenceName(stated);
@@ -111,7 +111,7 @@ VectorSourceRead ReadVectorSource(const VectorSourceRequest& request) {
   if (!conversion.ok()) {
     // Coordinates that do not fit the reference they were read in are most
     // often in another one (a GeoJSON file without "crs" is read as WGS 84).
-    out.error = conversion.failure;
+    out.error = conversion.error;
     if (plan.note.rfind("reprojected from", 0) == 0)
       out.error += "; it was to be " + plan.note +
                    ": if it is in another reference, state it with --crs REFERENCE";

@@ -7,22 +7,8 @@
 #include "platform/system/quoting.h"
 
 namespace qevhost {
-namespace {
 
-Outcome Refused(std::string reason) {
-  Outcome outcome;
-  outcome.reason = std::move(reason);
-  return outcome;
-}
-
-Outcome Done(int32_t handle = 0, std::string note = {}) {
-  Outcome outcome;
-  outcome.handle = handle;
-  outcome.note = std::move(note);
-  return outcome;
-}
-
-}  // namespace
+using qev::Refused;
 
 const HostLayer* LayerModel::Layer(int32_t handle) const {
   auto found = layerByHandle_.find(handle);
@@ -86,7 +72,7 @@ Outcome LayerModel::CreateLayers(std::string_view text, int32_t placeBy) {
   if (placeBy != 0) {
     HostLayer* anchor = nullptr;
     Outcome checked = CheckLayer(placeBy, anchor);
-    if (!checked.ok()) return Refused("the layer to place by is unknown: " + checked.reason);
+    if (!checked.ok()) return Refused("the layer to place by is unknown: " + checked.error);
     position = PositionOf(anchor) + 1;
   }
   std::size_t handles = 0;
@@ -131,7 +117,7 @@ Outcome LayerModel::AddParameters(int32_t layer, std::string_view text, int32_t 
   } else if (placeBy != kAfterEveryParameter && placeBy != 0) {
     std::size_t slot = 0;
     Outcome checked = CheckParameter(*target, placeBy, slot);
-    if (!checked.ok()) return Refused("the parameter to place by is unknown: " + checked.reason);
+    if (!checked.ok()) return Refused("the parameter to place by is unknown: " + checked.error);
     position = slot + 1;
   }
   for (const Parameter& parameter : parsed.value) {

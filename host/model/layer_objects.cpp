@@ -5,21 +5,8 @@
 #include "platform/system/quoting.h"
 
 namespace qevhost {
-namespace {
 
-Outcome Refused(std::string reason) {
-  Outcome outcome;
-  outcome.reason = std::move(reason);
-  return outcome;
-}
-
-Outcome Done(int32_t handle = 0) {
-  Outcome outcome;
-  outcome.handle = handle;
-  return outcome;
-}
-
-}  // namespace
+using qev::Refused;
 
 void LayerModel::GeometryChanged(HostLayer& layer) {
   static std::atomic<uint64_t> counter{0};
@@ -59,7 +46,7 @@ Outcome LayerModel::AddObjects(int32_t layer, std::vector<SiteObject> objects) {
   if (Outcome checked = CheckObjectLayer(layer, target); !checked.ok()) return checked;
   for (std::size_t i = 0; i < objects.size(); ++i)
     if (Outcome checked = CheckObject(*target, objects[i]); !checked.ok())
-      return Refused("object " + std::to_string(i + 1) + ": " + checked.reason);
+      return Refused("object " + std::to_string(i + 1) + ": " + checked.error);
   const auto first = static_cast<int32_t>(target->objects_.size() + 1);
   for (SiteObject& object : objects) target->objects_.push_back(std::move(object));
   GeometryChanged(*target);
@@ -109,7 +96,7 @@ Outcome LayerModel::RestoreObjects(int32_t layer, std::vector<SiteObject> object
   if (Outcome checked = CheckObjectLayer(layer, target); !checked.ok()) return checked;
   for (std::size_t i = 0; i < objects.size(); ++i)
     if (Outcome checked = CheckObject(*target, objects[i]); !checked.ok())
-      return Refused("object " + std::to_string(i + 1) + ": " + checked.reason);
+      return Refused("object " + std::to_string(i + 1) + ": " + checked.error);
   target->objects_ = std::move(objects);
   GeometryChanged(*target);
   return Done(layer);

@@ -57,7 +57,7 @@ std::string Described(const char* text, bool layers) {
 // Traces the call and its outcome, with the reason when nothing was done.
 void Report(const std::string& call, const Outcome& outcome, const std::string& result = {}) {
   TheTrace().Call(call, result);
-  if (!outcome.ok()) TheTrace().Note(outcome.reason);
+  if (!outcome.ok()) TheTrace().Note(outcome.error);
   if (outcome.ok()) HostState::Instance().MarkProjectChanged();
   if (!outcome.note.empty()) TheTrace().Note(outcome.note);
 }

@@ -122,7 +122,7 @@ void ImportRaster(Session& s, const std::vector<std::string>& given, const Comma
                   ": the raster gives no block of the grid a value; does it cover the "
                   "grid, in the same coordinate reference? (nothing imported)");
   const Outcome added = s.host().layers().AddObjects(layer->handle(), points);
-  if (!added.ok()) return s.Fail(args[1] + ": " + added.reason + " (nothing imported)");
+  if (!added.ok()) return s.Fail(args[1] + ": " + added.error + " (nothing imported)");
   s.out() << "import-raster: \"" << parameter->name << "\" at " << points.size() << " of "
           << raster.values.size() << " block centres from " << raster.rasterColumns << " x "
           << raster.rasterRows << " raster cells, into \"" << layer->name() << "\" (objects "

@@ -79,7 +79,7 @@ class RandomSession {
     if (ok()) Close();
     if (HostState::Instance().project().type != nullptr) session_.RunLine("close", 0);
     HostState::Instance().answers().Clear();
-    return {script_, out_.str(), failure_};
+    return {{failure_}, script_, out_.str()};
   }
 
  private:
