@@ -25,6 +25,7 @@ struct Outcome : qev::Status {
   std::string note;    // something else done that the trace should tell
 };
 
+// What was made or found, with anything else the trace should tell.
 inline Outcome Done(int32_t handle = 0, std::string note = {}) {
   Outcome outcome;
   outcome.handle = handle;
