@@ -25,7 +25,10 @@ void Trace::Note(std::string_view text) {
 
 std::string TraceText(const char* text, std::size_t limit) {
   if (text == nullptr) return "null";
-  return qev::QuotedEscapingLineFeedsAndTabs(text, limit);
+  // Read no further than the cut: a traced text may be megabytes long.
+  std::size_t length = 0;
+  while (length <= limit && text[length] != '\0') ++length;
+  return qev::QuotedEscapingLineFeedsAndTabs(std::string_view(text, length), limit);
 }
 
 }  // namespace qevhost
