@@ -22,6 +22,7 @@
 
 #include "bench/bench_clock.h"
 #include "host/charts/render_charts.h"
+#include "platform/system/quoting.h"
 
 namespace {
 
@@ -90,13 +91,6 @@ Chart MakeChart(ChartKind kind) {
   return chart;
 }
 
-// The text as one word for sh.
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 // Seconds the command took, or a negative number when it failed.
 double TimedRun(const std::string& command) {
   const auto start = Clock::now();
@@ -110,8 +104,8 @@ std::string ChromiumCommand(const std::filesystem::path& svg, const std::filesys
   const std::string sandbox = geteuid() == 0 ? " --no-sandbox" : "";
   return "timeout 120 chromium --headless --disable-gpu" + sandbox +
          " --hide-scrollbars --window-size=800,600 --screenshot=" +
-         Quoted(std::filesystem::absolute(png).string()) + " " +
-         Quoted("file://" + std::filesystem::absolute(svg).string()) + " >/dev/null 2>&1";
+         qev::QuotedForSh(std::filesystem::absolute(png).string()) + " " +
+         qev::QuotedForSh("file://" + std::filesystem::absolute(svg).string()) + " >/dev/null 2>&1";
 }
 
 }  // namespace
@@ -157,19 +151,19 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     const qevhost::ChartPicture picture = qevhost::DrawChart(chart, mesh);
     const double seconds = Seconds(start);
-    if (picture.svg.empty()) {
-      std::printf("%-10s not drawn: %s\n", name, picture.reason.c_str());
+    if (!picture.ok()) {
+      std::printf("%-10s not drawn: %s\n", name, picture.error.c_str());
       continue;
     }
     const std::filesystem::path svg = folder / (std::string(name) + ".svg");
-    std::ofstream(svg, std::ios::binary) << picture.svg;
-    const double megabytes = static_cast<double>(picture.svg.size()) / 1e6;
+    std::ofstream(svg, std::ios::binary) << picture.value;
+    const double megabytes = static_cast<double>(picture.value.size()) / 1e6;
     std::printf("%-10s write %6.3f s (%4.2fx goal)  size %7.3f MB (%4.2fx goal)", name, seconds,
                 seconds / kGoalSeconds, megabytes, megabytes / kGoalMegabytes);
     if (rsvg) {
       const std::filesystem::path png = folder / (std::string(name) + ".png");
-      const double png_seconds = TimedRun("rsvg-convert -o " + Quoted(png.string()) + " " +
-                                          Quoted(svg.string()) + " 2>/dev/null");
+      const double png_seconds = TimedRun("rsvg-convert -o " + qev::QuotedForSh(png.string()) +
+                                          " " + qev::QuotedForSh(svg.string()) + " 2>/dev/null");
       if (png_seconds >= 0) {
         std::printf("  png %6.3f s (%4.2fx goal)", png_seconds, png_seconds / kGoalPngSeconds);
       } else {
@@ -197,7 +191,7 @@ int main(int argc, char** argv) {
       const double seconds = Seconds(start);
       std::printf("%-10s at %d x %d: write %6.3f s (%4.2fx goal)  size %7.3f MB\n", name, kBigSide,
                   kBigSide, seconds, seconds / kGoalSeconds,
-                  static_cast<double>(picture.svg.size()) / 1e6);
+                  static_cast<double>(picture.value.size()) / 1e6);
     }
   }
   // Contours of pure noise: the time per cell should not grow with the mesh.
@@ -209,9 +203,9 @@ int main(int argc, char** argv) {
     const double seconds = Seconds(start);
     std::printf("contours of noise %4d x %-4d %6.3f s, %5.3f us per cell, %7.3f MB\n", side, side,
                 seconds, seconds * 1e6 / (static_cast<double>(side) * side),
-                static_cast<double>(picture.svg.size()) / 1e6);
+                static_cast<double>(picture.value.size()) / 1e6);
     std::ofstream(folder / ("contours-noise-" + std::to_string(side) + ".svg"), std::ios::binary)
-        << picture.svg;
+        << picture.value;
   }
   return 0;
 }

@@ -39,7 +39,7 @@ int main() {
   const qevhost::GisToolRun made =
       qevhost::RunGisTool(qevhost::GisTool::GdalTranslate, {"--version"});
   if (!made.ran) {
-    std::printf("gis_bench: %s\n", made.failure.c_str());
+    std::printf("gis_bench: %s\n", made.error.c_str());
     return 0;
   }
   const std::string create =

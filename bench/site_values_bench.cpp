@@ -87,7 +87,7 @@ void PlaceObjects(HostState& host, int count) {
   }
   auto add = [&](const char* name, std::vector<qevhost::SiteObject> objects) {
     const auto outcome = layers.AddObjects(layers.LayerHandle(name), std::move(objects));
-    if (!outcome.ok()) std::printf("refused: %s\n", outcome.reason.c_str());
+    if (!outcome.ok()) std::printf("refused: %s\n", outcome.error.c_str());
   };
   if (count > 0) add("Domain", {domain});
   add("Prescribed Head Unit1", std::move(head));

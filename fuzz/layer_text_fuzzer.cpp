@@ -29,7 +29,7 @@ void CheckStackRoundTrip(const qevhost::LayerModel& model) {
   const std::string stack = WriteStackText(model);
   if (model.LayerCount() == 0) return;
   const qevhost::Outcome made = reopened.CreateLayers(stack, 0);
-  qevfuzz::Check(made.ok(), "a written stack is refused: " + made.reason + "\n" + stack);
+  qevfuzz::Check(made.ok(), "a written stack is refused: " + made.error + "\n" + stack);
   qevfuzz::Check(DumpLayers(reopened) == DumpLayers(model), "a written stack reads back different");
 }
 

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const qevhost::SplitLine split = qevhost::SplitArguments(line);
   if (split.error.empty()) {
     std::size_t kept = 0;
-    for (const std::string& argument : split.arguments) kept += argument.size();
+    for (const std::string& argument : split.value) kept += argument.size();
     qevfuzz::Check(kept <= line.size(), "the arguments hold more than the line");
   }
   (void)qevhost::IsSkippedLine(line);

@@ -32,15 +32,15 @@ void Import(LayerModel& model, const qevhost::ImportedObjects& imported) {
   if (!imported.ok()) return;
   const HostLayer* wells = ObjectLayer(model, "Wells Unit2");
   const qevhost::Outcome added = model.AddObjects(wells->handle(), imported.objects);
-  qevfuzz::Check(added.ok() || !added.reason.empty(), "an import refused without a reason");
+  qevfuzz::Check(added.ok() || !added.error.empty(), "an import refused without a reason");
 }
 
 // "LAYER point X Y PARAM=VALUE ..." as `object` takes it, or
 // "value LAYER N PARAM VALUE" as `object-value` does.
 void Command(LayerModel& model, std::string_view line) {
   const qevhost::SplitLine split = qevhost::SplitArguments(line);
-  if (!split.error.empty() || split.arguments.size() < 2) return;
-  const std::vector<std::string>& words = split.arguments;
+  if (!split.error.empty() || split.value.size() < 2) return;
+  const std::vector<std::string>& words = split.value;
   if (words[0] == "value" && words.size() == 5) {
     const HostLayer* layer = ObjectLayer(model, words[1]);
     const auto number = qevhost::FiniteNumber(words[2]);
@@ -52,11 +52,11 @@ void Command(LayerModel& model, std::string_view line) {
   }
   const HostLayer* layer = ObjectLayer(model, words[0]);
   if (layer == nullptr) return;
-  qevhost::ObjectArguments read = qevhost::ObjectFromArguments(
+  qev::Result<qevhost::SiteObject> read = qevhost::ObjectFromArguments(
       *layer, std::vector<std::string>(words.begin() + 1, words.end()));
-  if (!read.error.empty()) return;
-  const qevhost::Outcome added = model.AddObjects(layer->handle(), {std::move(read.object)});
-  qevfuzz::Check(added.ok() || !added.reason.empty(), "an object refused without a reason");
+  if (!read.ok()) return;
+  const qevhost::Outcome added = model.AddObjects(layer->handle(), {std::move(read.value)});
+  qevfuzz::Check(added.ok() || !added.error.empty(), "an object refused without a reason");
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void InProcessHost::AddGridLayer(const std::string& name, int32_t rows, int32_t 
   const qevhost::Outcome made = Model().CreateLayers(
       "Layer:\n{\n\tName: \"" + name + "\"\n\tUnits: \"\"\n\tType: \"Grid\"\n\tVisible: Yes\n}\n",
       0);
-  if (!made.ok()) ADD_FAILURE() << made.reason;
+  if (!made.ok()) ADD_FAILURE() << made.error;
 }
 
 std::vector<std::string> InProcessHost::Calls(const std::vector<std::string>& services) const {

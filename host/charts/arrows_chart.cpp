@@ -49,9 +49,9 @@ ChartPicture DrawArrows(const ChartInput& input) {
   const Chart& chart = input.chart;
   const MeshData& mesh = input.mesh;
   ChartPicture picture;
-  const ValueSet* xs = NeededSet(input, chart.xValue, &picture.reason);
+  const ValueSet* xs = NeededSet(input, chart.xValue, &picture.error);
   if (xs == nullptr) return picture;
-  const ValueSet* ys = NeededSet(input, chart.yValue, &picture.reason);
+  const ValueSet* ys = NeededSet(input, chart.yValue, &picture.error);
   if (ys == nullptr) return picture;
 
   // Squares compared, one root: values stop short of 1e30, so no square overflows.
@@ -129,7 +129,7 @@ ChartPicture DrawArrows(const ChartInput& input) {
     const PixelRect bands{legend.left, y + 48, legend.width, legend.bottom() - y - 48};
     if (bands.height > 80) DrawBandLegend(svg, bands, levels, colors, "Speed");
   }
-  picture.svg = svg.Finish();
+  picture.value = svg.Finish();
   return picture;
 }
 

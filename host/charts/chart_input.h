@@ -12,6 +12,7 @@
 #include "host/charts/svg_writer.h"
 #include "host/model/chart.h"
 #include "host/model/mesh_data.h"
+#include "platform/system/result.h"
 
 namespace qevhost {
 
@@ -21,11 +22,8 @@ struct ChartInput {
   PictureSize size;
 };
 
-// An SVG document, or the reason the chart could not be drawn.
-struct ChartPicture {
-  std::string svg;
-  std::string reason;
-};
+// An SVG document, or why the chart could not be drawn.
+using ChartPicture = qev::Result<std::string>;
 
 // The value set of that name with one value per node, or null with the reason set.
 const ValueSet* NeededSet(const ChartInput& input, std::string_view name, std::string* reason);

@@ -57,7 +57,7 @@ ChartPicture DrawColorMap(const ChartInput& input) {
   const Chart& chart = input.chart;
   ChartPicture picture;
   TriangleField field;
-  if (!LoadField(input, chart.value, &field, &picture.reason)) return picture;
+  if (!LoadField(input, chart.value, &field, &picture.error)) return picture;
   const std::vector<double> levels = NiceLevels(field.range, 10);
   const std::vector<Rgb> colors = BandColors(levels.size() - 1);
 
@@ -82,7 +82,7 @@ ChartPicture DrawColorMap(const ChartInput& input) {
   if (chart.showLegend)
     DrawBandLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
                    levels, colors, LegendTitle(chart.value));
-  picture.svg = svg.Finish();
+  picture.value = svg.Finish();
   return picture;
 }
 

@@ -180,7 +180,7 @@ ChartPicture DrawContourMap(const ChartInput& input) {
   const Chart& chart = input.chart;
   ChartPicture picture;
   TriangleField field;
-  if (!LoadField(input, chart.value, &field, &picture.reason)) return picture;
+  if (!LoadField(input, chart.value, &field, &picture.error)) return picture;
   const std::vector<double> levels = NiceLevels(field.range, 12);
 
   // A map in a report needs its axes and its legend, whatever the chart text says.
@@ -253,7 +253,7 @@ ChartPicture DrawContourMap(const ChartInput& input) {
   DrawLevelLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
                   levels, levelColors,
                   chart.value.empty() ? std::string("Levels") : LegendTitle(chart.value));
-  picture.svg = svg.Finish();
+  picture.value = svg.Finish();
   return picture;
 }
 

@@ -48,21 +48,21 @@ ChartPicture DrawCrossSection(const ChartInput& input) {
   const Chart& chart = input.chart;
   ChartPicture picture;
   if (chart.parameters.empty()) {
-    picture.reason = "names no parameter to draw";
+    picture.error = "names no parameter to draw";
     return picture;
   }
   std::vector<const ValueSet*> sets;
   for (const std::string& name : chart.parameters) {
-    sets.push_back(NeededSet(input, name, &picture.reason));
+    sets.push_back(NeededSet(input, name, &picture.error));
     if (sets.back() == nullptr) return picture;
   }
   const std::vector<Station> stations = Stations(chart.polygon);
   if (stations.empty()) {
-    picture.reason = "has no line to cut along (its polygon needs two distinct vertices)";
+    picture.error = "has no line to cut along (its polygon needs two distinct vertices)";
     return picture;
   }
   if (CheckedTriangles(input.mesh).empty()) {
-    picture.reason = "data layer \"" + chart.sourceLayer + "\" has no triangles to sample";
+    picture.error = "data layer \"" + chart.sourceLayer + "\" has no triangles to sample";
     return picture;
   }
 
@@ -124,7 +124,7 @@ ChartPicture DrawCrossSection(const ChartInput& input) {
   svg.EndGroup();
 
   if (chart.showLegend) DrawCurveLegend(svg, LegendArea(map.drawn(), legendWidth), entries);
-  picture.svg = svg.Finish();
+  picture.value = svg.Finish();
   return picture;
 }
 

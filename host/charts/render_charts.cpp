@@ -83,7 +83,7 @@ ChartPicture DrawChart(const Chart& chart, const MeshData& source, PictureSize s
     case ChartKind::CrossSection:
       return DrawCrossSection(input);
   }
-  return {{}, "is of no kind that can be drawn"};
+  return qev::Refused("is of no kind that can be drawn");
 }
 
 std::string ChartFileName(std::size_t index, ChartKind kind) {
@@ -132,13 +132,13 @@ RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
           maskedSources.emplace(source->handle(), WithoutNoValues(source->mesh(), noValues)).first;
     ChartPicture picture =
         DrawChart(chart, masked->second ? *masked->second : source->mesh(), size);
-    if (picture.svg.empty()) {
-      result.skipped.push_back(which + picture.reason);
+    if (!picture.ok()) {
+      result.skipped.push_back(which + picture.error);
       continue;
     }
     const std::filesystem::path file = folder / name;
     const qev::ReplaceRules rules{force, kSvgStart, "a picture render wrote"};
-    if (std::string failed = qev::SaveFileAtomically(file.string(), picture.svg, rules);
+    if (std::string failed = qev::SaveFileAtomically(file.string(), picture.value, rules);
         !failed.empty()) {
       result.skipped.push_back(which + failed);
       continue;

@@ -11,6 +11,7 @@
 #include "host/charts/chart_input.h"
 #include "host/charts/no_values.h"
 #include "host/model/layer_model.h"
+#include "platform/system/result.h"
 
 namespace qevhost {
 
@@ -20,11 +21,11 @@ ChartPicture DrawChart(const Chart& chart, const MeshData& source, PictureSize s
 // "chart-01-color-map.svg" for the first chart (counting from 0) of that kind.
 std::string ChartFileName(std::size_t index, ChartKind kind);
 
-struct RenderedCharts {
+// `error`: why nothing at all could be done.
+struct RenderedCharts : qev::Status {
   std::vector<std::filesystem::path> files;    // written, in the layer's chart order
   std::vector<std::string> skipped;            // one line per chart not drawn, saying why
   std::vector<std::filesystem::path> removed;  // older chart pictures this render did not write
-  std::string error;                           // why nothing at all could be done
   bool interrupted = false;  // Ctrl-C stopped it between two charts: nothing was removed
 };
 

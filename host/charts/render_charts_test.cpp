@@ -33,7 +33,7 @@ class RenderChartsTest : public ::testing::Test {
   }
   std::string Svg(std::size_t chart) const {
     const MeshData& mesh = charts.model.Layer(charts.data)->mesh();
-    return DrawChart(charts.model.Layer(charts.maps)->charts().at(chart), mesh).svg;
+    return DrawChart(charts.model.Layer(charts.maps)->charts().at(chart), mesh).value;
   }
   testing::ChartModel charts;
   std::filesystem::path folder;
@@ -181,7 +181,7 @@ TEST_F(RenderChartsTest, NoTextCrossesTheEdgeOfAnySize) {
   for (const PictureSize size :
        {PictureSize{320, 240}, PictureSize{800, 600}, PictureSize{1600, 500}})
     for (const Chart& chart : charts.model.Layer(charts.maps)->charts()) {
-      const std::string svg = DrawChart(chart, mesh, size).svg;
+      const std::string svg = DrawChart(chart, mesh, size).value;
       EXPECT_THAT(testing::TextsOutside(svg, size.width, size.height), IsEmpty())
           << ChartKindName(chart.kind) << " at " << size.width << " x " << size.height;
     }
@@ -231,7 +231,7 @@ TEST_F(RenderChartsTest, DenseMeshesAreThinnedAndArrowsSizedToThePlot) {
       testing::Fill(testing::kArrowsTemplate, 30.0, 20.0, 540.0, 450.0, "Vx", "Vy", "Velocity", 1L);
   model.AddCharts(maps, text);
   const auto& drawn = model.Layer(maps)->charts();
-  const std::string colorMap = DrawChart(drawn.at(0), model.Layer(data)->mesh()).svg;
+  const std::string colorMap = DrawChart(drawn.at(0), model.Layer(data)->mesh()).value;
   const std::size_t dots = testing::Count(testing::Group(colorMap, "<g class=\"nodes\""), "h0");
   EXPECT_GT(dots, 1000u);
   EXPECT_LT(dots, 20000u) << "40000 nodes, one dot per few pixels";
@@ -249,10 +249,10 @@ TEST_F(RenderChartsTest, DenseMeshesAreThinnedAndArrowsSizedToThePlot) {
   surface.kind = ChartKind::Surface3D;
   surface.colorValue = "Head";
   surface.showColor = surface.addShading = surface.overlaySourceData = true;
-  const std::string relief = DrawChart(surface, model.Layer(data)->mesh()).svg;
+  const std::string relief = DrawChart(surface, model.Layer(data)->mesh()).value;
   EXPECT_EQ(testing::Count(relief, "<image "), CanEncodePng() ? 1u : 0u);
   EXPECT_LT(testing::Count(testing::Group(relief, "<g class=\"nodes\""), "h0"), 20000u);
-  const std::string arrows = DrawChart(drawn.at(1), model.Layer(data)->mesh()).svg;
+  const std::string arrows = DrawChart(drawn.at(1), model.Layer(data)->mesh()).value;
   const std::size_t count = testing::Count(arrows, "class=\"arrow\"");
   EXPECT_GT(count, 100u);
   EXPECT_LT(count, 2000u) << "thinned to arrows that keep apart";
@@ -272,7 +272,7 @@ TEST_F(RenderChartsTest, ContoursDenserThanThePixelsArePaintedAsAnImage) {
     head.push_back(static_cast<double>(random >> 8) / 16777216.0 * 100 - 50);
   }
   mesh.sets.push_back({"Head", std::move(head)});
-  const std::string svg = DrawChart(charts.model.Layer(charts.maps)->charts().at(0), mesh).svg;
+  const std::string svg = DrawChart(charts.model.Layer(charts.maps)->charts().at(0), mesh).value;
   EXPECT_THAT(testing::XmlProblem(svg), IsEmpty());
   const std::string contours(testing::Group(svg, "<g class=\"contours\""));
   EXPECT_GE(testing::Count(contours, "class=\"contour\""), 2u);  // the sparse outer levels

@@ -76,9 +76,9 @@ ChartPicture DrawSurface(const ChartInput& input) {
   const MeshData& mesh = input.mesh;
   ChartPicture picture;
   TriangleField field;
-  if (!LoadField(input, chart.value, &field, &picture.reason)) return picture;
+  if (!LoadField(input, chart.value, &field, &picture.error)) return picture;
   const std::string& colorName = chart.colorValue.empty() ? chart.value : chart.colorValue;
-  const ValueSet* colorSet = NeededSet(input, colorName, &picture.reason);
+  const ValueSet* colorSet = NeededSet(input, colorName, &picture.error);
   if (colorSet == nullptr) return picture;
   const ValueRange colorRange = RangeOf(colorSet->values);
   const bool colored = chart.showColor && !std::isnan(colorRange.low);
@@ -236,7 +236,7 @@ ChartPicture DrawSurface(const ChartInput& input) {
   if (legend)
     DrawBandLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
                    levels, colors, LegendTitle(colorName));
-  picture.svg = svg.Finish();
+  picture.value = svg.Finish();
   return picture;
 }
 

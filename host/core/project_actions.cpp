@@ -49,7 +49,7 @@ std::string NewProject(HostState& host, const std::string& typeName,
   const std::size_t before = host.layers().LayerCount();
   const Outcome made = host.layers().CreateLayers(layers, 0);
   host.MarkProjectUnchanged();
-  if (!made.ok()) return "the project is open, but its layers were refused: " + made.reason;
+  if (!made.ok()) return "the project is open, but its layers were refused: " + made.error;
   if (created != nullptr)
     for (std::size_t i = before; i < host.layers().LayerCount(); ++i)
       created->push_back(host.layers().LayerAt(i).name());

@@ -30,7 +30,7 @@ std::optional<BuiltProject> BuildProject(const ProjectFile& f, std::string& reas
   BuiltProject built;
   if (!f.layers.empty()) {
     const Outcome made = built.layers.CreateLayers(f.layers, 0);
-    if (!made.ok()) return reason = "damaged layers: " + made.reason, std::nullopt;
+    if (!made.ok()) return reason = "damaged layers: " + made.error, std::nullopt;
   }
   const auto contents = ReadContents(f.contents);
   if (!contents.ok())

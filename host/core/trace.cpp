@@ -1,5 +1,7 @@
 #include "host/core/trace.h"
 
+#include "platform/system/quoting.h"
+
 namespace qevhost {
 
 void Trace::Call(std::string_view call, std::string_view result) {
@@ -23,32 +25,10 @@ void Trace::Note(std::string_view text) {
 
 std::string TraceText(const char* text, std::size_t limit) {
   if (text == nullptr) return "null";
-  std::string out = "\"";
-  std::size_t shown = 0;
-  for (const char* p = text; *p != '\0'; ++p, ++shown) {
-    if (shown == limit) {
-      out += "...";
-      break;
-    }
-    switch (*p) {
-      case '\n':
-        out += "\\n";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      default:
-        out += *p;
-    }
-  }
-  out += '"';
-  return out;
+  // Read no further than the cut: a traced text may be megabytes long.
+  std::size_t length = 0;
+  while (length <= limit && text[length] != '\0') ++length;
+  return qev::QuotedEscapingLineFeedsAndTabs(std::string_view(text, length), limit);
 }
 
 }  // namespace qevhost

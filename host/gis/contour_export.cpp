@@ -101,7 +101,7 @@ ContourExport WriteContourLines(const MeshData& mesh, const ValueSet& set, const
   args.push_back(package);
   args.push_back(lines);
   const GisToolRun conversion = RunGisTool(GisTool::Ogr2Ogr, args);
-  if (!conversion.ok()) return out.error = conversion.failure, out;
+  if (!conversion.ok()) return out.error = conversion.error, out;
   if (std::string failure = MoveOver(package, path); !failure.empty()) out.error = failure;
   return out;
 }

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "host/model/mesh_data.h"
+#include "platform/system/result.h"
 
 namespace qevhost {
 
-struct ContourExport {
-  std::string error;
+struct ContourExport : qev::Status {
   std::vector<double> levels;
   std::size_t lines = 0;
 };

@@ -42,7 +42,7 @@ ResolvedReference ResolveReference(const std::string& text) {
   if (given[0] == '-') return out.error = "a coordinate reference does not start with \"-\"", out;
   const GisToolRun run =
       RunGisTool(GisTool::ProjInfo, {"-k", "crs", "-o", "WKT2_2019", "--single-line", "-q", given});
-  if (!run.ran) return out.error = run.failure, out;
+  if (!run.ran) return out.error = run.error, out;
   const std::string wkt = Trimmed(run.output);
   bool reference = false;
   for (std::string_view keyword : kReferenceKeywords)

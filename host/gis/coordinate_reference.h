@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/result.h"
+
 namespace qevhost {
 
-struct ResolvedReference {
-  std::string name;   // "WGS 84 / UTM zone 33N"; "unknown" for an unnamed one
-  std::string wkt;    // on one line (WKT2)
-  std::string error;  // why the text names no reference, or why it cannot be checked
-  bool ok() const { return error.empty(); }
+// `error`: why the text names no reference, or why it cannot be checked.
+struct ResolvedReference : qev::Status {
+  std::string name;  // "WGS 84 / UTM zone 33N"; "unknown" for an unnamed one
+  std::string wkt;   // on one line (WKT2)
 };
 
 // What the text stands for. A PROJ text without "+type=crs" is taken as one

@@ -96,17 +96,17 @@ GisToolRun RunGisTool(GisTool tool, const std::vector<std::string>& arguments) {
   const ToolName& entry = Entry(tool);
   const auto program = FindGisTool(tool);
   if (!program) {
-    run.failure = std::string(entry.name) +
-                  " is not installed: GDAL's and PROJ's command-line tools are needed for this "
-                  "(Debian: apt-get install gdal-bin proj-bin; scripts/setup installs them)";
+    run.error = std::string(entry.name) +
+                " is not installed: GDAL's and PROJ's command-line tools are needed for this "
+                "(Debian: apt-get install gdal-bin proj-bin; scripts/setup installs them)";
     return run;
   }
   ScratchFolder scratch;
-  if (!scratch.ok()) return run.failure = scratch.error(), run;
+  if (!scratch.ok()) return run.error = scratch.error(), run;
   std::string reason;
   if (!RunToFiles(*program, arguments, scratch.File("out"), scratch.File("err"), run.exitStatus,
                   reason)) {
-    run.failure = std::string(entry.name) + " could not be started: " + reason;
+    run.error = std::string(entry.name) + " could not be started: " + reason;
     return run;
   }
   run.ran = true;
@@ -123,8 +123,8 @@ GisToolRun RunGisTool(GisTool tool, const std::vector<std::string>& arguments) {
   run.errors = read(scratch.File("err"));
   if (run.exitStatus != 0) {
     const std::string tail = Reason(run.errors);
-    run.failure = std::string(entry.name) + " failed (exit status " +
-                  std::to_string(run.exitStatus) + ")" + (tail.empty() ? "" : ": " + tail);
+    run.error = std::string(entry.name) + " failed (exit status " + std::to_string(run.exitStatus) +
+                ")" + (tail.empty() ? "" : ": " + tail);
   }
   return run;
 }

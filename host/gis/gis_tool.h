@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/result.h"
+
 namespace qevhost {
 
 enum class GisTool { Ogr2Ogr, OgrInfo, GdalTranslate, GdalWarp, GdalInfo, ProjInfo };
@@ -17,13 +19,13 @@ enum class GisTool { Ogr2Ogr, OgrInfo, GdalTranslate, GdalWarp, GdalInfo, ProjIn
 // "ogr2ogr", "gdal_translate", ... as the tool is called on every system.
 const char* GisToolName(GisTool tool);
 
-struct GisToolRun {
+// `error`: why it did not run, or what its failure was, for people; empty
+// only when it ran and exited with status 0.
+struct GisToolRun : qev::Status {
   bool ran = false;     // the program started and exited
   int exitStatus = -1;  // when it ran
   std::string output;   // what it wrote to standard output
   std::string errors;   // to standard error
-  std::string failure;  // why it did not run, or what its failure was, for people
-  bool ok() const { return ran && exitStatus == 0; }
 };
 
 // The program's path, or nullopt when no absolute folder of PATH has it.

@@ -119,7 +119,7 @@ RasterWritten WriteBlockRaster(const Grid& grid, const std::vector<std::optional
         GisTool::ProjInfo,
         {"-k", "crs", "-o", "WKT1_ESRI", "--single-line", "-q", ToolReference(reference)});
     if (!esri.ok()) {
-      out.notes.push_back("no .prj written beside it: " + esri.failure);
+      out.notes.push_back("no .prj written beside it: " + esri.error);
       return out;
     }
     if (std::string failure = qev::SaveFileAtomically(prj, esri.output); !failure.empty())
@@ -164,7 +164,7 @@ RasterWritten WriteBlockRaster(const Grid& grid, const std::vector<std::optional
   args.push_back(vrtPath);
   args.push_back(tiffPath);
   const GisToolRun translate = RunGisTool(GisTool::GdalTranslate, args);
-  if (!translate.ok()) return out.error = translate.failure, out;
+  if (!translate.ok()) return out.error = translate.error, out;
   if (std::string failure = MoveOver(tiffPath, path); !failure.empty()) out.error = failure;
   return out;
 }

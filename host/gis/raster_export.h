@@ -11,6 +11,7 @@
 
 #include "host/geometry/grid.h"
 #include "host/model/mesh_data.h"
+#include "platform/system/result.h"
 
 namespace qevhost {
 
@@ -19,8 +20,8 @@ namespace qevhost {
 std::vector<std::optional<double>> ValuesAtBlocks(const Grid& grid, const MeshData& mesh,
                                                   const ValueSet& set);
 
-struct RasterWritten {
-  std::string error;               // empty when the file was written
+// `error`: empty when the file was written.
+struct RasterWritten : qev::Status {
   std::vector<std::string> notes;  // what the modeller should know
   double noData = -9999.0;
 };

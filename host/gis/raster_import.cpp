@@ -35,7 +35,7 @@ double Finest(const std::vector<double>& positions) {
 bool Describe(const std::string& path, RasterAtBlocks& out, std::string& wkt) {
   const GisToolRun info = RunGisTool(GisTool::GdalInfo, {"-json", path});
   if (!info.ok()) {
-    out.error = info.ran ? "GDAL cannot read it as a raster: " + info.failure : info.failure;
+    out.error = info.ran ? "GDAL cannot read it as a raster: " + info.error : info.error;
     return false;
   }
   const nlohmann::json d = nlohmann::json::parse(info.output, nullptr, false);
@@ -112,7 +112,7 @@ RasterAtBlocks SampleRasterAtBlocks(const Grid& grid, const RasterImportRequest&
   args.push_back(*path);
   args.push_back(warped);
   const GisToolRun warp = RunGisTool(GisTool::GdalWarp, args);
-  if (!warp.ok()) return out.error = warp.failure, out;
+  if (!warp.ok()) return out.error = warp.error, out;
 
   std::vector<double> cells(columns * rows, NAN);
   std::ifstream in(warped, std::ios::binary);

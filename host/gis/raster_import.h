@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/geometry/grid.h"
+#include "platform/system/result.h"
 
 namespace qevhost {
 
@@ -19,12 +20,10 @@ struct RasterImportRequest {
   std::string projectReference;
 };
 
-struct RasterAtBlocks {
+struct RasterAtBlocks : qev::Status {
   std::vector<std::optional<double>> values;      // per block, row by row; none off the raster
   std::size_t rasterColumns = 0, rasterRows = 0;  // of the source
   std::vector<std::string> notes;
-  std::string error;
-  bool ok() const { return error.empty(); }
 };
 
 RasterAtBlocks SampleRasterAtBlocks(const Grid& grid, const RasterImportRequest& request);

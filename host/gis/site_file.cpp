@@ -13,6 +13,8 @@
 namespace qevhost {
 namespace {
 
+using qev::Refused;
+
 // A site file is read whole; one larger than this is no site a grid could hold.
 constexpr std::size_t kMaxSiteFileBytes = std::size_t{256} << 20;
 
@@ -66,12 +68,6 @@ std::string StatedGeoJsonReference(const std::string& text) {
              : "a reference of its own";
 }
 
-ImportedObjects Failed(std::string error) {
-  ImportedObjects out;
-  out.error = std::move(error);
-  return out;
-}
-
 std::string Number(double v) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.6g", v);
@@ -89,15 +85,15 @@ SiteFileRead ReadSiteFile(const HostLayer& layer, const SiteFileRequest& request
                                     request.sourceReference.empty() && request.sourceLayer.empty());
   if (native) {
     if (format == SiteFormat::Csv && !request.sourceLayer.empty())
-      return read.imported = Failed("a CSV file has no layers to choose (--layer)"), read;
+      return read.imported = Refused("a CSV file has no layers to choose (--layer)"), read;
     if (format == SiteFormat::Csv && !request.sourceReference.empty())
-      return read.imported = Failed(
+      return read.imported = Refused(
                  "a CSV file is taken in the project's reference (--crs is for GIS "
                  "formats; convert it first, or import it as GeoJSON)"),
              read;
     std::string reason;
     const auto text = LoadFile(request.path, reason, kMaxSiteFileBytes);
-    if (!text) return read.imported = Failed(reason), read;
+    if (!text) return read.imported = Refused(reason), read;
     if (format == SiteFormat::Csv) {
       read.imported = ImportCsv(layer, *text);
       if (projectHasReference)
@@ -116,7 +112,7 @@ SiteFileRead ReadSiteFile(const HostLayer& layer, const SiteFileRequest& request
   const VectorSourceRead source =
       ReadVectorSource({request.path, request.sourceLayer, request.projectReference,
                         request.sourceReference, kMaxSiteFileBytes});
-  if (!source.ok()) return read.imported = Failed(source.error), read;
+  if (!source.ok()) return read.imported = Refused(source.error), read;
   read.notes = source.notes;
   read.imported = ImportGeoJson(layer, source.geojson);
   return read;

@@ -7,15 +7,10 @@
 #include "host/gis/coordinate_reference.h"
 #include "host/gis/gis_tool.h"
 #include "host/model/text_lines.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
-
-std::string Quoted(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& n : names) text += (text.empty() ? "\"" : ", \"") + n + "\"";
-  return text;
-}
 
 // The source's layer the request names: exactly, else the one that matches
 // without case; its only layer when none is named.
@@ -24,7 +19,7 @@ std::string ChooseLayer(const std::vector<std::string>& names, const std::string
   if (names.empty()) return error = "it holds no vector layer GDAL can read", std::string();
   if (wanted.empty()) {
     if (names.size() == 1) return names[0];
-    error = "it holds " + std::to_string(names.size()) + " layers (" + Quoted(names) +
+    error = "it holds " + std::to_string(names.size()) + " layers (" + qev::QuotedPlainList(names) +
             "); choose one with --layer NAME";
     return {};
   }
@@ -34,7 +29,7 @@ std::string ChooseLayer(const std::vector<std::string>& names, const std::string
     if (EqualsNoCase(n, wanted)) matches.push_back(n);
   }
   if (matches.size() == 1) return matches[0];
-  error = "no layer \"" + wanted + "\" in it; its layers: " + Quoted(names);
+  error = "no layer \"" + wanted + "\" in it; its layers: " + qev::QuotedPlainList(names);
   return {};
 }
 
@@ -90,14 +85,14 @@ VectorSourceRead ReadVectorSource(const VectorSourceRequest& request) {
   if (!path) return out;
   const GisToolRun listing = RunGisTool(GisTool::OgrInfo, {"-ro", "-q", *path});
   if (!listing.ok())
-    return out.error = listing.ran ? "GDAL cannot read it as vector data: " + listing.failure
-                                   : listing.failure,
+    return out.error =
+               listing.ran ? "GDAL cannot read it as vector data: " + listing.error : listing.error,
            out;
   out.layer = ChooseLayer(ParseLayerList(listing.output), request.layer, out.error);
   if (!out.ok()) return out;
   const GisToolRun summary =
       RunGisTool(GisTool::OgrInfo, {"-ro", "-so", "-nocount", "-noextent", *path, out.layer});
-  if (!summary.ok()) return out.error = summary.failure, out;
+  if (!summary.ok()) return out.error = summary.error, out;
   const std::string stated = ParseLayerReference(summary.output);
   out.sourceReference =
       !request.sourceReference.empty() ? request.sourceReference : ReferenceName(stated);
@@ -116,7 +111,7 @@ VectorSourceRead ReadVectorSource(const VectorSourceRequest& request) {
   if (!conversion.ok()) {
     // Coordinates that do not fit the reference they were read in are most
     // often in another one (a GeoJSON file without "crs" is read as WGS 84).
-    out.error = conversion.failure;
+    out.error = conversion.error;
     if (plan.note.rfind("reprojected from", 0) == 0)
       out.error += "; it was to be " + plan.note +
                    ": if it is in another reference, state it with --crs REFERENCE";

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/result.h"
+
 namespace qevhost {
 
 struct VectorSourceRequest {
@@ -17,13 +19,11 @@ struct VectorSourceRequest {
   std::size_t maxBytes = 0;     // the converted layer may be no larger
 };
 
-struct VectorSourceRead {
+struct VectorSourceRead : qev::Status {
   std::string geojson;
   std::string layer;               // the layer read
   std::string sourceReference;     // the name of the source's reference; empty when it has none
   std::vector<std::string> notes;  // said to the modeller: a reprojection, an unknown reference
-  std::string error;               // empty on success
-  bool ok() const { return error.empty(); }
 };
 
 VectorSourceRead ReadVectorSource(const VectorSourceRequest& request);

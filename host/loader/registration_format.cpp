@@ -1,13 +1,10 @@
 #include <string>
 
 #include "host/loader/registry.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
-
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
-}
 
 struct Formatter {
   std::string head;
@@ -18,24 +15,25 @@ struct Formatter {
       if (i > 0) args += ", ";
       args += f.argumentNames[i] + ":" + std::to_string(f.argumentTypes[i]);
     }
-    return head + "function " + Quoted(f.name) + " version=" + std::to_string(f.version) +
+    return head + "function " + qev::QuotedPlain(f.name) + " version=" + std::to_string(f.version) +
            " flags=" + std::to_string(f.flags) + " result=" + std::to_string(f.resultType) +
            " args=(" + args + ") extra=" + std::to_string(f.extraArguments) +
-           " project=" + Quoted(f.projectType);
+           " project=" + qev::QuotedPlain(f.projectType);
   }
   std::string operator()(const CommandInfo& c) const {
-    return head + "command " + Quoted(c.name) + " menu=" + Quoted(c.menuText) +
+    return head + "command " + qev::QuotedPlain(c.name) + " menu=" + qev::QuotedPlain(c.menuText) +
            " version=" + std::to_string(c.version) + " flags=" + std::to_string(c.flags) +
            " options=" + std::to_string(c.options);
   }
   std::string operator()(const ExportInfo& e) const {
-    return head + "export " + Quoted(e.name) + " menu=" + Quoted(e.menuText) +
+    return head + "export " + qev::QuotedPlain(e.name) + " menu=" + qev::QuotedPlain(e.menuText) +
            " version=" + std::to_string(e.version) + " flags=" + std::to_string(e.flags) +
-           " options=" + std::to_string(e.options) + " project=" + Quoted(e.projectType);
+           " options=" + std::to_string(e.options) + " project=" + qev::QuotedPlain(e.projectType);
   }
   std::string operator()(const ProjectTypeInfo& p) const {
-    return head + "project " + Quoted(p.name) + " type=" + Quoted(p.projectType) +
-           " version=" + std::to_string(p.version) + " flags=" + std::to_string(p.flags);
+    return head + "project " + qev::QuotedPlain(p.name) +
+           " type=" + qev::QuotedPlain(p.projectType) + " version=" + std::to_string(p.version) +
+           " flags=" + std::to_string(p.flags);
   }
 };
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/system/quoting.h"
+
 namespace qevhost {
 namespace {
 
@@ -17,7 +19,7 @@ struct Entry {
 };
 
 std::string What(const Entry& entry) {
-  return "\"" + std::string(entry.key) + "\"";
+  return qev::QuotedPlain(entry.key);
 }
 
 // Deeper than any chart needs; keeps a hostile text from exhausting the stack.

@@ -10,7 +10,7 @@ CsvTable ReadCsv(std::string_view text) {
   std::size_t i = 0;
   int line = 1;
   auto fail = [&](int at, const std::string& why) {
-    table.records.clear();
+    table.value.clear();
     table.error = "line " + std::to_string(at) + ": " + why;
     return table;
   };
@@ -61,7 +61,7 @@ CsvTable ReadCsv(std::string_view text) {
     }
     if (i < text.size() && text[i] == '\r') ++i;
     if (i < text.size() && text[i] == '\n') ++i, ++line;
-    if (!onlyBlank) table.records.push_back(std::move(record));
+    if (!onlyBlank) table.value.push_back(std::move(record));
   }
   return table;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system/result.h"
+
 namespace qevhost {
 
 struct CsvRecord {
@@ -16,11 +18,8 @@ struct CsvRecord {
   std::vector<std::string> fields;
 };
 
-struct CsvTable {
-  std::vector<CsvRecord> records;
-  std::string error;  // "line 4: ...", empty when the text is well formed
-  bool ok() const { return error.empty(); }
-};
+// The records, or "line 4: ..." when the text is not well formed.
+using CsvTable = qev::Result<std::vector<CsvRecord>>;
 
 CsvTable ReadCsv(std::string_view text);
 

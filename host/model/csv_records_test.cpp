@@ -10,7 +10,7 @@ using Fields = std::vector<std::vector<std::string>>;
 
 Fields FieldsOf(const CsvTable& table) {
   Fields fields;
-  for (const CsvRecord& r : table.records) fields.push_back(r.fields);
+  for (const CsvRecord& r : table.value) fields.push_back(r.fields);
   return fields;
 }
 
@@ -41,9 +41,9 @@ TEST(ReadCsv, QuotedFieldsHoldCommasQuotesAndLineEnds) {
 
 TEST(ReadCsv, RecordsKnowTheLineTheyStartOn) {
   const CsvTable table = ReadCsv("a\n\"x\ny\"\n\nb\n");
-  ASSERT_EQ(table.records.size(), 3u);
-  EXPECT_EQ(table.records[1].line, 2);
-  EXPECT_EQ(table.records[2].line, 5);
+  ASSERT_EQ(table.value.size(), 3u);
+  EXPECT_EQ(table.value[1].line, 2);
+  EXPECT_EQ(table.value[2].line, 5);
 }
 
 TEST(ReadCsv, MalformedQuotingNamesTheLine) {
@@ -59,7 +59,7 @@ TEST(ReadCsv, MalformedQuotingNamesTheLine) {
   for (const Case& c : cases) {
     const CsvTable table = ReadCsv(c.text);
     EXPECT_EQ(table.error, c.error) << c.text;
-    EXPECT_TRUE(table.records.empty());
+    EXPECT_TRUE(table.value.empty());
   }
 }
 

@@ -65,7 +65,7 @@ TEST(DescriptionWriter, AStackWrittenAndReadAgainIsTheSameStack) {
   ASSERT_TRUE(model.AddParameters(grid, testing::kUnit10MainGridParameters, -1).ok());
   LayerModel reopened;
   Outcome made = reopened.CreateLayers(WriteStackText(model), 0);
-  ASSERT_TRUE(made.ok()) << made.reason;
+  ASSERT_TRUE(made.ok()) << made.error;
   EXPECT_EQ(DumpLayers(reopened), DumpLayers(model));
   for (std::size_t i = 0; i < model.LayerCount(); ++i) {
     EXPECT_EQ(reopened.LayerAt(i).description(), model.LayerAt(i).description());

@@ -278,9 +278,9 @@ Parsed<std::vector<LayerContents>> ReadContents(std::string_view text) {
 std::string RestoreContents(LayerModel& model, const std::vector<LayerContents>& contents) {
   for (const LayerContents& section : contents) {
     Outcome found = model.FindLayer(section.layer);
-    if (!found.ok()) return found.reason;
+    if (!found.ok()) return found.error;
     Outcome restored = model.RestoreContents(found.handle, section.mesh, section.charts);
-    if (!restored.ok()) return "layer \"" + section.layer + "\": " + restored.reason;
+    if (!restored.ok()) return "layer \"" + section.layer + "\": " + restored.error;
   }
   return {};
 }

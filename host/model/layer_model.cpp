@@ -4,28 +4,11 @@
 
 #include "host/model/chart_parser.h"
 #include "host/model/description_parser.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
-namespace {
 
-std::string Quote(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
-
-Outcome Refused(std::string reason) {
-  Outcome outcome;
-  outcome.reason = std::move(reason);
-  return outcome;
-}
-
-Outcome Done(int32_t handle = 0, std::string note = {}) {
-  Outcome outcome;
-  outcome.handle = handle;
-  outcome.note = std::move(note);
-  return outcome;
-}
-
-}  // namespace
+using qev::Refused;
 
 const HostLayer* LayerModel::Layer(int32_t handle) const {
   auto found = layerByHandle_.find(handle);
@@ -48,7 +31,7 @@ Outcome LayerModel::CheckParameter(const HostLayer& layer, int32_t parameter,
   auto found = layer.parameterSlot_.find(parameter);
   if (found == layer.parameterSlot_.end()) {
     return Refused("parameter " + std::to_string(parameter) + " is not a parameter of layer " +
-                   Quote(layer.name()));
+                   qev::QuotedPlain(layer.name()));
   }
   slot = found->second;
   return Done(parameter);
@@ -58,7 +41,7 @@ Outcome LayerModel::CheckKind(const HostLayer& layer, LayerKind kind,
                               std::string_view operation) const {
   if (layer.kind() == kind) return Done(layer.handle());
   return Refused(std::string(operation) + " needs a " + std::string(LayerKindName(kind)) +
-                 " layer; " + Quote(layer.name()) + " is a " +
+                 " layer; " + qev::QuotedPlain(layer.name()) + " is a " +
                  std::string(LayerKindName(layer.kind())) + " layer");
 }
 
@@ -89,13 +72,13 @@ Outcome LayerModel::CreateLayers(std::string_view text, int32_t placeBy) {
   if (placeBy != 0) {
     HostLayer* anchor = nullptr;
     Outcome checked = CheckLayer(placeBy, anchor);
-    if (!checked.ok()) return Refused("the layer to place by is unknown: " + checked.reason);
+    if (!checked.ok()) return Refused("the layer to place by is unknown: " + checked.error);
     position = PositionOf(anchor) + 1;
   }
   std::size_t handles = 0;
   for (const LayerDescription& layer : parsed.value) {
     if (layerByName_.find(layer.name) != layerByName_.end()) {
-      return Refused("a layer named " + Quote(layer.name) + " exists already");
+      return Refused("a layer named " + qev::QuotedPlain(layer.name) + " exists already");
     }
     handles += 1 + layer.parameters.size();
   }
@@ -134,13 +117,13 @@ Outcome LayerModel::AddParameters(int32_t layer, std::string_view text, int32_t 
   } else if (placeBy != kAfterEveryParameter && placeBy != 0) {
     std::size_t slot = 0;
     Outcome checked = CheckParameter(*target, placeBy, slot);
-    if (!checked.ok()) return Refused("the parameter to place by is unknown: " + checked.reason);
+    if (!checked.ok()) return Refused("the parameter to place by is unknown: " + checked.error);
     position = slot + 1;
   }
   for (const Parameter& parameter : parsed.value) {
     if (target->parameterByName_.find(parameter.name) != target->parameterByName_.end()) {
-      return Refused("layer " + Quote(target->name()) + " has a parameter named " +
-                     Quote(parameter.name) + " already");
+      return Refused("layer " + qev::QuotedPlain(target->name()) + " has a parameter named " +
+                     qev::QuotedPlain(parameter.name) + " already");
     }
   }
   int32_t next = AllocateHandles(parsed.value.size());
@@ -180,7 +163,7 @@ int32_t LayerModel::LayerHandle(std::string_view name) const {
 
 Outcome LayerModel::FindLayer(std::string_view name) const {
   const int32_t handle = LayerHandle(name);
-  if (handle == 0) return Refused("no layer is named " + Quote(name));
+  if (handle == 0) return Refused("no layer is named " + qev::QuotedPlain(name));
   return Done(handle);
 }
 
@@ -189,7 +172,8 @@ Outcome LayerModel::FindParameter(int32_t layer, std::string_view name) const {
   if (Outcome checked = CheckLayer(layer, target); !checked.ok()) return checked;
   const int32_t handle = target->ParameterHandle(name);
   if (handle == 0) {
-    return Refused("layer " + Quote(target->name()) + " has no parameter named " + Quote(name));
+    return Refused("layer " + qev::QuotedPlain(target->name()) + " has no parameter named " +
+                   qev::QuotedPlain(name));
   }
   return Done(handle);
 }
@@ -202,7 +186,7 @@ Outcome LayerModel::RenameLayer(int32_t layer, std::string_view name) {
   }
   if (target->name() == name) return Done(layer);
   if (layerByName_.find(name) != layerByName_.end()) {
-    return Refused("a layer named " + Quote(name) + " exists already");
+    return Refused("a layer named " + qev::QuotedPlain(name) + " exists already");
   }
   layerByName_.erase(target->name());
   target->description_.name.assign(name);
@@ -214,7 +198,8 @@ Outcome LayerModel::SetInterpretation(int32_t layer, Interpretation method) {
   HostLayer* target = nullptr;
   if (Outcome checked = CheckLayer(layer, target); !checked.ok()) return checked;
   if (target->kind() == LayerKind::Grid || target->kind() == LayerKind::Maps)
-    return Refused(Quote(target->name()) + " is a " + std::string(LayerKindName(target->kind())) +
+    return Refused(qev::QuotedPlain(target->name()) + " is a " +
+                   std::string(LayerKindName(target->kind())) +
                    " layer, which has no interpretation method");
   if (method == Interpretation::None) return Refused("no interpretation method given");
   target->description_.interpretation = method;
@@ -232,8 +217,8 @@ Outcome LayerModel::RenameParameter(int32_t layer, int32_t parameter, std::strin
   std::string& current = target->description_.parameters[slot].name;
   if (current == name) return Done(parameter);
   if (target->parameterByName_.find(name) != target->parameterByName_.end()) {
-    return Refused("layer " + Quote(target->name()) + " has a parameter named " + Quote(name) +
-                   " already");
+    return Refused("layer " + qev::QuotedPlain(target->name()) + " has a parameter named " +
+                   qev::QuotedPlain(name) + " already");
   }
   target->parameterByName_.erase(current);
   current.assign(name);
@@ -288,8 +273,9 @@ Outcome LayerModel::ClearLayer(int32_t layer) {
   } else if (target->kind() == LayerKind::Data) {
     target->mesh_ = MeshData{};
   } else {
-    return Refused("only data and maps layers have contents to clear; " + Quote(target->name()) +
-                   " is a " + std::string(LayerKindName(target->kind())) + " layer");
+    return Refused("only data and maps layers have contents to clear; " +
+                   qev::QuotedPlain(target->name()) + " is a " +
+                   std::string(LayerKindName(target->kind())) + " layer");
   }
   return Done(layer);
 }

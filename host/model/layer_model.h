@@ -1,7 +1,7 @@
 // The host's stack of layers with their parameters, data and charts, and the
 // operations the layer services perform on it. Every operation answers with
-// an Outcome; an empty reason means it did what was asked, otherwise it did
-// nothing and the reason (for the trace) says why.
+// an Outcome; an empty error means it did what was asked, otherwise it did
+// nothing and the error (for the trace) says why.
 #pragma once
 
 #include <cstdint>
@@ -15,15 +15,23 @@
 #include "host/model/layer_description.h"
 #include "host/model/mesh_data.h"
 #include "host/model/site_object.h"
+#include "platform/system/result.h"
 
 namespace qevhost {
 
-struct Outcome {
+// `error`: why nothing was done (qev::Refused gives such an outcome).
+struct Outcome : qev::Status {
   int32_t handle = 0;  // the layer or parameter made or found
-  std::string reason;  // why nothing was done
   std::string note;    // something else done that the trace should tell
-  bool ok() const { return reason.empty(); }
 };
+
+// What was made or found, with anything else the trace should tell.
+inline Outcome Done(int32_t handle = 0, std::string note = {}) {
+  Outcome outcome;
+  outcome.handle = handle;
+  outcome.note = std::move(note);
+  return outcome;
+}
 
 // Hashes names as views, so lookups need no copy of the name.
 struct NameHash {

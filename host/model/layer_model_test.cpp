@@ -45,7 +45,7 @@ class LayerModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Outcome made = model.CreateLayers(testing::kNewProjectWithEtAndRecharge, 0);
-    ASSERT_TRUE(made.ok()) << made.reason;
+    ASSERT_TRUE(made.ok()) << made.error;
     domain = made.handle;
     grid = model.FindLayer("AQUINOX FD Grid").handle;
     maps = model.FindLayer("Map Unit1").handle;
@@ -69,7 +69,7 @@ TEST_F(LayerModelTest, CreatesANewProjectsLayersInTextOrder) {
 
 TEST_F(LayerModelTest, PlacesNewLayersDirectlyAfterTheAnchorOrAtTheEnd) {
   Outcome unit = model.CreateLayers(testing::kUnit2WellAndRiverLayers, maps);
-  ASSERT_TRUE(unit.ok()) << unit.reason;
+  ASSERT_TRUE(unit.ok()) << unit.error;
   EXPECT_EQ(unit.handle, model.FindLayer("Wells Unit2").handle);
   ASSERT_TRUE(model.CreateLayers(OneLayer("Last"), 0).ok());
   ASSERT_TRUE(
@@ -102,14 +102,14 @@ TEST_F(LayerModelTest, RefusesATakenNameAndCreatesNothingOfThatText) {
   const std::string before = DumpLayers(model);
   Outcome layers = model.CreateLayers(OneLayer("New") + OneLayer("Map Unit1", "Maps"), 0);
   EXPECT_EQ(layers.handle, 0);
-  EXPECT_EQ(layers.reason, "a layer named \"Map Unit1\" exists already");
+  EXPECT_EQ(layers.error, "a layer named \"Map Unit1\" exists already");
   Outcome parameters =
       model.AddParameters(grid, OneParameter("New") + OneParameter("Recharge Elevation"), 0);
-  EXPECT_THAT(parameters.reason, HasSubstr("has a parameter named \"Recharge Elevation\""));
-  EXPECT_EQ(model.RenameLayer(maps, "AQUINOX FD Grid").reason,
+  EXPECT_THAT(parameters.error, HasSubstr("has a parameter named \"Recharge Elevation\""));
+  EXPECT_EQ(model.RenameLayer(maps, "AQUINOX FD Grid").error,
             "a layer named \"AQUINOX FD Grid\" exists already");
   EXPECT_THAT(
-      model.RenameParameter(grid, Param("ET Surface Elevation"), "Recharge Elevation").reason,
+      model.RenameParameter(grid, Param("ET Surface Elevation"), "Recharge Elevation").error,
       HasSubstr("already"));
   EXPECT_EQ(DumpLayers(model), before);
   // The same parameter name on another layer is no clash.
@@ -119,11 +119,11 @@ TEST_F(LayerModelTest, RefusesATakenNameAndCreatesNothingOfThatText) {
 TEST_F(LayerModelTest, AMalformedTextCreatesNothingAndNamesTheLine) {
   Outcome made = model.CreateLayers("Layer:\n{\n\tName: \"X\"\n\tType: \"Information\"\n", 0);
   EXPECT_EQ(made.handle, 0);
-  EXPECT_EQ(made.reason,
+  EXPECT_EQ(made.error,
             "the layer text is malformed: line 5: expected \"}\" closing the layer of line 1, "
             "found the end of the text");
   Outcome added = model.AddParameters(grid, "\tParameter: \n\t{\n\t\tValue Type: Text\n", 0);
-  EXPECT_THAT(added.reason, HasSubstr("line 3: expected Real, Integer or Boolean"));
+  EXPECT_THAT(added.error, HasSubstr("line 3: expected Real, Integer or Boolean"));
   EXPECT_EQ(model.LayerCount(), 4u);
   EXPECT_EQ(model.Layer(grid)->description().parameters.size(), 2u);
 }
@@ -173,8 +173,8 @@ TEST_F(LayerModelTest, DoesNothingForZeroOrStaleHandlesAndSaysWhy) {
        [&](int32_t l, int32_t) { return model.SetPointData(l, 1, x, x, 0, nullptr, nullptr); }},
   };
   for (const auto& [name, operation] : operations) {
-    EXPECT_THAT(operation(0, 0).reason, HasSubstr("no layer given (handle 0)")) << name;
-    EXPECT_THAT(operation(gone, 0).reason, HasSubstr("does not exist")) << name;
+    EXPECT_THAT(operation(0, 0).error, HasSubstr("no layer given (handle 0)")) << name;
+    EXPECT_THAT(operation(gone, 0).error, HasSubstr("does not exist")) << name;
   }
   // With the layer right and the parameter 0 or gone.
   for (int32_t parameter : {0, goneParameter, domain}) {
@@ -182,9 +182,9 @@ TEST_F(LayerModelTest, DoesNothingForZeroOrStaleHandlesAndSaysWhy) {
     EXPECT_FALSE(model.SetParameterFormula(grid, parameter, "1").ok());
     EXPECT_FALSE(model.DeleteParameter(grid, parameter).ok());
   }
-  EXPECT_THAT(model.CreateLayers(OneLayer("N"), gone).reason,
+  EXPECT_THAT(model.CreateLayers(OneLayer("N"), gone).error,
               HasSubstr("the layer to place by is unknown"));
-  EXPECT_THAT(model.AddParameters(grid, OneParameter("N"), goneParameter).reason,
+  EXPECT_THAT(model.AddParameters(grid, OneParameter("N"), goneParameter).error,
               HasSubstr("the parameter to place by is unknown"));
   EXPECT_EQ(DumpLayers(model), before);
 }
@@ -204,10 +204,10 @@ TEST_F(LayerModelTest, RenamesAndRewritesParameters) {
             "Evapotranspiration.EVT Surface*2");
 
   // Texts that no description text could hold are refused.
-  EXPECT_THAT(model.RenameLayer(maps, "").reason, HasSubstr("must not be empty"));
-  EXPECT_THAT(model.RenameLayer(maps, "a\"b").reason, HasSubstr("quote"));
-  EXPECT_THAT(model.RenameParameter(grid, et, "a\nb").reason, HasSubstr("line end"));
-  EXPECT_THAT(model.SetParameterFormula(grid, et, "If(\"x\")").reason, HasSubstr("quote"));
+  EXPECT_THAT(model.RenameLayer(maps, "").error, HasSubstr("must not be empty"));
+  EXPECT_THAT(model.RenameLayer(maps, "a\"b").error, HasSubstr("quote"));
+  EXPECT_THAT(model.RenameParameter(grid, et, "a\nb").error, HasSubstr("line end"));
+  EXPECT_THAT(model.SetParameterFormula(grid, et, "If(\"x\")").error, HasSubstr("quote"));
 }
 
 TEST_F(LayerModelTest, SetsTheInterpretationMethodThatTheLayerTextThenCarries) {
@@ -215,9 +215,9 @@ TEST_F(LayerModelTest, SetsTheInterpretationMethodThatTheLayerTextThenCarries) {
   ASSERT_TRUE(model.SetInterpretation(density, Interpretation::Exact).ok());
   EXPECT_THAT(WriteLayerText(model.Layer(density)->description()),
               HasSubstr("\tInterpretation Method: Exact\n"));
-  EXPECT_THAT(model.SetInterpretation(grid, Interpretation::Nearest).reason,
+  EXPECT_THAT(model.SetInterpretation(grid, Interpretation::Nearest).error,
               HasSubstr("is a Grid layer, which has no interpretation method"));
-  EXPECT_THAT(model.SetInterpretation(maps, Interpretation::Nearest).reason,
+  EXPECT_THAT(model.SetInterpretation(maps, Interpretation::Nearest).error,
               HasSubstr("is a Maps layer"));
   EXPECT_FALSE(model.SetInterpretation(density, Interpretation::None).ok());
   EXPECT_EQ(model.Layer(density)->description().interpretation, Interpretation::Exact);
@@ -244,13 +244,13 @@ TEST_F(LayerModelTest, KeepsChartsOfMapsLayers) {
   ASSERT_TRUE(model.AddCharts(maps, text).ok());
   ASSERT_TRUE(model.AddCharts(maps, "*").ok());
   EXPECT_EQ(model.Layer(maps)->charts().size(), 2u);
-  EXPECT_THAT(model.AddCharts(maps, "*\nPie Chart:{\n}\n").reason,
+  EXPECT_THAT(model.AddCharts(maps, "*\nPie Chart:{\n}\n").error,
               HasSubstr("the chart text is malformed: line 2"));
-  EXPECT_THAT(model.AddCharts(grid, text).reason,
+  EXPECT_THAT(model.AddCharts(grid, text).error,
               HasSubstr("adding charts needs a Maps layer; \"AQUINOX FD Grid\" is a Grid layer"));
   ASSERT_TRUE(model.ClearLayer(maps).ok());
   EXPECT_THAT(model.Layer(maps)->charts(), IsEmpty());
-  EXPECT_THAT(model.ClearLayer(grid).reason, HasSubstr("only data and maps layers"));
+  EXPECT_THAT(model.ClearLayer(grid).error, HasSubstr("only data and maps layers"));
 }
 
 class DataLayerTest : public LayerModelTest {
@@ -320,23 +320,21 @@ TEST_F(DataLayerTest, PointDataOnTheSameNodesKeepsTheTriangles) {
 TEST_F(DataLayerTest, RefusesArraysThatMakeNoMesh) {
   ASSERT_TRUE(SetSquare({1, 2, 3, 4}).ok());
   const MeshData before = model.Layer(data)->mesh();
-  EXPECT_EQ(SetSquare({1, 2, 3, 4}, "Head", {2, 4}).reason,
+  EXPECT_EQ(SetSquare({1, 2, 3, 4}, "Head", {2, 4}).error,
             "triangle 1 names node 4, but there are 4 nodes");
-  EXPECT_THAT(SetSquare({1, 2, 3, 4}, "Head", {-1, 1}).reason, HasSubstr("names node -1"));
-  EXPECT_THAT(SetSquare({1, 2, 3, 4}, "").reason, HasSubstr("must not be empty"));
-  EXPECT_THAT(SetSquare({1, 2, 3, 4}, "A\nB").reason, HasSubstr("line end"));
+  EXPECT_THAT(SetSquare({1, 2, 3, 4}, "Head", {-1, 1}).error, HasSubstr("names node -1"));
+  EXPECT_THAT(SetSquare({1, 2, 3, 4}, "").error, HasSubstr("must not be empty"));
+  EXPECT_THAT(SetSquare({1, 2, 3, 4}, "A\nB").error, HasSubstr("line end"));
   const double* noValues[] = {nullptr};
   const char* names[] = {"N"};
-  EXPECT_THAT(model.SetPointData(data, 4, x, y, 1, noValues, names).reason,
+  EXPECT_THAT(model.SetPointData(data, 4, x, y, 1, noValues, names).error,
               HasSubstr("has no values"));
-  EXPECT_THAT(model.SetPointData(data, -1, x, y, 0, nullptr, nullptr).reason,
-              HasSubstr("negative"));
-  EXPECT_THAT(model.SetPointData(data, 4, nullptr, y, 0, nullptr, nullptr).reason,
+  EXPECT_THAT(model.SetPointData(data, -1, x, y, 0, nullptr, nullptr).error, HasSubstr("negative"));
+  EXPECT_THAT(model.SetPointData(data, 4, nullptr, y, 0, nullptr, nullptr).error,
               HasSubstr("no node coordinates"));
-  EXPECT_THAT(
-      model.SetMeshData(data, 4, x, y, 2, first, nullptr, first, 0, nullptr, nullptr).reason,
-      HasSubstr("no triangle corners"));
-  EXPECT_THAT(model.SetPointData(grid, 4, x, y, 0, nullptr, nullptr).reason,
+  EXPECT_THAT(model.SetMeshData(data, 4, x, y, 2, first, nullptr, first, 0, nullptr, nullptr).error,
+              HasSubstr("no triangle corners"));
+  EXPECT_THAT(model.SetPointData(grid, 4, x, y, 0, nullptr, nullptr).error,
               HasSubstr("needs a Data layer"));
   EXPECT_EQ(model.Layer(data)->mesh(), before);
   ASSERT_TRUE(model.ClearLayer(data).ok());

@@ -2,27 +2,11 @@
 #include <atomic>
 
 #include "host/model/layer_model.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
-namespace {
 
-Outcome Refused(std::string reason) {
-  Outcome outcome;
-  outcome.reason = std::move(reason);
-  return outcome;
-}
-
-Outcome Done(int32_t handle = 0) {
-  Outcome outcome;
-  outcome.handle = handle;
-  return outcome;
-}
-
-std::string Quote(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
-
-}  // namespace
+using qev::Refused;
 
 void LayerModel::GeometryChanged(HostLayer& layer) {
   static std::atomic<uint64_t> counter{0};
@@ -32,8 +16,9 @@ void LayerModel::GeometryChanged(HostLayer& layer) {
 Outcome LayerModel::CheckObjectLayer(int32_t layer, HostLayer*& out) const {
   if (Outcome checked = CheckLayer(layer, out); !checked.ok()) return checked;
   if (out->kind() == LayerKind::Information || out->kind() == LayerKind::Domain) return Done(layer);
-  return Refused("only information and domain layers hold objects; " + Quote(out->name()) +
-                 " is a " + std::string(LayerKindName(out->kind())) + " layer");
+  return Refused("only information and domain layers hold objects; " +
+                 qev::QuotedPlain(out->name()) + " is a " +
+                 std::string(LayerKindName(out->kind())) + " layer");
 }
 
 Outcome LayerModel::CheckObject(const HostLayer& layer, const SiteObject& object) const {
@@ -45,7 +30,7 @@ Outcome LayerModel::CheckObject(const HostLayer& layer, const SiteObject& object
     const Parameter* p = layer.ParameterOf(v.parameter);
     if (p == nullptr)
       return Refused("parameter " + std::to_string(v.parameter) + " is not a parameter of layer " +
-                     Quote(layer.name()));
+                     qev::QuotedPlain(layer.name()));
     if (p->kind != ParameterKind::Layer)
       return Refused("\"" + p->name + "\" is a Block parameter; objects set Layer parameters");
     if (std::string problem = ValueProblem(*p, v.value); !problem.empty()) return Refused(problem);
@@ -61,7 +46,7 @@ Outcome LayerModel::AddObjects(int32_t layer, std::vector<SiteObject> objects) {
   if (Outcome checked = CheckObjectLayer(layer, target); !checked.ok()) return checked;
   for (std::size_t i = 0; i < objects.size(); ++i)
     if (Outcome checked = CheckObject(*target, objects[i]); !checked.ok())
-      return Refused("object " + std::to_string(i + 1) + ": " + checked.reason);
+      return Refused("object " + std::to_string(i + 1) + ": " + checked.error);
   const auto first = static_cast<int32_t>(target->objects_.size() + 1);
   for (SiteObject& object : objects) target->objects_.push_back(std::move(object));
   GeometryChanged(*target);
@@ -73,7 +58,8 @@ Outcome LayerModel::SetObjectValue(int32_t layer, std::size_t number, int32_t pa
   HostLayer* target = nullptr;
   if (Outcome checked = CheckObjectLayer(layer, target); !checked.ok()) return checked;
   if (number == 0 || number > target->objects_.size())
-    return Refused("layer " + Quote(target->name()) + " has no object " + std::to_string(number));
+    return Refused("layer " + qev::QuotedPlain(target->name()) + " has no object " +
+                   std::to_string(number));
   SiteObject changed = target->objects_[number - 1];
   changed.SetValue(parameter, std::string(value));
   if (Outcome checked = CheckObject(*target, changed); !checked.ok()) return checked;
@@ -85,7 +71,8 @@ Outcome LayerModel::DeleteObject(int32_t layer, std::size_t number) {
   HostLayer* target = nullptr;
   if (Outcome checked = CheckObjectLayer(layer, target); !checked.ok()) return checked;
   if (number == 0 || number > target->objects_.size())
-    return Refused("layer " + Quote(target->name()) + " has no object " + std::to_string(number));
+    return Refused("layer " + qev::QuotedPlain(target->name()) + " has no object " +
+                   std::to_string(number));
   target->objects_.erase(target->objects_.begin() + static_cast<std::ptrdiff_t>(number - 1));
   GeometryChanged(*target);
   return Done(static_cast<int32_t>(number));
@@ -109,7 +96,7 @@ Outcome LayerModel::RestoreObjects(int32_t layer, std::vector<SiteObject> object
   if (Outcome checked = CheckObjectLayer(layer, target); !checked.ok()) return checked;
   for (std::size_t i = 0; i < objects.size(); ++i)
     if (Outcome checked = CheckObject(*target, objects[i]); !checked.ok())
-      return Refused("object " + std::to_string(i + 1) + ": " + checked.reason);
+      return Refused("object " + std::to_string(i + 1) + ": " + checked.error);
   target->objects_ = std::move(objects);
   GeometryChanged(*target);
   return Done(layer);

@@ -9,20 +9,18 @@
 #include <vector>
 
 #include "host/model/site_object.h"
+#include "platform/system/result.h"
 
 namespace qevhost {
 
 class HostLayer;
 
-struct ObjectArguments {
-  SiteObject object;
-  std::string error;  // why the words make no object, empty when they do
-};
-
 // A finite number written whole, as coordinates and object numbers are.
 std::optional<double> FiniteNumber(const std::string& text);
 
-// `words` are the command's words after the layer name.
-ObjectArguments ObjectFromArguments(const HostLayer& layer, const std::vector<std::string>& words);
+// `words` are the command's words after the layer name; the error says why
+// they make no object.
+qev::Result<SiteObject> ObjectFromArguments(const HostLayer& layer,
+                                            const std::vector<std::string>& words);
 
 }  // namespace qevhost

@@ -148,7 +148,7 @@ Parsed<std::vector<LayerObjects>> ReadObjects(std::string_view text) {
 std::string RestoreObjects(LayerModel& model, const std::vector<LayerObjects>& layers) {
   for (const LayerObjects& section : layers) {
     const Outcome found = model.FindLayer(section.layer);
-    if (!found.ok()) return found.reason;
+    if (!found.ok()) return found.error;
     const HostLayer& layer = *model.Layer(found.handle);
     std::vector<SiteObject> objects;
     for (std::size_t i = 0; i < section.objects.size(); ++i) {
@@ -164,7 +164,7 @@ std::string RestoreObjects(LayerModel& model, const std::vector<LayerObjects>& l
       objects.push_back(std::move(object));
     }
     const Outcome restored = model.RestoreObjects(found.handle, std::move(objects));
-    if (!restored.ok()) return "layer \"" + section.layer + "\": " + restored.reason;
+    if (!restored.ok()) return "layer \"" + section.layer + "\": " + restored.error;
   }
   return {};
 }

@@ -58,7 +58,7 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
-std::string Quoted(std::string_view text) {
+std::string QuotedTerminalSafe(std::string_view text) {
   return '"' + Printable(text) + '"';
 }
 

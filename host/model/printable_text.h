@@ -13,8 +13,9 @@ namespace qevhost {
 // for the others. Anything else, UTF-8 letters included, stays as it is.
 std::string Printable(std::string_view text);
 
-// Printable(text) between double quotes.
-std::string Quoted(std::string_view text);
+// Printable(text) between double quotes: the quoting rule of every text from
+// outside that a printout shows.
+std::string QuotedTerminalSafe(std::string_view text);
 
 // The first byte of `text` that no value or label may hold (a control
 // character or DEL), or npos.

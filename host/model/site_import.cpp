@@ -15,6 +15,8 @@
 namespace qevhost {
 namespace {
 
+using qev::Refused;
+
 using nlohmann::json;
 
 // Gathers the values a feature or line gives and the names it ignores.
@@ -62,12 +64,6 @@ std::string Real(double v) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.17g", v);
   return buffer;
-}
-
-ImportedObjects Failed(std::string error) {
-  ImportedObjects out;
-  out.error = std::move(error);
-  return out;
 }
 
 // A JSON property as a value text, or why it cannot be one.
@@ -206,18 +202,18 @@ ImportedObjects ImportGeoJson(const HostLayer& layer, std::string_view text) {
     if (const auto close = what.find("] ");
         what.rfind("[json", 0) == 0 && close != std::string::npos)
       what = what.substr(close + 2);
-    return Failed("not JSON: " + what);
+    return Refused("not JSON: " + what);
   }
   if (!document.is_object() || document.value("type", json()) != "FeatureCollection" ||
       !document.contains("features") || !document["features"].is_array())
-    return Failed("expected a GeoJSON FeatureCollection with a list of features");
+    return Refused("expected a GeoJSON FeatureCollection with a list of features");
   ImportedObjects out;
   ValueNames names(layer, out);
   std::size_t number = 0;
   for (const json& feature : document["features"]) {
     ++number;
     if (std::string problem = Feature(feature, names, out.objects); !problem.empty())
-      return Failed("feature " + std::to_string(number) + ": " + problem);
+      return Refused("feature " + std::to_string(number) + ": " + problem);
   }
   return out;
 }
@@ -228,26 +224,26 @@ ImportedObjects ImportCsv(const HostLayer& layer, std::string_view text) {
   std::vector<int32_t> columns;  // parameter per column, 0 for x, y and ignored ones
   bool header = false;
   CsvTable table = ReadCsv(text);
-  if (!table.ok()) return Failed(table.error);
-  for (const CsvRecord& record : table.records) {
+  if (!table.ok()) return Refused(table.error);
+  for (const CsvRecord& record : table.value) {
     const std::string at = "line " + std::to_string(record.line) + ": ";
     const std::vector<std::string>& cells = record.fields;
     if (!header) {
       header = true;
       if (cells.size() < 2 || !EqualsNoCase(cells[0], "x") || !EqualsNoCase(cells[1], "y"))
-        return Failed(at + "expected a header \"x,y,PARAM,...\"");
+        return Refused(at + "expected a header \"x,y,PARAM,...\"");
       columns.assign(2, 0);
       for (std::size_t c = 2; c < cells.size(); ++c) columns.push_back(names.Parameter(cells[c]));
       continue;
     }
     if (cells.size() != columns.size())
-      return Failed(at + "expected " + std::to_string(columns.size()) + " cells, found " +
-                    std::to_string(cells.size()));
+      return Refused(at + "expected " + std::to_string(columns.size()) + " cells, found " +
+                     std::to_string(cells.size()));
     SiteObject object{ObjectKind::Point, {Vertex{}}, {}, {}};
     if (!Coordinate(cells[0], object.vertices[0].x))
-      return Failed(at + "x \"" + cells[0] + "\" is not a finite number");
+      return Refused(at + "x \"" + cells[0] + "\" is not a finite number");
     if (!Coordinate(cells[1], object.vertices[0].y))
-      return Failed(at + "y \"" + cells[1] + "\" is not a finite number");
+      return Refused(at + "y \"" + cells[1] + "\" is not a finite number");
     for (std::size_t c = 2; c < cells.size(); ++c) {
       if (columns[c] == 0 || cells[c].empty()) continue;
       if (columns[c] == ValueNames::kLabel) {
@@ -256,13 +252,13 @@ ImportedObjects ImportCsv(const HostLayer& layer, std::string_view text) {
       }
       std::string value = NormalisedValue(cells[c]);
       if (std::string problem = names.Problem(columns[c], value); !problem.empty())
-        return Failed(at + problem);
+        return Refused(at + problem);
       object.values.push_back({columns[c], std::move(value)});
     }
     names.Order(object.values);
     out.objects.push_back(std::move(object));
   }
-  if (!header) return Failed("line 1: expected a header \"x,y,PARAM,...\"");
+  if (!header) return Refused("line 1: expected a header \"x,y,PARAM,...\"");
   return out;
 }
 

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "host/model/site_object.h"
+#include "platform/system/result.h"
 
 namespace qevhost {
 
 class HostLayer;
 
-struct ImportedObjects {
+// `error`: "feature 3: ..." or "line 7: ..."; nothing is imported then.
+struct ImportedObjects : qev::Status {
   std::vector<SiteObject> objects;
   std::vector<std::string> ignored;  // names that are no parameter, each once
-  std::string error;                 // "feature 3: ..." or "line 7: ...", empty on success
-  bool ok() const { return error.empty(); }
 };
 
 // A FeatureCollection of Point, MultiPoint, LineString, MultiLineString,

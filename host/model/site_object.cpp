@@ -92,7 +92,7 @@ std::string ShapeProblem(ObjectKind kind, const std::vector<Vertex>& vertices) {
 std::string LabelProblem(std::string_view label) {
   if (const std::size_t at = FirstControlCharacter(label); at != std::string_view::npos)
     return "a label must not hold " + ControlCharacterName(label[at]) + " (character " +
-           std::to_string(at + 1) + " of " + Quoted(label) + ")";
+           std::to_string(at + 1) + " of " + QuotedTerminalSafe(label) + ")";
   if (label.size() > 200) return "a label is at most 200 characters long";
   return {};
 }
@@ -105,7 +105,8 @@ std::string NormalisedValue(std::string_view text) {
 
 std::string ValueProblem(const Parameter& parameter, std::string_view text) {
   if (text == kMissingValue) return {};
-  const std::string what = "the value " + Quoted(text) + " of " + Quoted(parameter.name);
+  const std::string what =
+      "the value " + QuotedTerminalSafe(text) + " of " + QuotedTerminalSafe(parameter.name);
   // The saved form ends a value at its first blank and a line at its line
   // end; strtod would also read past a leading blank or stop at a NUL.
   if (const std::size_t at = FirstControlCharacter(text); at != std::string_view::npos)

@@ -6,6 +6,7 @@
 #include "host/core/host_state.h"
 #include "host/project_check/model_names.h"
 #include "host/project_check/project_check_context.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -78,7 +79,7 @@ std::string Blocks(const ProjectCheckContext& context, const Tally& tally) {
 }
 
 std::string Quoted(const char* base, std::size_t unit) {
-  return "\"" + Numbered(base, unit + 1) + "\"";
+  return qev::QuotedPlain(Numbered(base, unit + 1));
 }
 
 void SweepUnit(ProjectCheckContext& context, std::size_t u) {

@@ -6,15 +6,12 @@
 #include <string>
 
 #include "host/expr/value.h"
+#include "platform/system/result.h"
 
 namespace qevhost::services {
 
-struct EvaluationOutcome {
-  bool ok = false;
-  Value value;        // converted to the type asked for
-  std::string error;  // a compile error with its column, or why no value
-};
-
-EvaluationOutcome Evaluate(int32_t layer, int32_t valueType, const char* expression);
+// The value converted to the type asked for, or a compile error with its
+// column, or why there is no value.
+qev::Result<Value> Evaluate(int32_t layer, int32_t valueType, const char* expression);
 
 }  // namespace qevhost::services

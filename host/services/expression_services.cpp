@@ -8,9 +8,9 @@
 
 namespace qevhost::services {
 
-EvaluationOutcome Evaluate(int32_t layer, int32_t valueType, const char* expression) {
+qev::Result<Value> Evaluate(int32_t layer, int32_t valueType, const char* expression) {
   HostState& state = HostState::Instance();
-  EvaluationOutcome out;
+  qev::Result<Value> out;
   if (expression == nullptr) return out.error = "null expression", out;
   if (layer != 0 && state.layers().Layer(layer) == nullptr)
     return out.error = "no layer #" + std::to_string(layer), out;
@@ -26,7 +26,6 @@ EvaluationOutcome Evaluate(int32_t layer, int32_t valueType, const char* express
                        (valueType == TextValue ? "text" : "number"),
            out;
   out.value = *converted;
-  out.ok = true;
   return out;
 }
 
@@ -34,11 +33,11 @@ int32_t EvaluateExpression(int32_t host, int32_t layer, int32_t valueType, const
                            void* result) {
   HostState& state = HostState::Instance();
   if (!KnownHost(host, "EvaluateExpression")) return 0;
-  const EvaluationOutcome out = Evaluate(layer, valueType, expression);
+  const qev::Result<Value> out = Evaluate(layer, valueType, expression);
   const std::string call = "EvaluateExpression(" + TraceText(expression, 200) + ")";
-  if (!out.ok || result == nullptr) {
+  if (!out.ok() || result == nullptr) {
     state.trace().Call(call, "0");
-    state.trace().Note(out.ok ? "null result slot" : out.error);
+    state.trace().Note(out.ok() ? "null result slot" : out.error);
     return 0;
   }
   state.trace().Call(call, FormatValue(out.value));

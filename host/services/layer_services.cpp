@@ -2,10 +2,12 @@
 // traced with the names of the layers and parameters it touches; a call
 // that does nothing says why.
 #include <string>
+#include <vector>
 
 #include "host/core/host_state.h"
 #include "host/model/description_parser.h"
 #include "host/services/services.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost::services {
 namespace {
@@ -40,24 +42,22 @@ std::string PlacementLabel(int32_t layer, int32_t placeBy) {
 // The names of the layers (or parameters) a text describes, for the trace.
 std::string Described(const char* text, bool layers) {
   if (text == nullptr) return "null";
-  std::string names;
-  auto add = [&names](const std::string& name) {
-    names += (names.empty() ? "\"" : ", \"") + name + "\"";
-  };
+  std::vector<std::string> names;
   if (layers) {
     const auto parsed = ParseLayerText(text);
-    for (const auto& l : parsed.value) add(l.name);
+    for (const auto& l : parsed.value) names.push_back(l.name);
   } else {
     const auto parsed = ParseParameterText(text);
-    for (const auto& p : parsed.value) add(p.name);
+    for (const auto& p : parsed.value) names.push_back(p.name);
   }
-  return (layers ? "layers " : "params ") + (names.empty() ? std::string("none") : names);
+  return (layers ? "layers " : "params ") +
+         (names.empty() ? std::string("none") : qev::QuotedPlainList(names));
 }
 
 // Traces the call and its outcome, with the reason when nothing was done.
 void Report(const std::string& call, const Outcome& outcome, const std::string& result = {}) {
   TheTrace().Call(call, result);
-  if (!outcome.ok()) TheTrace().Note(outcome.reason);
+  if (!outcome.ok()) TheTrace().Note(outcome.error);
   if (outcome.ok()) HostState::Instance().MarkProjectChanged();
   if (!outcome.note.empty()) TheTrace().Note(outcome.note);
 }

@@ -47,7 +47,7 @@ SplitLine SplitArguments(std::string_view line) {
     } else {
       while (i < line.size() && !Blank(line[i])) argument += line[i++];
     }
-    out.arguments.push_back(std::move(argument));
+    out.value.push_back(std::move(argument));
   }
   return out;
 }

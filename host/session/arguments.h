@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system/result.h"
+
 namespace qevhost {
 
-struct SplitLine {
-  std::vector<std::string> arguments;
-  std::string error;  // non-empty: the line could not be split
-};
+// The line's words, or why the line could not be split.
+using SplitLine = qev::Result<std::vector<std::string>>;
 
 SplitLine SplitArguments(std::string_view line);
 

@@ -23,7 +23,7 @@ TEST(SplitArguments, BlanksQuotesAndEscapes) {
   for (const Case& c : cases) {
     const SplitLine split = SplitArguments(c.line);
     EXPECT_EQ(split.error, "") << c.line;
-    EXPECT_EQ(split.arguments, c.arguments) << c.line;
+    EXPECT_EQ(split.value, c.arguments) << c.line;
   }
 }
 

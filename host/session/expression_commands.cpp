@@ -142,7 +142,7 @@ void Eval(Session& s, const std::vector<std::string>& args, const CommandBlock&)
   std::string expression;
   for (std::size_t i = 1; i < args.size(); ++i) expression += (i > 1 ? " " : "") + args[i];
   const auto out = services::Evaluate(GridLayer(s.host()), type, expression.c_str());
-  if (!out.ok) return s.Fail("eval: " + out.error);
+  if (!out.ok()) return s.Fail("eval: " + out.error);
   s.out() << FormatValue(out.value) << '\n';
 }
 
@@ -177,7 +177,7 @@ int ReportDeepChain(Session& s) {
           << " Block formulas, each reading the next, is deeper than the " << kMaxFormulaDepth
           << " an evaluation follows, so it gives $N/A:";
   for (std::size_t i = 0; i < chain.size(); ++i)
-    s.out() << (i == 0 ? " " : " -> ") << Quoted(chain[i]);
+    s.out() << (i == 0 ? " " : " -> ") << QuotedTerminalSafe(chain[i]);
   s.out() << '\n';
   return 1;
 }

@@ -16,6 +16,7 @@
 #include "host/session/arguments.h"
 #include "host/session/name_lookup.h"
 #include "host/session/session.h"
+#include "platform/system/quoting.h"
 #include "platform/toolkit/nearest_names.h"
 
 namespace qevhost {
@@ -121,7 +122,7 @@ void ImportRaster(Session& s, const std::vector<std::string>& given, const Comma
                   ": the raster gives no block of the grid a value; does it cover the "
                   "grid, in the same coordinate reference? (nothing imported)");
   const Outcome added = s.host().layers().AddObjects(layer->handle(), points);
-  if (!added.ok()) return s.Fail(args[1] + ": " + added.reason + " (nothing imported)");
+  if (!added.ok()) return s.Fail(args[1] + ": " + added.error + " (nothing imported)");
   s.out() << "import-raster: \"" << parameter->name << "\" at " << points.size() << " of "
           << raster.values.size() << " block centres from " << raster.rasterColumns << " x "
           << raster.rasterRows << " raster cells, into \"" << layer->name() << "\" (objects "
@@ -145,10 +146,9 @@ const ValueSet* DataSet(Session& s, const std::string& layerName, const std::str
   for (const ValueSet& v : (*layer)->mesh().sets) names.push_back(v.name);
   if (const std::string loose = qevtk::OneLooseMatch(setName, names); !loose.empty())
     return FindValueSet((*layer)->mesh(), loose);
-  std::string all;
-  for (const std::string& name : names) all += (all.empty() ? " \"" : ", \"") + name + "\"";
   s.Fail("data layer \"" + (*layer)->name() + "\" has no set \"" + setName + "\"" +
-         (all.empty() ? std::string("; it holds none") : "; its sets:" + all));
+         (names.empty() ? std::string("; it holds none")
+                        : "; its sets: " + qev::QuotedPlainList(names)));
   return nullptr;
 }
 

@@ -26,9 +26,9 @@ std::string ArgumentName(const FunctionInfo& f, std::size_t i) {
 
 }  // namespace
 
-LiteralCall CallWithLiterals(HostState& host, const FunctionInfo& f,
-                             const std::vector<std::string>& literals) {
-  LiteralCall out;
+qev::Result<Value> CallWithLiterals(HostState& host, const FunctionInfo& f,
+                                    const std::vector<std::string>& literals) {
+  qev::Result<Value> out;
   std::string problem;
   const auto bound =
       BindPluginFunction(f.name, FunctionTarget{f.descriptor, TheHostHandle}, &problem);
@@ -60,8 +60,7 @@ LiteralCall CallWithLiterals(HostState& host, const FunctionInfo& f,
     }
   }
   HostEnvironment environment(host);
-  out.result = CallPluginFunction(*bound, arguments, environment);
-  out.ok = true;
+  out.value = CallPluginFunction(*bound, arguments, environment);
   return out;
 }
 

@@ -8,18 +8,14 @@
 
 #include "host/expr/value.h"
 #include "host/loader/registry.h"
+#include "platform/system/result.h"
 
 namespace qevhost {
 
 class HostState;
 
-struct LiteralCall {
-  bool ok = false;
-  std::string error;  // a count or an argument that does not fit
-  Value result;
-};
-
-LiteralCall CallWithLiterals(HostState& host, const FunctionInfo& function,
-                             const std::vector<std::string>& literals);
+// The function's result, or a count or an argument that does not fit.
+qev::Result<Value> CallWithLiterals(HostState& host, const FunctionInfo& function,
+                                    const std::vector<std::string>& literals);
 
 }  // namespace qevhost

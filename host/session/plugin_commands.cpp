@@ -23,9 +23,9 @@ void Call(Session& s, const std::vector<std::string>& args, const CommandBlock&)
   const FunctionInfo* f = s.host().plugins().FindFunction(args[0]);
   if (f == nullptr) return s.Fail("unknown function \"" + args[0] + "\"");
   const std::vector<std::string> literals(args.begin() + 1, args.end());
-  const LiteralCall call = CallWithLiterals(s.host(), *f, literals);
-  if (!call.ok) return s.Fail(call.error);
-  s.out() << "result = " << FormatValue(call.result) << '\n';
+  const qev::Result<Value> call = CallWithLiterals(s.host(), *f, literals);
+  if (!call.ok()) return s.Fail(call.error);
+  s.out() << "result = " << FormatValue(call.value) << '\n';
 }
 
 }  // namespace

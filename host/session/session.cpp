@@ -104,10 +104,10 @@ void Session::RunLine(const std::string& line, int number, const CommandBlock& b
   if (IsSkippedLine(line)) return;
   SplitLine split = SplitArguments(line);
   if (!split.error.empty()) return Fail(split.error);
-  const std::string name = split.arguments.front();
+  const std::string name = split.value.front();
   const Command* command = Find(name);
   if (command == nullptr) return Fail("unknown command \"" + name + "\" (try help)");
-  std::vector<std::string> arguments(split.arguments.begin() + 1, split.arguments.end());
+  std::vector<std::string> arguments(split.value.begin() + 1, split.value.end());
   const int count = static_cast<int>(arguments.size());
   if (count < command->minArguments ||
       (command->maxArguments >= 0 && count > command->maxArguments))
@@ -152,7 +152,7 @@ bool Session::Dispatch(const std::string& line, int& number, std::istream* scrip
   const int first = number;
   SplitLine split = SplitArguments(line);
   const Command* command =
-      split.error.empty() && !split.arguments.empty() ? Find(split.arguments.front()) : nullptr;
+      split.error.empty() && !split.value.empty() ? Find(split.value.front()) : nullptr;
   if (command == nullptr || !command->takesBlock) {
     RunLine(line, first);
     return true;

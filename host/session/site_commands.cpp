@@ -65,14 +65,14 @@ void Object(Session& s, const std::vector<std::string>& args, const CommandBlock
     if (parameter == 0) return;
     word = layer->ParameterOf(parameter)->name + word.substr(equals);
   }
-  ObjectArguments read = ObjectFromArguments(*layer, words);
-  if (!read.error.empty()) return s.Fail(read.error);
-  SiteObject& object = read.object;
+  qev::Result<SiteObject> read = ObjectFromArguments(*layer, words);
+  if (!read.ok()) return s.Fail(read.error);
+  SiteObject& object = read.value;
   const Outcome added = s.host().layers().AddObjects(layer->handle(), {std::move(object)});
   if (!added.ok()) {
     constexpr std::string_view kFirst = "object 1: ";
-    const bool prefixed = added.reason.compare(0, kFirst.size(), kFirst) == 0;
-    return s.Fail(prefixed ? added.reason.substr(kFirst.size()) : added.reason);
+    const bool prefixed = added.error.compare(0, kFirst.size(), kFirst) == 0;
+    return s.Fail(prefixed ? added.error.substr(kFirst.size()) : added.error);
   }
   s.out() << "object " << added.handle << '\n';
 }
@@ -80,7 +80,8 @@ void Object(Session& s, const std::vector<std::string>& args, const CommandBlock
 void Objects(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = ObjectLayer(s, args[0]);
   if (layer == nullptr) return;
-  if (layer->objects().empty()) s.out() << "objects " << Quoted(layer->name()) << ": none\n";
+  if (layer->objects().empty())
+    s.out() << "objects " << QuotedTerminalSafe(layer->name()) << ": none\n";
   std::size_t number = 0;
   for (const SiteObject& object : layer->objects()) {
     if (s.StopRequested())
@@ -96,8 +97,8 @@ void Objects(Session& s, const std::vector<std::string>& args, const CommandBloc
             << " x " << Real(x0) << ".." << Real(x1) << " y " << Real(y0) << ".." << Real(y1);
     for (const ObjectValue& v : object.values)
       if (const Parameter* p = layer->ParameterOf(v.parameter))
-        s.out() << ' ' << Quoted(p->name) << '=' << Printable(v.value);
-    if (!object.label.empty()) s.out() << " label=" << Quoted(object.label);
+        s.out() << ' ' << QuotedTerminalSafe(p->name) << '=' << Printable(v.value);
+    if (!object.label.empty()) s.out() << " label=" << QuotedTerminalSafe(object.label);
     s.out() << '\n';
   }
 }
@@ -111,7 +112,7 @@ void ObjectValueCommand(Session& s, const std::vector<std::string>& args, const 
   if (parameter == 0) return;
   const Outcome set = s.host().layers().SetObjectValue(layer->handle(), *number, parameter,
                                                        NormalisedValue(args[3]));
-  if (!set.ok()) s.Fail(set.reason);
+  if (!set.ok()) s.Fail(set.error);
 }
 
 void DeleteObject(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
@@ -120,7 +121,7 @@ void DeleteObject(Session& s, const std::vector<std::string>& args, const Comman
   const auto number = ObjectNumber(s, args[1]);
   if (!number) return;
   const Outcome deleted = s.host().layers().DeleteObject(layer->handle(), *number);
-  if (!deleted.ok()) s.Fail(deleted.reason);
+  if (!deleted.ok()) s.Fail(deleted.error);
 }
 
 void LayerMethod(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
@@ -133,7 +134,7 @@ void LayerMethod(Session& s, const std::vector<std::string>& args, const Command
   }
   const Interpretation before = layer->description().interpretation;
   const Outcome set = s.host().layers().SetInterpretation(layer->handle(), *method);
-  if (!set.ok()) return s.Fail(set.reason);
+  if (!set.ok()) return s.Fail(set.error);
   if (*method != before) s.host().MarkProjectChanged();
 }
 
@@ -144,7 +145,7 @@ void LayerValue(Session& s, const std::vector<std::string>& args, const CommandB
   if (parameter == 0) return;
   const Outcome set =
       s.host().layers().SetLayerValue(layer->handle(), parameter, NormalisedValue(args[2]));
-  if (!set.ok()) s.Fail(set.reason);
+  if (!set.ok()) s.Fail(set.error);
 }
 
 void Import(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
@@ -168,7 +169,7 @@ void Import(Session& s, const std::vector<std::string>& given, const CommandBloc
   for (const std::string& note : read.notes) s.out() << "note: " << args[1] << ": " << note << '\n';
   const std::size_t count = imported.objects.size();
   const Outcome added = s.host().layers().AddObjects(layer->handle(), imported.objects);
-  if (!added.ok()) return s.Fail(args[1] + ": " + added.reason + " (nothing imported)");
+  if (!added.ok()) return s.Fail(args[1] + ": " + added.error + " (nothing imported)");
   s.out() << "import: " << count << (count == 1 ? " object" : " objects") << " into \""
           << layer->name() << "\"";
   if (count > 0) s.out() << " (objects " << added.handle << ".." << added.handle + count - 1 << ")";
@@ -179,7 +180,7 @@ void Import(Session& s, const std::vector<std::string>& given, const CommandBloc
     for (const Parameter& p : layer->description().parameters)
       if (p.kind == ParameterKind::Layer) parameters.push_back(p.name);
     for (const std::string& name : imported.ignored) {
-      s.out() << ' ' << Quoted(name);
+      s.out() << ' ' << QuotedTerminalSafe(name);
       // Fields of a GIS file that are no parameter are the rule, so only a
       // close slip is offered ("KXX": "Kx"), not every short name.
       const auto near = qevtk::NearestNames(name, parameters, 1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/system/quoting.h"
+
 namespace qevhost::soak {
 namespace {
 
@@ -75,7 +77,7 @@ class Generator {
 
   void SwitchTo(const std::string& tab) {
     if (tab != tab_) {
-      Emit("tab " + Quoted(tab));
+      Emit("tab " + qev::QuotedBackslashEscaped(tab));
       tab_ = tab;
       Activate();
     }
@@ -97,7 +99,7 @@ class Generator {
   void ProjectAction() {
     static const std::vector<std::string> fields = {"PRNAME", "PRDATE", "PRDESC", "HEADING1",
                                                     "HEADING2"};
-    Emit("set " + random_.Pick(fields) + " " + Quoted(RandomText(random_)));
+    Emit("set " + random_.Pick(fields) + " " + qev::QuotedBackslashEscaped(RandomText(random_)));
   }
 
   void GeologyAction() {
@@ -113,7 +115,7 @@ class Generator {
         return;
       }
       case 2:
-        return Emit("set NAME " + Quoted(RandomText(random_)));
+        return Emit("set NAME " + qev::QuotedBackslashEscaped(RandomText(random_)));
       case 3:
         Emit("click SIMUL");
         if (g.fields != Known::Unknown) g.fields = g.fields == Known::Yes ? Known::No : Known::Yes;
@@ -122,9 +124,10 @@ class Generator {
         if (g.fields != Known::Yes) return;
         switch (random_.Int(0, 3)) {
           case 0:
-            return Emit("set TRPY " + Quoted(random_.Pick(kReals)));
+            return Emit("set TRPY " + qev::QuotedBackslashEscaped(random_.Pick(kReals)));
           case 1:
-            return Emit("set NDIV " + Quoted(std::to_string(random_.Int(1, 4))));
+            return Emit("set NDIV " +
+                        qev::QuotedBackslashEscaped(std::to_string(random_.Int(1, 4))));
           case 2:
             return Emit("choose AVEMETHOD #" + std::to_string(random_.Int(0, 3)));
           default:
@@ -179,11 +182,11 @@ class Generator {
         t.selected = random_.Int(0, t.periods);
         return Emit("row " + std::to_string(t.selected));
       case 2:
-        return Emit("set PERLEN " + Quoted(random_.Pick(kReals)));
+        return Emit("set PERLEN " + qev::QuotedBackslashEscaped(random_.Pick(kReals)));
       case 3:
-        return Emit("set NSTP " + Quoted(std::to_string(random_.Int(1, 20))));
+        return Emit("set NSTP " + qev::QuotedBackslashEscaped(std::to_string(random_.Int(1, 20))));
       case 4:
-        return Emit("set TSMULT " + Quoted(random_.Pick(kReals)));
+        return Emit("set TSMULT " + qev::QuotedBackslashEscaped(random_.Pick(kReals)));
       case 5:
         if (random_.Chance(0.5)) return Emit("choose ISS #" + std::to_string(random_.Int(0, 1)));
         return Emit("choose ITMUNI #" + std::to_string(random_.Int(0, 5)));
@@ -236,15 +239,6 @@ std::string RandomText(SoakRandom& random) {
                                                  "tab\tin it"};
   if (random.Chance(0.05)) return std::string(static_cast<std::size_t>(random.Int(60, 80)), 'w');
   return random.Pick(texts);
-}
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + '"';
 }
 
 EditBlock GenerateEditBlock(SoakRandom& random, const ProjectModel& project) {

@@ -22,7 +22,4 @@ EditBlock GenerateEditBlock(SoakRandom& random, const ProjectModel& project);
 // A field text: blanks, quotes, backslashes, empty and long texts.
 std::string RandomText(SoakRandom& random);
 
-// `text` as one quoted argument of a session line.
-std::string Quoted(const std::string& text);
-
 }  // namespace qevhost::soak

@@ -44,9 +44,9 @@ TEST(HostSoak, RandomSessionsKeepTheProjectSound) {
   int failures = 0;
   for (int n = 0; n < sessions && failures < kReportedFailures; ++n) {
     const qevhost::soak::SessionResult result = qevhost::soak::RunRandomSession(seed, n, settings);
-    if (result.failure.empty()) continue;
+    if (result.ok()) continue;
     ++failures;
-    ADD_FAILURE() << "seed " << seed << ", session " << n << ": " << result.failure
+    ADD_FAILURE() << "seed " << seed << ", session " << n << ": " << result.error
                   << "\n(replay: mkdir -p " << folder.path().string()
                   << " and run qevhost on the script)\n--- script ---\n"
                   << result.script << "--- output ---\n"

@@ -8,6 +8,7 @@
 #include "host/core/host_state.h"
 #include "host/session/session.h"
 #include "host/soak/edit_block.h"
+#include "platform/system/quoting.h"
 #include "testing/model_check/model_check.h"
 
 namespace qevhost::soak {
@@ -78,7 +79,7 @@ class RandomSession {
     if (ok()) Close();
     if (HostState::Instance().project().type != nullptr) session_.RunLine("close", 0);
     HostState::Instance().answers().Clear();
-    return {script_, out_.str(), failure_};
+    return {{failure_}, script_, out_.str()};
   }
 
  private:
@@ -176,11 +177,12 @@ class RandomSession {
     const fs::path first = settings_.folder / "first.qevp";
     const fs::path second = settings_.folder / "second.qevp";
     const std::string text = ProjectText();
-    Lines("save " + Quoted(first.string()) + "\nclose\nopen " + Quoted(first.string()) + "\n");
+    Lines("save " + qev::QuotedBackslashEscaped(first.string()) + "\nclose\nopen " +
+          qev::QuotedBackslashEscaped(first.string()) + "\n");
     if (!ok()) return;
     Check();
     Expect(ProjectText() == text, "the project text changed through save and open");
-    Lines("save " + Quoted(second.string()) + "\n");
+    Lines("save " + qev::QuotedBackslashEscaped(second.string()) + "\n");
     Expect(FileBytes(first) == FileBytes(second),
            "saving the reopened project gave a different file");
     if (!ok()) return;
@@ -191,7 +193,7 @@ class RandomSession {
     if (!random_.Chance(0.15) || !CanExport()) return;
     std::map<std::string, std::string> exported, again;
     Export(settings_.folder / "export-first", &exported);
-    Lines("close\nopen " + Quoted(second.string()) + "\n");
+    Lines("close\nopen " + qev::QuotedBackslashEscaped(second.string()) + "\n");
     Check();
     Export(settings_.folder / "export-again", &again);
     Expect(exported == again, "the reopened project exported different files");
@@ -208,7 +210,7 @@ class RandomSession {
     if (!CanExport()) return;
     std::error_code ec;
     fs::remove_all(folder, ec);
-    std::string text = "export " + Quoted(folder.string()) + "\n";
+    std::string text = "export " + qev::QuotedBackslashEscaped(folder.string()) + "\n";
     static const std::vector<std::string> boxes = {"BAS", "OC", "BCF"};
     for (int i = files ? 0 : random_.Int(0, 2); i > 0; --i)
       text += "click " + random_.Pick(boxes) + "\n";
@@ -240,7 +242,8 @@ class RandomSession {
   void HeadPostProcessing() {
     const fs::path file = settings_.listings / (random_.Chance(0.5) ? "WELL.FHD" : "WELL.FDN");
     const std::string items = Items(random_, 6);
-    std::string text = "answer file " + Quoted(file.string()) + "\nanswer items" + items + "\n";
+    std::string text = "answer file " + qev::QuotedBackslashEscaped(file.string()) +
+                       "\nanswer items" + items + "\n";
     // A listing may have one column or row more than the grid.
     const bool fits = model_.columns + 1 >= 50 && model_.rows + 1 >= 40;
     if (fits) {
@@ -271,12 +274,14 @@ class RandomSession {
     if (velocities) {
       static const std::vector<std::string> pairs = {" 1 2", " 4 5", " 1 2 4 5", " 2 3"};
       const std::string items = random_.Pick(pairs);
-      text = "answer file " + Quoted((settings_.listings / "PLUME.VLA").string()) +
+      text = "answer file " +
+             qev::QuotedBackslashEscaped((settings_.listings / "PLUME.VLA").string()) +
              "\nanswer items" + items + "\n" + ChartAnswers(model_.traxoCharts, Words(items) / 2);
     } else {
       const std::string items = Items(random_, 4);
       const int kind = random_.Int(1, 4);
-      text = "answer file " + Quoted((settings_.listings / "PLUME.CNA").string()) +
+      text = "answer file " +
+             qev::QuotedBackslashEscaped((settings_.listings / "PLUME.CNA").string()) +
              "\nanswer items" + items + "\n" +
              ChartAnswers(model_.traxoCharts, kind == 4 ? 1 : Words(items)) + "answer one " +
              std::to_string(kind) + "\n";

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/system/result.h"
+
 namespace qevhost::soak {
 
 struct SoakSettings {
@@ -14,10 +16,10 @@ struct SoakSettings {
   std::filesystem::path listings;  // the example listings
 };
 
-struct SessionResult {
-  std::string script;   // every line run, replayable with qevhost
-  std::string output;   // everything the session printed
-  std::string failure;  // the first expectation that failed; empty when all held
+// `error`: the first expectation that failed; empty when all held.
+struct SessionResult : qev::Status {
+  std::string script;  // every line run, replayable with qevhost
+  std::string output;  // everything the session printed
 };
 
 // Session `number` of `seed`; each number draws its own sessions, so any one

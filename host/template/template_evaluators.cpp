@@ -9,7 +9,7 @@ namespace qevhost {
 TemplateEvaluators EnvironmentEvaluators(ExpressionEnvironment& environment) {
   TemplateEvaluators evaluators;
   evaluators.evaluate = [&environment](std::string_view text) {
-    ExpressionOutcome out;
+    qev::Result<Value> out;
     CompileResult compiled = Compile(text, environment);
     if (!compiled.ok()) return out.error = compiled.error.Describe(), out;
     out.value = compiled.expression->Evaluate(environment, nullptr);

@@ -4,28 +4,24 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "host/expr/expression_environment.h"
 #include "host/expr/value.h"
+#include "platform/system/result.h"
 
 namespace qevhost {
 
 // An expression's value, or why there is none.
-struct ExpressionOutcome {
-  std::optional<Value> value;
-  std::string error;
-};
-using ExpressionEvaluator = std::function<ExpressionOutcome(std::string_view expression)>;
+using ExpressionEvaluator = std::function<qev::Result<Value>(std::string_view expression)>;
 
 // Grid: prepares its expression once and then asks for runs of blocks of a
 // row: the values at (row, firstColumn) .. (row, firstColumn + count - 1).
-struct GridExpression {
+// `error` says why it could not be prepared.
+struct GridExpression : qev::Status {
   std::function<void(int32_t row, int32_t firstColumn, int32_t count, RowValues& out)>
-      rowValues;      // set when prepared
-  std::string error;  // set when not
+      rowValues;  // set when prepared
   // Whether a plug-in function may be called (and may keep state between
   // calls); unknown counts as yes.
   bool callsPlugins = true;

@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system/quoting.h"
+
 namespace qevhost::template_messages {
 
 inline std::string Quoted(std::string_view text) {
   constexpr std::size_t kShown = 80;
-  if (text.size() <= kShown) return "\"" + std::string(text) + "\"";
-  return "\"" + std::string(text.substr(0, kShown)) + "...\"";
+  return qev::QuotedPlainCut(text, kShown);
 }
 
 inline constexpr char kKnownDirectives[] =

@@ -261,9 +261,9 @@ class TemplateRun {
   // The value of one expression, or the failure naming it.
   Failure Evaluate(std::string_view expression, Value* value) const {
     if (expression.empty()) return msg::kEmptyExpression;
-    ExpressionOutcome outcome = evaluators_.evaluate(expression);
-    if (!outcome.value) return msg::ExpressionFailed(expression, outcome.error);
-    *value = std::move(*outcome.value);
+    qev::Result<Value> outcome = evaluators_.evaluate(expression);
+    if (!outcome.ok()) return msg::ExpressionFailed(expression, outcome.error);
+    *value = std::move(outcome.value);
     return std::nullopt;
   }
 

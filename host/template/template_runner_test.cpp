@@ -570,9 +570,9 @@ TEST_F(TemplateRunnerTest, EscapesAreTheirBytesTakenLiterally) {
 
 TEST_F(TemplateRunnerTest, EvaluatorFailuresAndThrowsBecomeErrors) {
   TemplateEvaluators evaluators;
-  evaluators.evaluate = [](std::string_view text) -> ExpressionOutcome {
+  evaluators.evaluate = [](std::string_view text) -> qev::Result<Value> {
     if (text == "boom") throw std::runtime_error("evaluator broke");
-    return {std::nullopt, "no value here"};
+    return qev::Refused("no value here");
   };
   const TemplateRunner runner(settings, evaluators, nullptr);
   EXPECT_EQ(runner.Run("File: a\nLine: x\n").error->Describe(), "line 2: \"x\": no value here");

@@ -14,6 +14,7 @@
 
 #include "host/expr/scalar.h"
 #include "host/expr/value.h"
+#include "platform/system/result.h"
 
 namespace qevhost {
 
@@ -50,9 +51,9 @@ bool AppendTemplateScalar(std::string& out, Scalar value, RealForm form);
 // single precision cannot hold.
 std::optional<std::string> FieldText(const Value& value, RealForm form);
 
-struct Substituted {
+// `error`: set when a variable is unknown or the line too long.
+struct Substituted : qev::Status {
   std::string text;
-  std::string error;  // set when a variable is unknown or the line too long
   // One flag per byte of `text`, true where an escape put it (see
   // template_escape.h); empty when the line held no escape.
   std::vector<bool> literal;

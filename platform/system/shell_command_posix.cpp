@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/system/quoting.h"
 #include "platform/system/shell_command.h"
 
 namespace qev {
@@ -23,9 +24,7 @@ ShellRun RunShellCommand(const std::string& command, const std::string& folder) 
 }
 
 std::string ShellQuoted(const std::string& path) {
-  std::string quoted = "'";
-  for (const char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
+  return QuotedForSh(path);
 }
 
 }  // namespace qev

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/system/quoting.h"
 #include "platform/system/shell_command.h"
 
 namespace qev {
@@ -28,7 +29,7 @@ ShellRun RunShellCommand(const std::string& command, const std::string& folder) 
 // with its drive, since the command may change to another one.
 std::string ShellQuoted(const std::string& path) {
   std::error_code ignored;
-  return "\"" + std::filesystem::absolute(path, ignored).make_preferred().string() + "\"";
+  return QuotedPlain(std::filesystem::absolute(path, ignored).make_preferred().string());
 }
 
 }  // namespace qev

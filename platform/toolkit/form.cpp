@@ -20,7 +20,9 @@ bool TakesFocus(const Control& c) {
   }
 }
 
-std::string Quoted(std::string_view text) {
+// "text" with \" \\ \r \n escaped, so a dump row stays one line; the toolkit
+// layers on its own, apart from platform/system/quoting.h.
+std::string QuotedEscapingLineEnds(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
     switch (c) {
@@ -56,13 +58,14 @@ const char* CheckMark(int state) {
 
 void RenderList(const ReportList& list, std::string& out) {
   out += "  columns:";
-  for (int c = 0; c < list.ColumnCount(); ++c) out += " " + Quoted(list.Column(c).header);
+  for (int c = 0; c < list.ColumnCount(); ++c)
+    out += " " + QuotedEscapingLineEnds(list.Column(c).header);
   out += "\n";
   for (int r = 0; r < list.RowCount(); ++r) {
     out += list.IsSelected(r) ? "  > row " : "    row ";
     out += std::to_string(r) + ":";
     int cells = std::max(list.ColumnCount(), 1);
-    for (int c = 0; c < cells; ++c) out += " " + Quoted(list.ItemText(r, c));
+    for (int c = 0; c < cells; ++c) out += " " + QuotedEscapingLineEnds(list.ItemText(r, c));
     out += "\n";
   }
 }
@@ -148,14 +151,15 @@ std::string Form::Resolve(const std::string& name, Control*& found) const {
   }
   if (!found) found = ByCaption(name);
   if (!found) return NoControlText(name) + NearestNames(name);
-  if (matches > 1) return std::to_string(matches) + " controls are named " + Quoted(name);
-  if (!found->IsVisible()) return Quoted(name) + " is hidden";
-  if (!found->IsEnabled()) return Quoted(name) + " is disabled";
+  if (matches > 1)
+    return std::to_string(matches) + " controls are named " + QuotedEscapingLineEnds(name);
+  if (!found->IsVisible()) return QuotedEscapingLineEnds(name) + " is hidden";
+  if (!found->IsEnabled()) return QuotedEscapingLineEnds(name) + " is disabled";
   return {};
 }
 
 std::string NoControlText(const std::string& name) {
-  return "no control named " + Quoted(name);
+  return "no control named " + QuotedEscapingLineEnds(name);
 }
 
 Control* Form::ByCaption(const std::string& typed) const {
@@ -220,16 +224,18 @@ std::string Form::Perform(const Action& action) {
 }
 
 std::string Form::TypeText(Control& edit, const std::string& text) {
-  if (edit.Kind() != ControlKind::Edit) return Quoted(edit.Name()) + " is not an edit field";
-  if (edit.IsReadOnly()) return Quoted(edit.Name()) + " is read-only";
+  if (edit.Kind() != ControlKind::Edit)
+    return QuotedEscapingLineEnds(edit.Name()) + " is not an edit field";
+  if (edit.IsReadOnly()) return QuotedEscapingLineEnds(edit.Name()) + " is read-only";
   const ControlTemplate& t = edit.Template();
   std::string typed;
   for (char ch : text) {
     if (ch == '\n') {
-      if (!t.multiLine || !t.wantReturn) return Quoted(edit.Name()) + " takes no line breaks";
+      if (!t.multiLine || !t.wantReturn)
+        return QuotedEscapingLineEnds(edit.Name()) + " takes no line breaks";
       typed += "\r\n";  // Enter in a multi-line edit breaks the line as CR LF
     } else if (t.digitsOnly && (ch < '0' || ch > '9')) {
-      return Quoted(edit.Name()) + " takes digits only";
+      return QuotedEscapingLineEnds(edit.Name()) + " takes digits only";
     } else {
       typed += ch;
     }
@@ -242,20 +248,22 @@ std::string Form::TypeText(Control& edit, const std::string& text) {
 
 std::string Form::ChooseAction(Control& dropDown, const Action& action) {
   if (dropDown.Kind() != ControlKind::DropDown)
-    return Quoted(dropDown.Name()) + " is not a drop-down list";
+    return QuotedEscapingLineEnds(dropDown.Name()) + " is not a drop-down list";
   int position = action.position;
   if (position < 0) {
     position = dropDown.FindItem(action.text);
-    if (position < 0) return Quoted(dropDown.Name()) + " has no entry " + Quoted(action.text);
+    if (position < 0)
+      return QuotedEscapingLineEnds(dropDown.Name()) + " has no entry " +
+             QuotedEscapingLineEnds(action.text);
   }
   return ChooseItem(dropDown, position);
 }
 
 std::string Form::ChooseItem(Control& dropDown, int position) {
   if (dropDown.Kind() != ControlKind::DropDown)
-    return Quoted(dropDown.Name()) + " is not a drop-down list";
+    return QuotedEscapingLineEnds(dropDown.Name()) + " is not a drop-down list";
   if (position < 0 || position >= static_cast<int>(dropDown.Items().size()))
-    return Quoted(dropDown.Name()) + " has no entry #" + std::to_string(position);
+    return QuotedEscapingLineEnds(dropDown.Name()) + " has no entry #" + std::to_string(position);
   SetFocus(&dropDown);
   dropDown.SetCurSel(position);
   events_.ControlNotified(dropDown, Notification::SelectionChanged);
@@ -275,15 +283,16 @@ std::string Form::ClickControl(Control& control) {
     case ControlKind::DropDown: {
       // A click on a drop-down only opens it: the person wants choose.
       const std::string& name = control.Name();
-      std::string out = Quoted(name) + " is a drop-down list: use choose " +
-                        (name.find(' ') == std::string::npos ? name : Quoted(name)) +
-                        " \"ENTRY\" (or #POSITION); its entries:";
+      std::string out =
+          QuotedEscapingLineEnds(name) + " is a drop-down list: use choose " +
+          (name.find(' ') == std::string::npos ? name : QuotedEscapingLineEnds(name)) +
+          " \"ENTRY\" (or #POSITION); its entries:";
       for (std::size_t i = 0; i < control.Items().size(); ++i)
-        out += (i == 0 ? " " : ", ") + Quoted(control.Items()[i]);
+        out += (i == 0 ? " " : ", ") + QuotedEscapingLineEnds(control.Items()[i]);
       return out;
     }
     default:
-      return Quoted(control.Name()) + " cannot be clicked";
+      return QuotedEscapingLineEnds(control.Name()) + " cannot be clicked";
   }
   SetFocus(&control);
   events_.ControlNotified(control, Notification::Clicked);
@@ -322,13 +331,13 @@ void Form::Render(std::string& out) const {
     switch (c.Kind()) {
       case ControlKind::Label:
         if (IsLabelOfField(c)) continue;
-        line = "text " + Quoted(c.Text());
+        line = "text " + QuotedEscapingLineEnds(c.Text());
         break;
       case ControlKind::GroupBox:
-        line = "group " + Quoted(c.Text());
+        line = "group " + QuotedEscapingLineEnds(c.Text());
         break;
       case ControlKind::Edit:
-        line = c.Name() + ": " + Quoted(c.Text());
+        line = c.Name() + ": " + QuotedEscapingLineEnds(c.Text());
         if (c.IsReadOnly()) line += " [read-only]";
         break;
       case ControlKind::CheckBox:
@@ -340,7 +349,8 @@ void Form::Render(std::string& out) const {
       case ControlKind::DropDown:
         line = c.Name() + ": ";
         line += c.CurSel() < 0 ? std::string("none")
-                               : Quoted(c.Items()[c.CurSel()]) + " #" + std::to_string(c.CurSel());
+                               : QuotedEscapingLineEnds(c.Items()[c.CurSel()]) + " #" +
+                                     std::to_string(c.CurSel());
         break;
       case ControlKind::Button:
         line = c.Name() + ": button";
@@ -351,14 +361,15 @@ void Form::Render(std::string& out) const {
     }
     bool named = c.Kind() != ControlKind::Label && c.Kind() != ControlKind::GroupBox;
     if (named && c.Name() != c.Text() && !c.Text().empty() && c.Kind() != ControlKind::Edit)
-      line += " " + Quoted(c.Text());
-    if (named && !c.Label().empty() && c.Label() != c.Name()) line += " -- " + Quoted(c.Label());
+      line += " " + QuotedEscapingLineEnds(c.Text());
+    if (named && !c.Label().empty() && c.Label() != c.Name())
+      line += " -- " + QuotedEscapingLineEnds(c.Label());
     if (!c.IsEnabled()) line += " [disabled]";
     out += line + "\n";
     if (c.Kind() == ControlKind::DropDown) {
       out += "  entries:";
       for (std::size_t i = 0; i < c.Items().size(); ++i)
-        out += " #" + std::to_string(i) + " " + Quoted(c.Items()[i]);
+        out += " #" + std::to_string(i) + " " + QuotedEscapingLineEnds(c.Items()[i]);
       out += "\n";
     }
     if (c.Kind() == ControlKind::ReportList) RenderList(static_cast<const ReportList&>(c), out);

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/system/quoting.h"
+
 namespace qev::model_check {
 namespace {
 
@@ -20,10 +22,6 @@ std::size_t Digits(std::string_view word, std::size_t& at) {
 
 const char* KindName(Number kind) {
   return kind == Number::Integer ? "an integer" : "a number";
-}
-
-std::string Quoted(std::string_view word) {
-  return "\"" + std::string(word) + "\"";
 }
 
 }  // namespace
@@ -104,10 +102,10 @@ std::optional<std::string_view> RecordReader::TextLine(std::string_view what) {
 bool RecordReader::NumberWord(std::string_view word, Number kind, std::string_view what,
                               double* value) {
   if (word.size() > kMaxNumberWord)
-    Note(std::string(what) + ": " + Quoted(word) + " has " + std::to_string(word.size()) +
+    Note(std::string(what) + ": " + qev::QuotedPlain(word) + " has " + std::to_string(word.size()) +
          " characters; the model converts at most " + std::to_string(kMaxNumberWord));
   if (!IsNumberWord(word, kind)) {
-    Note(std::string(what) + ": " + Quoted(word) + " is not " + KindName(kind));
+    Note(std::string(what) + ": " + qev::QuotedPlain(word) + " is not " + KindName(kind));
     return false;
   }
   std::string text(word);
@@ -141,8 +139,9 @@ std::optional<std::vector<std::string_view>> RecordReader::Words(std::string_vie
   std::vector<std::string_view> words = SplitWords(*line);
   for (const std::string_view word : words)
     if (word.size() > kMaxNumberWord)
-      Note(std::string(what) + ": " + Quoted(word) + " has " + std::to_string(word.size()) +
-           " characters; the model reads words of at most " + std::to_string(kMaxNumberWord));
+      Note(std::string(what) + ": " + qev::QuotedPlain(word) + " has " +
+           std::to_string(word.size()) + " characters; the model reads words of at most " +
+           std::to_string(kMaxNumberWord));
   return words;
 }
 
@@ -161,7 +160,7 @@ bool RecordReader::ArrayControl(std::string_view what, Number kind, bool* consta
     return NumberWord(words[1], kind, control, &value) &&
            NumberWord(words[3], Number::Integer, control, &value);
   }
-  Note(control + ": " + Quoted(*line) + " is neither CONSTANT v nor INTERNAL f (FREE) p");
+  Note(control + ": " + qev::QuotedPlain(*line) + " is neither CONSTANT v nor INTERNAL f (FREE) p");
   return false;
 }
 
@@ -226,7 +225,7 @@ std::optional<std::vector<double>> RecordReader::FixedRecord(std::string_view wh
                               "-" + std::to_string((i + 1) * width);
     const std::size_t first = field.find_first_not_of(' ');
     if (field.size() < width || first == std::string_view::npos || field.back() == ' ') {
-      Note(where + ": " + Quoted(field) + " is not one value right-aligned in its " +
+      Note(where + ": " + qev::QuotedPlain(field) + " is not one value right-aligned in its " +
            std::to_string(width) + " columns");
       return std::nullopt;
     }
