@@ -62,13 +62,21 @@ ContourTracer::ContourTracer(const MeshData& mesh, std::span<const Corners> tria
       levels_(levels.begin(), levels.end()),
       spans_(triangles.size(), LevelSpan{static_cast<int32_t>(levels.size()), -1}),
       levelStart_(levels.size() + 1, 0) {
+  // How many levels lie at or below each node's value, searched once per node
+  // rather than for each of the six or so triangles about it; -1 without a value.
+  std::vector<int32_t> rank(values.size());
+  for (std::size_t n = 0; n < values.size(); ++n)
+    rank[n] =
+        HasValue(values[n])
+            ? static_cast<int32_t>(std::upper_bound(levels_.begin(), levels_.end(), values[n]) -
+                                   levels_.begin())
+            : -1;
   for (std::size_t t = 0; t < triangles.size(); ++t) {
     const Corners& c = triangles[t];
     if (!CornersHaveValues(c, values)) continue;
-    const auto [low, high] = std::minmax({values[c[0]], values[c[1]], values[c[2]]});
     // A level crosses the triangle when a corner lies below it and one at or above.
-    const auto first = std::upper_bound(levels_.begin(), levels_.end(), low) - levels_.begin();
-    const auto last = std::upper_bound(levels_.begin(), levels_.end(), high) - levels_.begin() - 1;
+    const auto [first, highRank] = std::minmax({rank[c[0]], rank[c[1]], rank[c[2]]});
+    const int32_t last = highRank - 1;
     if (first > last) continue;
     spans_[t].first = static_cast<int32_t>(first);
     spans_[t].last = static_cast<int32_t>(last);

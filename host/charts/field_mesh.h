@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -38,9 +39,14 @@ Box NodeBox(const MeshData& mesh);
 // The triangles whose corners are all nodes with finite coordinates.
 std::vector<Corners> CheckedTriangles(const MeshData& mesh);
 
+// Nodes whose nearest distance the median is taken over, at most: a spread
+// sample of a bigger mesh tells its spacing as well as every node does.
+inline constexpr std::size_t kSpacingSample = std::size_t{1} << 17;
+
 // The median over nodes of the distance to the nearest other node (0 with
-// fewer than two distinct nodes).
-double MedianNeighbourDistance(const MeshData& mesh);
+// fewer than two distinct nodes): over every node up to `sample` nodes, over
+// every k-th node, still against all nodes, beyond.
+double MedianNeighbourDistance(const MeshData& mesh, std::size_t sample = kSpacingSample);
 
 // Values anywhere in the triangulation, interpolated in the triangle that
 // holds the point.

@@ -64,23 +64,27 @@ struct ImageNodes {
 // triangle of those nodes, with the centre's barycentric weights.
 template <typename Paint>
 void ForEachPixelIn(const ImageNodes& nodes, const std::array<int32_t, 3>& corners, Paint&& paint) {
-  const std::array<Px, 3> c = {nodes.at[corners[0]], nodes.at[corners[1]], nodes.at[corners[2]]};
-  for (const Px& p : c)
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-  const double area = (c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[2].x - c[0].x) * (c[1].y - c[0].y);
-  if (!(std::abs(area) > 1e-12)) return;
   const auto& b0 = nodes.below[corners[0]];
   const auto& b1 = nodes.below[corners[1]];
   const auto& b2 = nodes.below[corners[2]];
+  // The pixel centres' box from the whole pixels first: a mesh of more cells
+  // than pixels has most triangles round no centre, and they stop here.
+  const int x1 = std::min(nodes.width - 1, std::max({b0[0], b1[0], b2[0]}));
+  const int y1 = std::min(nodes.height - 1, std::max({b0[1], b1[1], b2[1]}));
+  const int left = std::min({b0[0], b1[0], b2[0]}), top = std::min({b0[1], b1[1], b2[1]});
+  if (x1 < std::max(0, left) || y1 < std::max(0, top)) return;
+  const std::array<Px, 3> c = {nodes.at[corners[0]], nodes.at[corners[1]], nodes.at[corners[2]]};
+  for (const Px& p : c)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
   // The first pixel centre at or after the lowest corner: floor plus one unless on it.
   const auto above = [](int below, double low) { return below + (low > below ? 1 : 0); };
-  const int left = std::min({b0[0], b1[0], b2[0]}), top = std::min({b0[1], b1[1], b2[1]});
   const int x0 =
       std::max(0, above(left, ClampToImage(std::min({c[0].x, c[1].x, c[2].x}) - 0.5, nodes.width)));
-  const int x1 = std::min(nodes.width - 1, std::max({b0[0], b1[0], b2[0]}));
   const int y0 =
       std::max(0, above(top, ClampToImage(std::min({c[0].y, c[1].y, c[2].y}) - 0.5, nodes.height)));
-  const int y1 = std::min(nodes.height - 1, std::max({b0[1], b1[1], b2[1]}));
+  if (x1 < x0 || y1 < y0) return;
+  const double area = (c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[2].x - c[0].x) * (c[1].y - c[0].y);
+  if (!(std::abs(area) > 1e-12)) return;
   // A centre on a shared edge belongs to both triangles: no pixel is left unpainted.
   constexpr double kEdge = -1e-9;
   for (int y = y0; y <= y1; ++y) {
