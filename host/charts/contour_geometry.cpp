@@ -52,7 +52,7 @@ std::size_t BandOf(std::span<const double> levels, double value) {
   return std::min(band, levels.size() - 2);
 }
 
-ContourTracer::ContourTracer(const MeshData& mesh, std::span<const Corners> triangles,
+ContourTracer::ContourTracer(const MeshData& mesh, const TriangleList& triangles,
                              std::span<const int32_t> neighbours, std::span<const double> values,
                              std::span<const double> levels)
     : mesh_(mesh),
@@ -72,7 +72,7 @@ ContourTracer::ContourTracer(const MeshData& mesh, std::span<const Corners> tria
                                    levels_.begin())
             : -1;
   for (std::size_t t = 0; t < triangles.size(); ++t) {
-    const Corners& c = triangles[t];
+    const Corners c = triangles[t];
     if (!CornersHaveValues(c, values)) continue;
     // A level crosses the triangle when a corner lies below it and one at or above.
     const auto [first, highRank] = std::minmax({rank[c[0]], rank[c[1]], rank[c[2]]});
@@ -133,7 +133,7 @@ std::array<int, 2> ContourTracer::CrossedSides(int32_t triangle, double level) c
   // differ, found without a branch a noisy field would mispredict.
   static constexpr std::array<std::array<int, 2>, 8> kSides{
       {{0, 0}, {0, 2}, {0, 1}, {1, 2}, {1, 2}, {0, 1}, {0, 2}, {0, 0}}};
-  const Corners& c = triangles_[triangle];
+  const Corners c = triangles_[triangle];
   const unsigned above = unsigned{values_[c[0]] >= level} | unsigned{values_[c[1]] >= level} << 1 |
                          unsigned{values_[c[2]] >= level} << 2;
   return kSides[above];
@@ -141,7 +141,7 @@ std::array<int, 2> ContourTracer::CrossedSides(int32_t triangle, double level) c
 
 // From the lower node to the higher, so both triangles of a side get the same point.
 Px ContourTracer::Crossing(int32_t side, double level) const {
-  const Corners& c = triangles_[side / 3];
+  const Corners c = triangles_[side / 3];
   const auto [a, b] = std::minmax(c[side % 3], c[(side % 3 + 1) % 3]);
   const ValuePoint p =
       Between({mesh_.x[a], mesh_.y[a], values_[a]}, {mesh_.x[b], mesh_.y[b], values_[b]}, level);
@@ -202,7 +202,7 @@ Polylines ContourTracer::Lines(std::size_t k) {
   return lines;
 }
 
-Polylines ContourLines(const MeshData& mesh, std::span<const Corners> triangles,
+Polylines ContourLines(const MeshData& mesh, const TriangleList& triangles,
                        std::span<const double> values, double level) {
   const std::vector<int32_t> neighbours = TriangleNeighbours(triangles);
   const double levels[] = {level};
@@ -210,7 +210,7 @@ Polylines ContourLines(const MeshData& mesh, std::span<const Corners> triangles,
 }
 
 void ForEachBandPiece(
-    const MeshData& mesh, std::span<const Corners> triangles, std::span<const double> values,
+    const MeshData& mesh, const TriangleList& triangles, std::span<const double> values,
     std::span<const double> heights, std::span<const double> levels,
     const std::function<void(std::size_t, std::size_t, const std::vector<BandCorner>&)>& piece) {
   if (levels.size() < 2) return;
@@ -219,7 +219,7 @@ void ForEachBandPiece(
   const auto bandOf = [&](double v) { return BandOf(levels, v); };
   std::vector<BandCorner> outline;
   for (std::size_t t = 0; t < triangles.size(); ++t) {
-    const Corners& c = triangles[t];
+    const Corners c = triangles[t];
     if (!CornersHaveValues(c, values) || !CornersHaveValues(c, heights)) continue;
     std::vector<ValuePoint> triangle;
     for (int32_t node : c) {

@@ -112,16 +112,14 @@ Box NodeBox(const MeshData& mesh) {
   return box;
 }
 
-std::vector<Corners> CheckedTriangles(const MeshData& mesh) {
-  const std::size_t count = std::min({mesh.first.size(), mesh.second.size(), mesh.third.size()});
-  std::vector<Corners> triangles;
-  triangles.reserve(count);
-  // Every node finite and every corner a node, as a data layer's mesh almost
-  // always is: each corner checked with two comparisons, without a branch.
+bool EveryTriangleChecks(const MeshData& mesh) {
+  // Every node finite and every corner a node: each corner checked with two
+  // comparisons, without a branch.
   const std::size_t nodes = std::min(mesh.x.size(), mesh.y.size());
   bool finite = true;
   for (std::size_t n = 0; n < nodes; ++n)
     finite &= std::isfinite(mesh.x[n]) & std::isfinite(mesh.y[n]);
+  const std::size_t count = std::min({mesh.first.size(), mesh.second.size(), mesh.third.size()});
   bool inside = finite;
   for (std::size_t t = 0; inside && t < count; t += 4096) {
     const std::size_t end = std::min(count, t + 4096);
@@ -132,11 +130,18 @@ std::vector<Corners> CheckedTriangles(const MeshData& mesh) {
                     static_cast<uint32_t>(mesh.second[i]), static_cast<uint32_t>(mesh.third[i])});
     inside = highest < nodes;
   }
-  if (inside) {
-    for (std::size_t t = 0; t < count; ++t)
-      triangles.push_back({mesh.first[t], mesh.second[t], mesh.third[t]});
-    return triangles;
-  }
+  return inside;
+}
+
+TriangleList MeshTriangles(const MeshData& mesh) {
+  return TriangleList(mesh.first.data(), mesh.second.data(), mesh.third.data(),
+                      std::min({mesh.first.size(), mesh.second.size(), mesh.third.size()}));
+}
+
+std::vector<Corners> CheckedTriangles(const MeshData& mesh) {
+  const std::size_t count = std::min({mesh.first.size(), mesh.second.size(), mesh.third.size()});
+  std::vector<Corners> triangles;
+  triangles.reserve(count);
   for (std::size_t t = 0; t < count; ++t) {
     const Corners corners{mesh.first[t], mesh.second[t], mesh.third[t]};
     if (std::all_of(corners.begin(), corners.end(), [&](int32_t node) {

@@ -12,11 +12,10 @@
 
 #include "host/charts/bucket_grid.h"
 #include "host/charts/nice_scale.h"
+#include "host/charts/triangle_list.h"
 #include "host/model/mesh_data.h"
 
 namespace qevhost {
-
-using Corners = std::array<int32_t, 3>;
 
 // Models write 1e30 and more for cells without a value; those, and
 // non-finite values, are left out of every picture.
@@ -38,6 +37,10 @@ Box NodeBox(const MeshData& mesh);
 
 // The triangles whose corners are all nodes with finite coordinates.
 std::vector<Corners> CheckedTriangles(const MeshData& mesh);
+// Whether that is every triangle, as a data layer's mesh almost always has it.
+bool EveryTriangleChecks(const MeshData& mesh);
+// The mesh's own triangles, as many as all three arrays hold.
+TriangleList MeshTriangles(const MeshData& mesh);
 
 // Nodes whose nearest distance the median is taken over, at most: a spread
 // sample of a bigger mesh tells its spacing as well as every node does.

@@ -147,7 +147,7 @@ ChartPicture DrawSurface(const ChartInput& input) {
   const Vec light = view.FromScreen(Unit({-0.45, 0.6, 0.75}));
   const Vec viewer = view.TowardsViewer();
   const auto brightness = [&](std::size_t triangle) {
-    const auto& c = field.triangles[triangle];
+    const Corners c = field.triangles[triangle];
     std::array<Vec, 3> p;
     for (int i = 0; i < 3; ++i) p[i] = place(mesh.x[c[i]], mesh.y[c[i]], field.set->values[c[i]]);
     Vec normal = Unit(Cross(Minus(p[1], p[0]), Minus(p[2], p[0])));
@@ -181,7 +181,7 @@ ChartPicture DrawSurface(const ChartInput& input) {
     const ImageNodes nodes = NodesOnImage(std::move(screenAt), drawn, image);
     std::vector<double> nearest(image.pixels.size() / 4, -1e300);
     for (std::size_t t = 0; t < field.triangles.size(); ++t) {
-      const Corners& c = field.triangles[t];
+      const Corners c = field.triangles[t];
       if (!std::all_of(c.begin(), c.end(), [&](int32_t n) {
             return HasValue(field.set->values[n]) && HasValue(classValues[n]);
           }))

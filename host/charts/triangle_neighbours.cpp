@@ -3,25 +3,27 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace qevhost {
 
-std::vector<int32_t> TriangleNeighbours(std::span<const Corners> triangles) {
+std::vector<int32_t> TriangleNeighbours(const TriangleList& triangles) {
   const std::size_t sides = triangles.size() * 3;
   const auto ends = [&](std::size_t side) {
-    const Corners& c = triangles[side / 3];
-    return std::minmax(c[side % 3], c[(side + 1) % 3]);
+    const Corners c = triangles[side / 3];
+    // By value: minmax's references would outlive the corners.
+    return std::pair<int32_t, int32_t>(std::minmax(c[side % 3], c[(side + 1) % 3]));
   };
   // The sides grouped by their lower node, so that each group is small: the
   // side numbers alone, their higher nodes looked up group by group.
   int32_t highest = -1;
-  for (const Corners& c : triangles) highest = std::max({highest, c[0], c[1], c[2]});
+  for (const Corners c : triangles) highest = std::max({highest, c[0], c[1], c[2]});
   std::vector<uint32_t> end(static_cast<std::size_t>(highest) + 2, 0);
   // A triangle's lower ends of its three sides.
   const auto lows = [](const Corners& c) {
     return std::array<int32_t, 3>{std::min(c[0], c[1]), std::min(c[1], c[2]), std::min(c[2], c[0])};
   };
-  for (const Corners& c : triangles)
+  for (const Corners c : triangles)
     for (int32_t low : lows(c)) ++end[static_cast<std::size_t>(low) + 1];
   for (std::size_t n = 1; n < end.size(); ++n) end[n] += end[n - 1];
   std::vector<uint32_t> grouped(sides);
