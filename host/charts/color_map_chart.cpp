@@ -42,8 +42,11 @@ void DrawBandImage(SvgWriter& svg, std::vector<Px> at, const TriangleField& fiel
   RgbaImage image = ImageOver(area);
   const ImageNodes nodes = NodesOnImage(std::move(at), area, image);
   const std::vector<double>& values = field.set->values;
+  const bool everyValue = field.missing == 0;  // no corner to ask
   for (const Corners c : field.triangles) {
-    if (!HasValue(values[c[0]]) || !HasValue(values[c[1]]) || !HasValue(values[c[2]])) continue;
+    if (!everyValue &&
+        (!HasValue(values[c[0]]) || !HasValue(values[c[1]]) || !HasValue(values[c[2]])))
+      continue;
     ForEachPixelIn(nodes, c, [&](int x, int y, const std::array<double, 3>& w) {
       const double v = w[0] * values[c[0]] + w[1] * values[c[1]] + w[2] * values[c[2]];
       image.Set(x, y, colors[BandOf(levels, v)]);

@@ -180,9 +180,10 @@ ChartPicture DrawSurface(const ChartInput& input) {
     RgbaImage image = ImageOver(drawn);
     const ImageNodes nodes = NodesOnImage(std::move(screenAt), drawn, image);
     std::vector<double> nearest(image.pixels.size() / 4, -1e300);
+    const bool everyValue = field.missing == 0 && NoValueCount(classValues) == 0;  // none to ask
     for (std::size_t t = 0; t < field.triangles.size(); ++t) {
       const Corners c = field.triangles[t];
-      if (!std::all_of(c.begin(), c.end(), [&](int32_t n) {
+      if (!everyValue && !std::all_of(c.begin(), c.end(), [&](int32_t n) {
             return HasValue(field.set->values[n]) && HasValue(classValues[n]);
           }))
         continue;
