@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -197,11 +198,15 @@ int main(int argc, char** argv) {
     for (const auto& [kind, name] : kinds) {
       if (bigOnly && !wanted(name)) continue;
       const auto start = Clock::now();
+      const std::clock_t cpuStart = std::clock();
       const qevhost::ChartPicture picture = qevhost::DrawChart(MakeChart(kind), bigMesh);
       const double seconds = Seconds(start);
-      std::printf("%-10s at %d x %d: write %6.3f s (%4.2fx goal)  size %7.3f MB\n", name, kBigSide,
-                  kBigSide, seconds, seconds / kGoalSeconds,
-                  static_cast<double>(picture.svg.size()) / 1e6);
+      // The processor time beside it: on a shared machine the two part when others run.
+      const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+      std::printf(
+          "%-10s at %d x %d: write %6.3f s (%4.2fx goal, processor %5.3f s)  size %7.3f MB\n", name,
+          kBigSide, kBigSide, seconds, seconds / kGoalSeconds, cpu,
+          static_cast<double>(picture.svg.size()) / 1e6);
       std::ofstream(folder / (std::string(name) + "-" + std::to_string(kBigSide) + ".svg"),
                     std::ios::binary)
           << picture.svg;
