@@ -5,7 +5,8 @@
 // The pictures and screenshots are left in the output folder (argument 1,
 // default build/chart_bench) to be looked at.
 //   chart_bench [FOLDER [KIND ...]]   KIND: color-map surface contours arrows
-//                                     big (every kind at 2000 x 2000)
+//                                     big (every kind at 2000 x 2000, or
+//                                     those named beside it)
 //                                     (only those, e.g. to profile one)
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -117,7 +119,7 @@ int main(int argc, char** argv) {
   const bool rsvg = std::system("command -v rsvg-convert >/dev/null 2>&1") == 0;
   const bool chromium = std::system("command -v chromium >/dev/null 2>&1") == 0;
   std::printf(
-      "%d x %d nodes, %zu triangles; goals: < %.1f s, < %.0f MB, PNG < %.0f s, shown < %.0f s\n",
+      "%d x %d nodes, %zu triangles; goals: < %.2f s, < %.2f MB, PNG < %.2f s, shown < %.1f s\n",
       kSide, kSide, mesh.first.size(), kGoalSeconds, kGoalMegabytes, kGoalPngSeconds,
       kGoalShowSeconds);
   if (!rsvg) std::printf("rsvg-convert is not installed: no PNG times\n");
@@ -145,8 +147,10 @@ int main(int argc, char** argv) {
   const auto wanted = [&](std::string_view name) {
     return only.empty() || std::find(only.begin(), only.end(), name) != only.end();
   };
+  const bool big = std::find(only.begin(), only.end(), "big") != only.end();
+  const bool bigOnly = big && only.size() > 1;
   for (const auto& [kind, name] : kinds) {
-    if (!wanted(name)) continue;
+    if (bigOnly || !wanted(name)) continue;
     const Chart chart = MakeChart(kind);
     const auto start = Clock::now();
     const qevhost::ChartPicture picture = qevhost::DrawChart(chart, mesh);
@@ -183,15 +187,23 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
   // Every kind at 2000 x 2000: written within the same goal.
-  if (only.empty() || std::find(only.begin(), only.end(), "big") != only.end()) {
-    const MeshData big = MakeMesh(kBigSide);
+  if (only.empty() || big) {
+    const MeshData bigMesh = MakeMesh(kBigSide);
     for (const auto& [kind, name] : kinds) {
+      if (bigOnly && !wanted(name)) continue;
       const auto start = Clock::now();
-      const qevhost::ChartPicture picture = qevhost::DrawChart(MakeChart(kind), big);
+      const std::clock_t cpuStart = std::clock();
+      const qevhost::ChartPicture picture = qevhost::DrawChart(MakeChart(kind), bigMesh);
       const double seconds = Seconds(start);
-      std::printf("%-10s at %d x %d: write %6.3f s (%4.2fx goal)  size %7.3f MB\n", name, kBigSide,
-                  kBigSide, seconds, seconds / kGoalSeconds,
-                  static_cast<double>(picture.value.size()) / 1e6);
+      // The processor time beside it: on a shared machine the two part when others run.
+      const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+      std::printf(
+          "%-10s at %d x %d: write %6.3f s (%4.2fx goal, processor %5.3f s)  size %7.3f MB\n", name,
+          kBigSide, kBigSide, seconds, seconds / kGoalSeconds, cpu,
+          static_cast<double>(picture.value.size()) / 1e6);
+      std::ofstream(folder / (std::string(name) + "-" + std::to_string(kBigSide) + ".svg"),
+                    std::ios::binary)
+          << picture.value;
     }
   }
   // Contours of pure noise: the time per cell should not grow with the mesh.

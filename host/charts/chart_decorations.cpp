@@ -207,44 +207,35 @@ std::vector<Px> NodePixels(const MeshData& mesh, const DataToPixel& map) {
 }
 
 void DrawSourceNodes(SvgWriter& svg, const MeshData& mesh, const DataToPixel& map) {
-  DrawNodeDots(svg, NodePixels(mesh, map), map.drawn());
+  // Each node placed as it is thinned: a big mesh's pixels are never all held at once.
+  const auto at = [&](std::size_t n) { return map(mesh.x[n], mesh.y[n]); };
+  std::vector<Px> dots;
+  for (std::size_t n :
+       ThinnedPointsOf(std::min(mesh.x.size(), mesh.y.size()), at, map.drawn(), kNodeSpacing))
+    dots.push_back(at(n));
+  DrawDots(svg, dots);
 }
 
-void DrawNodeDots(SvgWriter& svg, const std::vector<Px>& at, const PixelRect& area) {
+std::vector<Px> NodeDots(const std::vector<Px>& at, const PixelRect& area) {
   std::vector<Px> dots;
   for (std::size_t n : ThinnedPoints(at, area, kNodeSpacing)) dots.push_back(at[n]);
+  return dots;
+}
+
+void DrawDots(SvgWriter& svg, const std::vector<Px>& dots) {
   svg.BeginGroup("class=\"nodes\"");
   svg.Dots(dots, 0.9, "stroke=\"#404040\" stroke-opacity=\"0.35\"");
   svg.EndGroup();
 }
 
+void DrawNodeDots(SvgWriter& svg, const std::vector<Px>& at, const PixelRect& area) {
+  DrawDots(svg, NodeDots(at, area));
+}
+
 std::vector<std::size_t> ThinnedPoints(const std::vector<Px>& points, const PixelRect& r,
                                        double pixels) {
-  const std::size_t count = points.size();
-  const int columns = std::max(1, static_cast<int>(std::ceil(r.width / pixels)) + 1);
-  const int rows = std::max(1, static_cast<int>(std::ceil(r.height / pixels)) + 1);
-  // Square -> (node, squared distance from the square's centre).
-  std::vector<std::pair<std::size_t, double>> best(static_cast<std::size_t>(columns) * rows,
-                                                   {count, 0.0});
-  std::vector<std::size_t> kept;
-  for (std::size_t n = 0; n < count; ++n) {
-    const Px at = points[n];
-    if (!std::isfinite(at.x) || !std::isfinite(at.y)) continue;
-    const double fx = (at.x - r.left) / pixels, fy = (at.y - r.top) / pixels;
-    if (!(fx >= 0.0 && fy >= 0.0 && fx < columns && fy < rows)) {
-      kept.push_back(n);  // outside the plot: nothing to crowd
-      continue;
-    }
-    // A cast, not floor: both are at least 0 here, and floor is a call in 32-bit code.
-    const int c = static_cast<int>(fx), w = static_cast<int>(fy);
-    const double d = (fx - c - 0.5) * (fx - c - 0.5) + (fy - w - 0.5) * (fy - w - 0.5);
-    auto& slot = best[static_cast<std::size_t>(w) * columns + c];
-    if (slot.first == count || d < slot.second) slot = {n, d};
-  }
-  for (const auto& [node, distance] : best)
-    if (node != count) kept.push_back(node);
-  std::sort(kept.begin(), kept.end());
-  return kept;
+  return ThinnedPointsOf(
+      points.size(), [&](std::size_t n) { return points[n]; }, r, pixels);
 }
 
 void DrawLevelLegend(SvgWriter& svg, PixelRect area, const std::vector<double>& levels,

@@ -2,8 +2,12 @@
 // source nodes.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/charts/colors.h"
@@ -65,7 +69,10 @@ std::vector<Px> NodePixels(const MeshData& mesh, const DataToPixel& map);
 // than a few pixels.
 void DrawSourceNodes(SvgWriter& svg, const MeshData& mesh, const DataToPixel& map);
 
-// Dots at those pixels, thinned like the mesh nodes.
+// Dots at those pixels, thinned like the mesh nodes: NodeDots picks them,
+// DrawDots draws what it picked, DrawNodeDots does both.
+std::vector<Px> NodeDots(const std::vector<Px>& at, const PixelRect& area);
+void DrawDots(SvgWriter& svg, const std::vector<Px>& dots);
 void DrawNodeDots(SvgWriter& svg, const std::vector<Px>& at, const PixelRect& area);
 
 // The points to draw so that no two stand closer than about `pixels`: one
@@ -73,6 +80,36 @@ void DrawNodeDots(SvgWriter& svg, const std::vector<Px>& at, const PixelRect& ar
 // centre; points outside the area are all kept.
 std::vector<std::size_t> ThinnedPoints(const std::vector<Px>& at, const PixelRect& area,
                                        double pixels);
+
+// The same over points 0 to count - 1, `pointAt(n)` placing each when asked.
+template <typename PointAt>
+std::vector<std::size_t> ThinnedPointsOf(std::size_t count, PointAt&& pointAt, const PixelRect& r,
+                                         double pixels) {
+  const int columns = std::max(1, static_cast<int>(std::ceil(r.width / pixels)) + 1);
+  const int rows = std::max(1, static_cast<int>(std::ceil(r.height / pixels)) + 1);
+  // Square -> (node, squared distance from the square's centre).
+  std::vector<std::pair<std::size_t, double>> best(static_cast<std::size_t>(columns) * rows,
+                                                   {count, 0.0});
+  std::vector<std::size_t> kept;
+  for (std::size_t n = 0; n < count; ++n) {
+    const Px at = pointAt(n);
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) continue;
+    const double fx = (at.x - r.left) / pixels, fy = (at.y - r.top) / pixels;
+    if (!(fx >= 0.0 && fy >= 0.0 && fx < columns && fy < rows)) {
+      kept.push_back(n);  // outside the plot: nothing to crowd
+      continue;
+    }
+    // A cast, not floor: both are at least 0 here, and floor is a call in 32-bit code.
+    const int c = static_cast<int>(fx), w = static_cast<int>(fy);
+    const double d = (fx - c - 0.5) * (fx - c - 0.5) + (fy - w - 0.5) * (fy - w - 0.5);
+    auto& slot = best[static_cast<std::size_t>(w) * columns + c];
+    if (slot.first == count || d < slot.second) slot = {n, d};
+  }
+  for (const auto& [node, distance] : best)
+    if (node != count) kept.push_back(node);
+  std::sort(kept.begin(), kept.end());
+  return kept;
+}
 
 // The title of a legend, wrapped to its column; returns the height it took.
 double DrawLegendTitle(SvgWriter& svg, PixelRect area, std::string_view title);

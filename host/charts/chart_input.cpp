@@ -30,7 +30,13 @@ bool LoadField(const ChartInput& input, std::string_view name, TriangleField* fi
                std::string* reason) {
   field->set = NeededSet(input, name, reason);
   if (field->set == nullptr) return false;
-  field->triangles = CheckedTriangles(input.mesh);
+  // A big mesh's triangles read where they lie, copied only when some are left out.
+  if (EveryTriangleChecks(input.mesh)) {
+    field->triangles = MeshTriangles(input.mesh);
+  } else {
+    field->kept = CheckedTriangles(input.mesh);
+    field->triangles = field->kept;
+  }
   if (field->triangles.empty()) {
     *reason = "data layer \"" + input.chart.sourceLayer + "\" has no triangles";
     return false;

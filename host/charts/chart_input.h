@@ -10,6 +10,7 @@
 #include "host/charts/nice_scale.h"
 #include "host/charts/plot_frame.h"
 #include "host/charts/svg_writer.h"
+#include "host/charts/triangle_list.h"
 #include "host/model/chart.h"
 #include "host/model/mesh_data.h"
 #include "platform/system/result.h"
@@ -30,8 +31,12 @@ const ValueSet* NeededSet(const ChartInput& input, std::string_view name, std::s
 
 // A value set over the triangles, as the filled and contoured charts need it.
 struct TriangleField {
+  TriangleField() = default;
+  TriangleField(const TriangleField&) = delete;  // `triangles` may point into `kept`
+  TriangleField& operator=(const TriangleField&) = delete;
   const ValueSet* set = nullptr;
-  std::vector<std::array<int32_t, 3>> triangles;
+  TriangleList triangles;  // the mesh's own, or `kept` when some were left out
+  std::vector<Corners> kept;
   ValueRange range;
   std::size_t missing = 0;  // nodes without a value
 };

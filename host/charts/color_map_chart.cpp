@@ -2,6 +2,7 @@
 // class one colour of the ramp; a mesh of more cells than pixels is painted
 // as an image of the classes.
 #include <algorithm>
+#include <utility>
 
 #include "host/charts/chart_decorations.h"
 #include "host/charts/chart_kinds.h"
@@ -35,14 +36,17 @@ void DrawBandPaths(SvgWriter& svg, const MeshData& mesh, const TriangleField& fi
 }
 
 // `at`: where the map puts each node.
-void DrawBandImage(SvgWriter& svg, const std::vector<Px>& at, const TriangleField& field,
+void DrawBandImage(SvgWriter& svg, std::vector<Px> at, const TriangleField& field,
                    const std::vector<double>& levels, const std::vector<Rgb>& colors,
                    const PixelRect& area) {
   RgbaImage image = ImageOver(area);
-  const ImageNodes nodes = NodesOnImage(at, area, image);
+  const ImageNodes nodes = NodesOnImage(std::move(at), area, image);
   const std::vector<double>& values = field.set->values;
-  for (const Corners& c : field.triangles) {
-    if (!HasValue(values[c[0]]) || !HasValue(values[c[1]]) || !HasValue(values[c[2]])) continue;
+  const bool everyValue = field.missing == 0;  // no corner to ask
+  for (const Corners c : field.triangles) {
+    if (!everyValue &&
+        (!HasValue(values[c[0]]) || !HasValue(values[c[1]]) || !HasValue(values[c[2]])))
+      continue;
     ForEachPixelIn(nodes, c, [&](int x, int y, const std::array<double, 3>& w) {
       const double v = w[0] * values[c[0]] + w[1] * values[c[1]] + w[2] * values[c[2]];
       image.Set(x, y, colors[BandOf(levels, v)]);
@@ -68,16 +72,19 @@ ChartPicture DrawColorMap(const ChartInput& input) {
   SvgWriter svg = StartPicture(input);
 
   const bool raster = WantsRaster(field.triangles.size());
-  // Nodes placed once for the image and the dots both.
-  const std::vector<Px> at =
+  // Nodes placed once for the image and the dots both, the dots picked before
+  // the image takes the nodes over.
+  std::vector<Px> at =
       raster || chart.overlaySourceData ? NodePixels(input.mesh, map) : std::vector<Px>();
+  const std::vector<Px> dots =
+      chart.overlaySourceData ? NodeDots(at, map.drawn()) : std::vector<Px>();
   if (raster) {
-    DrawBandImage(svg, at, field, levels, colors, map.drawn());
+    DrawBandImage(svg, std::move(at), field, levels, colors, map.drawn());
   } else {
     DrawBandPaths(svg, input.mesh, field, levels, colors, map);
   }
 
-  if (chart.overlaySourceData) DrawNodeDots(svg, at, map.drawn());
+  if (chart.overlaySourceData) DrawDots(svg, dots);
   DrawAxes(svg, map, kMapXTitle, kMapYTitle);
   if (chart.showLegend)
     DrawBandLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),

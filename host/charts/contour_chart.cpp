@@ -26,12 +26,12 @@ constexpr double kLabelCharWidth = 6.2;  // of the labels' 10-pixel text, with r
 constexpr double kLineWidth = 1.3;
 
 // The sides of exactly one triangle: the mesh's outline, in node order.
-SvgPath Outline(const MeshData& mesh, std::span<const Corners> triangles,
+SvgPath Outline(const MeshData& mesh, const TriangleList& triangles,
                 std::span<const int32_t> neighbours, const DataToPixel& map) {
   std::vector<std::pair<int32_t, int32_t>> edges;
   for (std::size_t s = 0; s < neighbours.size(); ++s) {
     if (neighbours[s] != kOnOutline) continue;
-    const Corners& c = triangles[s / 3];
+    const Corners c = triangles[s / 3];
     edges.push_back(std::minmax(c[s % 3], c[(s + 1) % 3]));
   }
   std::sort(edges.begin(), edges.end());

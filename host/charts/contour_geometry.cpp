@@ -52,7 +52,7 @@ std::size_t BandOf(std::span<const double> levels, double value) {
   return std::min(band, levels.size() - 2);
 }
 
-ContourTracer::ContourTracer(const MeshData& mesh, std::span<const Corners> triangles,
+ContourTracer::ContourTracer(const MeshData& mesh, const TriangleList& triangles,
                              std::span<const int32_t> neighbours, std::span<const double> values,
                              std::span<const double> levels)
     : mesh_(mesh),
@@ -62,13 +62,21 @@ ContourTracer::ContourTracer(const MeshData& mesh, std::span<const Corners> tria
       levels_(levels.begin(), levels.end()),
       spans_(triangles.size(), LevelSpan{static_cast<int32_t>(levels.size()), -1}),
       levelStart_(levels.size() + 1, 0) {
+  // How many levels lie at or below each node's value, searched once per node
+  // rather than for each of the six or so triangles about it; -1 without a value.
+  std::vector<int32_t> rank(values.size());
+  for (std::size_t n = 0; n < values.size(); ++n)
+    rank[n] =
+        HasValue(values[n])
+            ? static_cast<int32_t>(std::upper_bound(levels_.begin(), levels_.end(), values[n]) -
+                                   levels_.begin())
+            : -1;
   for (std::size_t t = 0; t < triangles.size(); ++t) {
-    const Corners& c = triangles[t];
+    const Corners c = triangles[t];
     if (!CornersHaveValues(c, values)) continue;
-    const auto [low, high] = std::minmax({values[c[0]], values[c[1]], values[c[2]]});
     // A level crosses the triangle when a corner lies below it and one at or above.
-    const auto first = std::upper_bound(levels_.begin(), levels_.end(), low) - levels_.begin();
-    const auto last = std::upper_bound(levels_.begin(), levels_.end(), high) - levels_.begin() - 1;
+    const auto [first, highRank] = std::minmax({rank[c[0]], rank[c[1]], rank[c[2]]});
+    const int32_t last = highRank - 1;
     if (first > last) continue;
     spans_[t].first = static_cast<int32_t>(first);
     spans_[t].last = static_cast<int32_t>(last);
@@ -125,7 +133,7 @@ std::array<int, 2> ContourTracer::CrossedSides(int32_t triangle, double level) c
   // differ, found without a branch a noisy field would mispredict.
   static constexpr std::array<std::array<int, 2>, 8> kSides{
       {{0, 0}, {0, 2}, {0, 1}, {1, 2}, {1, 2}, {0, 1}, {0, 2}, {0, 0}}};
-  const Corners& c = triangles_[triangle];
+  const Corners c = triangles_[triangle];
   const unsigned above = unsigned{values_[c[0]] >= level} | unsigned{values_[c[1]] >= level} << 1 |
                          unsigned{values_[c[2]] >= level} << 2;
   return kSides[above];
@@ -133,7 +141,7 @@ std::array<int, 2> ContourTracer::CrossedSides(int32_t triangle, double level) c
 
 // From the lower node to the higher, so both triangles of a side get the same point.
 Px ContourTracer::Crossing(int32_t side, double level) const {
-  const Corners& c = triangles_[side / 3];
+  const Corners c = triangles_[side / 3];
   const auto [a, b] = std::minmax(c[side % 3], c[(side % 3 + 1) % 3]);
   const ValuePoint p =
       Between({mesh_.x[a], mesh_.y[a], values_[a]}, {mesh_.x[b], mesh_.y[b], values_[b]}, level);
@@ -194,7 +202,7 @@ Polylines ContourTracer::Lines(std::size_t k) {
   return lines;
 }
 
-Polylines ContourLines(const MeshData& mesh, std::span<const Corners> triangles,
+Polylines ContourLines(const MeshData& mesh, const TriangleList& triangles,
                        std::span<const double> values, double level) {
   const std::vector<int32_t> neighbours = TriangleNeighbours(triangles);
   const double levels[] = {level};
@@ -202,7 +210,7 @@ Polylines ContourLines(const MeshData& mesh, std::span<const Corners> triangles,
 }
 
 void ForEachBandPiece(
-    const MeshData& mesh, std::span<const Corners> triangles, std::span<const double> values,
+    const MeshData& mesh, const TriangleList& triangles, std::span<const double> values,
     std::span<const double> heights, std::span<const double> levels,
     const std::function<void(std::size_t, std::size_t, const std::vector<BandCorner>&)>& piece) {
   if (levels.size() < 2) return;
@@ -211,7 +219,7 @@ void ForEachBandPiece(
   const auto bandOf = [&](double v) { return BandOf(levels, v); };
   std::vector<BandCorner> outline;
   for (std::size_t t = 0; t < triangles.size(); ++t) {
-    const Corners& c = triangles[t];
+    const Corners c = triangles[t];
     if (!CornersHaveValues(c, values) || !CornersHaveValues(c, heights)) continue;
     std::vector<ValuePoint> triangle;
     for (int32_t node : c) {

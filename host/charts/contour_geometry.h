@@ -36,7 +36,7 @@ class ContourTracer {
  public:
   // `neighbours` from TriangleNeighbours(triangles); `levels` rising. The
   // tracer keeps references to all but the levels.
-  ContourTracer(const MeshData& mesh, std::span<const Corners> triangles,
+  ContourTracer(const MeshData& mesh, const TriangleList& triangles,
                 std::span<const int32_t> neighbours, std::span<const double> values,
                 std::span<const double> levels);
 
@@ -54,7 +54,7 @@ class ContourTracer {
   void Walk(int32_t triangle, int side, std::size_t k, std::vector<Px>& points);
 
   const MeshData& mesh_;
-  std::span<const Corners> triangles_;
+  TriangleList triangles_;  // a view, as cheap to hold as a span
   std::span<const int32_t> neighbours_;
   std::span<const double> values_;
   std::vector<double> levels_;
@@ -78,7 +78,7 @@ class ContourTracer {
 };
 
 // The lines at one level (a tracer for one look).
-Polylines ContourLines(const MeshData& mesh, std::span<const Corners> triangles,
+Polylines ContourLines(const MeshData& mesh, const TriangleList& triangles,
                        std::span<const double> values, double level);
 
 struct BandCorner {
@@ -95,7 +95,7 @@ std::size_t BandOf(std::span<const double> levels, double value);
 // levels are held to the nearest band. Triangles with a corner without a
 // value or a height are left out.
 void ForEachBandPiece(
-    const MeshData& mesh, std::span<const Corners> triangles, std::span<const double> values,
+    const MeshData& mesh, const TriangleList& triangles, std::span<const double> values,
     std::span<const double> heights, std::span<const double> levels,
     const std::function<void(std::size_t, std::size_t, const std::vector<BandCorner>&)>& piece);
 

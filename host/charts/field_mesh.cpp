@@ -112,6 +112,32 @@ Box NodeBox(const MeshData& mesh) {
   return box;
 }
 
+bool EveryTriangleChecks(const MeshData& mesh) {
+  // Every node finite and every corner a node: each corner checked with two
+  // comparisons, without a branch.
+  const std::size_t nodes = std::min(mesh.x.size(), mesh.y.size());
+  bool finite = true;
+  for (std::size_t n = 0; n < nodes; ++n)
+    finite &= std::isfinite(mesh.x[n]) & std::isfinite(mesh.y[n]);
+  const std::size_t count = std::min({mesh.first.size(), mesh.second.size(), mesh.third.size()});
+  bool inside = finite;
+  for (std::size_t t = 0; inside && t < count; t += 4096) {
+    const std::size_t end = std::min(count, t + 4096);
+    uint32_t highest = 0;  // a negative corner as a large one
+    for (std::size_t i = t; i < end; ++i)
+      highest =
+          std::max({highest, static_cast<uint32_t>(mesh.first[i]),
+                    static_cast<uint32_t>(mesh.second[i]), static_cast<uint32_t>(mesh.third[i])});
+    inside = highest < nodes;
+  }
+  return inside;
+}
+
+TriangleList MeshTriangles(const MeshData& mesh) {
+  return TriangleList(mesh.first.data(), mesh.second.data(), mesh.third.data(),
+                      std::min({mesh.first.size(), mesh.second.size(), mesh.third.size()}));
+}
+
 std::vector<Corners> CheckedTriangles(const MeshData& mesh) {
   const std::size_t count = std::min({mesh.first.size(), mesh.second.size(), mesh.third.size()});
   std::vector<Corners> triangles;
@@ -127,26 +153,38 @@ std::vector<Corners> CheckedTriangles(const MeshData& mesh) {
   return triangles;
 }
 
-double MedianNeighbourDistance(const MeshData& mesh) {
+double MedianNeighbourDistance(const MeshData& mesh, std::size_t sample) {
   std::vector<int32_t> nodes;
   nodes.reserve(mesh.x.size());
   for (std::size_t node = 0; node < mesh.x.size(); ++node) {
     if (FiniteNode(mesh, node)) nodes.push_back(static_cast<int32_t>(node));
   }
   if (nodes.size() < 2) return 0.0;
-  BucketGrid grid(NodeBox(mesh), nodes.size());
+  const std::size_t every = (nodes.size() + sample - 1) / std::max<std::size_t>(sample, 1);
+  // A sample asks few questions of the grid: fewer, fuller buckets cost less to lay.
+  BucketGrid grid(NodeBox(mesh), nodes.size(), every > 1 ? 4.0 : 1.0);
   grid.Fill(nodes.size(), [&](std::size_t i) {
     const int32_t node = nodes[i];
     return Box{mesh.x[node], mesh.x[node], mesh.y[node], mesh.y[node]};
   });
   std::vector<double> distances;
-  distances.reserve(nodes.size());
-  // Bucket by bucket, so that no node works out its bucket again.
-  for (int row = 0; row < grid.rows(); ++row) {
-    for (int column = 0; column < grid.columns(); ++column) {
-      for (int32_t item : grid.Bucket(column, row)) {
-        const double distance = NearestDistance(mesh, nodes, grid, nodes[item], column, row);
-        if (std::isfinite(distance)) distances.push_back(distance);
+  if (every > 1) {
+    distances.reserve(nodes.size() / every + 1);
+    for (std::size_t i = 0; i < nodes.size(); i += every) {
+      const int32_t node = nodes[i];
+      const double distance = NearestDistance(mesh, nodes, grid, node, grid.Column(mesh.x[node]),
+                                              grid.Row(mesh.y[node]));
+      if (std::isfinite(distance)) distances.push_back(distance);
+    }
+  } else {
+    distances.reserve(nodes.size());
+    // Bucket by bucket, so that no node works out its bucket again.
+    for (int row = 0; row < grid.rows(); ++row) {
+      for (int column = 0; column < grid.columns(); ++column) {
+        for (int32_t item : grid.Bucket(column, row)) {
+          const double distance = NearestDistance(mesh, nodes, grid, nodes[item], column, row);
+          if (std::isfinite(distance)) distances.push_back(distance);
+        }
       }
     }
   }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -11,11 +12,10 @@
 
 #include "host/charts/bucket_grid.h"
 #include "host/charts/nice_scale.h"
+#include "host/charts/triangle_list.h"
 #include "host/model/mesh_data.h"
 
 namespace qevhost {
-
-using Corners = std::array<int32_t, 3>;
 
 // Models write 1e30 and more for cells without a value; those, and
 // non-finite values, are left out of every picture.
@@ -37,10 +37,19 @@ Box NodeBox(const MeshData& mesh);
 
 // The triangles whose corners are all nodes with finite coordinates.
 std::vector<Corners> CheckedTriangles(const MeshData& mesh);
+// Whether that is every triangle, as a data layer's mesh almost always has it.
+bool EveryTriangleChecks(const MeshData& mesh);
+// The mesh's own triangles, as many as all three arrays hold.
+TriangleList MeshTriangles(const MeshData& mesh);
+
+// Nodes whose nearest distance the median is taken over, at most: a spread
+// sample of a bigger mesh tells its spacing as well as every node does.
+inline constexpr std::size_t kSpacingSample = std::size_t{1} << 17;
 
 // The median over nodes of the distance to the nearest other node (0 with
-// fewer than two distinct nodes).
-double MedianNeighbourDistance(const MeshData& mesh);
+// fewer than two distinct nodes): over every node up to `sample` nodes, over
+// every k-th node, still against all nodes, beyond.
+double MedianNeighbourDistance(const MeshData& mesh, std::size_t sample = kSpacingSample);
 
 // Values anywhere in the triangulation, interpolated in the triangle that
 // holds the point.

@@ -59,6 +59,25 @@ TEST(MedianNeighbourDistance, KeepsItsRangeAtTheEndsOfTheDoubles) {
   EXPECT_DOUBLE_EQ(MedianNeighbourDistance(far), BruteMedianNeighbourDistance(far));
 }
 
+// A spread sample of a jittered mesh's nodes finds its spacing within a hair
+// of every node's median; a regular mesh's exactly.
+TEST(MedianNeighbourDistance, TellsABigMeshsSpacingFromASample) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> jitter(-2.0, 2.0);
+  MeshData jittered, regular;
+  for (int j = 0; j < 150; ++j) {
+    for (int i = 0; i < 150; ++i) {
+      jittered.x.push_back(10.0 * i + jitter(random));
+      jittered.y.push_back(10.0 * j + jitter(random));
+      regular.x.push_back(10.0 * i);
+      regular.y.push_back(10.0 * j);
+    }
+  }
+  const double every = MedianNeighbourDistance(jittered, jittered.x.size());
+  EXPECT_NEAR(MedianNeighbourDistance(jittered, 2000), every, 0.02 * every);
+  EXPECT_DOUBLE_EQ(MedianNeighbourDistance(regular, 2000), 10.0);
+}
+
 // Every pixel whose centre lies in a triangle, and no other, by testing each
 // pixel of the image.
 TEST(ForEachPixelIn, PaintsTheSamePixelsAsATestOfEveryPixel) {

@@ -15,11 +15,9 @@ RgbaImage ImageOver(const PixelRect& area) {
                    static_cast<int>(std::ceil(area.height * kRasterScale)));
 }
 
-ImageNodes NodesOnImage(const std::vector<Px>& picture, const PixelRect& area,
-                        const RgbaImage& image) {
-  std::vector<Px> at(picture.size());
-  for (std::size_t n = 0; n < at.size(); ++n) at[n] = ImagePixel(area, picture[n]);
-  return ImageNodes(std::move(at), image.width, image.height);
+ImageNodes NodesOnImage(std::vector<Px> picture, const PixelRect& area, const RgbaImage& image) {
+  for (Px& at : picture) at = ImagePixel(area, at);
+  return ImageNodes(std::move(picture), image.width, image.height);
 }
 
 void DrawImage(SvgWriter& svg, const PixelRect& area, const RgbaImage& image,

@@ -25,9 +25,9 @@ inline Px ImagePixel(const PixelRect& area, Px at) {
   return {(at.x - area.left) * kRasterScale, (at.y - area.top) * kRasterScale};
 }
 
-// The nodes at `picture` pixels where an image of `area` shows them.
-ImageNodes NodesOnImage(const std::vector<Px>& picture, const PixelRect& area,
-                        const RgbaImage& image);
+// The nodes at `picture` pixels where an image of `area` shows them, placed
+// in the array they came in: a big mesh's pixels are not held twice.
+ImageNodes NodesOnImage(std::vector<Px> picture, const PixelRect& area, const RgbaImage& image);
 
 // The image stretched over `area`, or nothing when it cannot be encoded.
 void DrawImage(SvgWriter& svg, const PixelRect& area, const RgbaImage& image,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "host/charts/chart_decorations.h"
 #include "host/charts/chart_kinds.h"
@@ -98,14 +99,18 @@ ChartPicture DrawSurface(const ChartInput& input) {
   };
   const View view(UsableMatrix(chart) ? chart.matrix : kDefaultView);
 
-  std::vector<Vec> turned(mesh.x.size());
+  // Turned twice, for the screen's box and then for the pixels: cheaper than
+  // holding every turned node in between.
+  const auto turned = [&](std::size_t n) {
+    const double v = field.set->values[n];
+    return view.Turn(place(mesh.x[n], mesh.y[n], HasValue(v) ? v : middleZ));
+  };
   Box screen{1e300, -1e300, 1e300, -1e300};
   for (std::size_t n = 0; n < mesh.x.size(); ++n) {
-    const double v = field.set->values[n];
-    turned[n] = view.Turn(place(mesh.x[n], mesh.y[n], HasValue(v) ? v : middleZ));
-    if (!std::isfinite(turned[n][0]) || !std::isfinite(turned[n][1])) continue;
-    screen = {std::min(screen.left, turned[n][0]), std::max(screen.right, turned[n][0]),
-              std::min(screen.bottom, turned[n][1]), std::max(screen.top, turned[n][1])};
+    const Vec p = turned(n);
+    if (!std::isfinite(p[0]) || !std::isfinite(p[1])) continue;
+    screen = {std::min(screen.left, p[0]), std::max(screen.right, p[0]),
+              std::min(screen.bottom, p[1]), std::max(screen.top, p[1])};
   }
   // The base frame at the lowest height, so the relief stands on something.
   const std::array<Vec, 4> base = {view.Turn(place(plan.left, plan.bottom, heights.low)),
@@ -142,7 +147,7 @@ ChartPicture DrawSurface(const ChartInput& input) {
   const Vec light = view.FromScreen(Unit({-0.45, 0.6, 0.75}));
   const Vec viewer = view.TowardsViewer();
   const auto brightness = [&](std::size_t triangle) {
-    const auto& c = field.triangles[triangle];
+    const Corners c = field.triangles[triangle];
     std::array<Vec, 3> p;
     for (int i = 0; i < 3; ++i) p[i] = place(mesh.x[c[i]], mesh.y[c[i]], field.set->values[c[i]]);
     Vec normal = Unit(Cross(Minus(p[1], p[0]), Minus(p[2], p[0])));
@@ -159,24 +164,32 @@ ChartPicture DrawSurface(const ChartInput& input) {
   };
 
   // Each node on the screen once, for the image and the dots both.
-  std::vector<Px> screenAt(turned.size());
-  for (std::size_t n = 0; n < turned.size(); ++n) screenAt[n] = pixel(turned[n]);
+  std::vector<Px> screenAt(mesh.x.size());
+  std::vector<double> depths(mesh.x.size());  // towards the viewer
+  for (std::size_t n = 0; n < screenAt.size(); ++n) {
+    const Vec p = turned(n);
+    screenAt[n] = pixel(p);
+    depths[n] = p[2];
+  }
+  // Picked before the image takes the nodes over.
+  const std::vector<Px> dots =
+      chart.overlaySourceData ? NodeDots(screenAt, map.drawn()) : std::vector<Px>();
   if (WantsRaster(field.triangles.size())) {
     // More cells than pixels: painted into an image, the nearest surface kept at each pixel.
     const PixelRect& drawn = map.drawn();
     RgbaImage image = ImageOver(drawn);
-    const ImageNodes nodes = NodesOnImage(screenAt, drawn, image);
+    const ImageNodes nodes = NodesOnImage(std::move(screenAt), drawn, image);
     std::vector<double> nearest(image.pixels.size() / 4, -1e300);
+    const bool everyValue = field.missing == 0 && NoValueCount(classValues) == 0;  // none to ask
     for (std::size_t t = 0; t < field.triangles.size(); ++t) {
-      const Corners& c = field.triangles[t];
-      if (!std::all_of(c.begin(), c.end(), [&](int32_t n) {
+      const Corners c = field.triangles[t];
+      if (!everyValue && !std::all_of(c.begin(), c.end(), [&](int32_t n) {
             return HasValue(field.set->values[n]) && HasValue(classValues[n]);
           }))
         continue;
       double lit = -1.0;  // worked out once the triangle shows at a pixel
       ForEachPixelIn(nodes, c, [&](int x, int y, const std::array<double, 3>& w) {
-        const double depth =
-            w[0] * turned[c[0]][2] + w[1] * turned[c[1]][2] + w[2] * turned[c[2]][2];
+        const double depth = w[0] * depths[c[0]] + w[1] * depths[c[1]] + w[2] * depths[c[2]];
         double& front = nearest[static_cast<std::size_t>(y) * image.width + x];
         if (depth < front) return;
         front = depth;
@@ -219,7 +232,7 @@ ChartPicture DrawSurface(const ChartInput& input) {
     svg.EndGroup();
   }
 
-  if (chart.overlaySourceData) DrawNodeDots(svg, screenAt, map.drawn());
+  if (chart.overlaySourceData) DrawDots(svg, dots);
   if (chart.drawAxes) {
     const double step = NiceStep(heights, 4);
     svg.BeginGroup("class=\"axes\"");

@@ -16,6 +16,6 @@ inline constexpr int32_t kTangled = -2;    // a side shared by three triangles o
 
 // For each side, the side of the other triangle over the same two nodes,
 // or kOnOutline or kTangled. Linear in the triangles.
-std::vector<int32_t> TriangleNeighbours(std::span<const Corners> triangles);
+std::vector<int32_t> TriangleNeighbours(const TriangleList& triangles);
 
 }  // namespace qevhost

@@ -47,15 +47,24 @@ inline int PixelAbove(double v, int most) {
 struct ImageNodes {
   ImageNodes(std::vector<Px> atPixels, int imageWidth, int imageHeight)
       : at(std::move(atPixels)), width(imageWidth), height(imageHeight) {
-    below.resize(at.size());
+    firstCentre.resize(at.size());
     for (std::size_t n = 0; n < at.size(); ++n) {
       if (!std::isfinite(at[n].x) || !std::isfinite(at[n].y)) continue;  // no triangle uses it
-      below[n] = {PixelBelow(at[n].x - 0.5, width), PixelBelow(at[n].y - 0.5, height)};
+      const auto first = [](double v, int most) {
+        const double clamped = ClampToImage(v - 0.5, most);
+        const int below = PixelBelow(v - 0.5, most);
+        return 2 * below + (clamped > below ? 1 : 0);
+      };
+      firstCentre[n] = {first(at[n].x, width), first(at[n].y, height)};
     }
   }
   std::vector<Px> at;
-  // The last pixel whose centre is not past the node: floor(at - 0.5), clamped.
-  std::vector<std::array<int32_t, 2>> below;
+  // Twice the last pixel whose centre is not past the node, floor(at - 0.5)
+  // clamped, plus one unless the node is on that centre: halved and rounded
+  // up, the first centre at or after the node; rounded down, the last one.
+  // The least over a triangle's corners gives its first centre, so a
+  // triangle round no centre is told from whole numbers alone.
+  std::vector<std::array<int32_t, 2>> firstCentre;
   int width;
   int height;
 };
@@ -64,23 +73,21 @@ struct ImageNodes {
 // triangle of those nodes, with the centre's barycentric weights.
 template <typename Paint>
 void ForEachPixelIn(const ImageNodes& nodes, const std::array<int32_t, 3>& corners, Paint&& paint) {
+  const auto& f0 = nodes.firstCentre[corners[0]];
+  const auto& f1 = nodes.firstCentre[corners[1]];
+  const auto& f2 = nodes.firstCentre[corners[2]];
+  // A mesh of more cells than pixels has most triangles round no centre:
+  // they stop here, before their corners' places are read.
+  const int x0 = std::max(0, (std::min({f0[0], f1[0], f2[0]}) + 1) >> 1);
+  const int y0 = std::max(0, (std::min({f0[1], f1[1], f2[1]}) + 1) >> 1);
+  const int x1 = std::min(nodes.width - 1, std::max({f0[0], f1[0], f2[0]}) >> 1);
+  const int y1 = std::min(nodes.height - 1, std::max({f0[1], f1[1], f2[1]}) >> 1);
+  if (x1 < x0 || y1 < y0) return;
   const std::array<Px, 3> c = {nodes.at[corners[0]], nodes.at[corners[1]], nodes.at[corners[2]]};
   for (const Px& p : c)
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
   const double area = (c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[2].x - c[0].x) * (c[1].y - c[0].y);
   if (!(std::abs(area) > 1e-12)) return;
-  const auto& b0 = nodes.below[corners[0]];
-  const auto& b1 = nodes.below[corners[1]];
-  const auto& b2 = nodes.below[corners[2]];
-  // The first pixel centre at or after the lowest corner: floor plus one unless on it.
-  const auto above = [](int below, double low) { return below + (low > below ? 1 : 0); };
-  const int left = std::min({b0[0], b1[0], b2[0]}), top = std::min({b0[1], b1[1], b2[1]});
-  const int x0 =
-      std::max(0, above(left, ClampToImage(std::min({c[0].x, c[1].x, c[2].x}) - 0.5, nodes.width)));
-  const int x1 = std::min(nodes.width - 1, std::max({b0[0], b1[0], b2[0]}));
-  const int y0 =
-      std::max(0, above(top, ClampToImage(std::min({c[0].y, c[1].y, c[2].y}) - 0.5, nodes.height)));
-  const int y1 = std::min(nodes.height - 1, std::max({b0[1], b1[1], b2[1]}));
   // A centre on a shared edge belongs to both triangles: no pixel is left unpainted.
   constexpr double kEdge = -1e-9;
   for (int y = y0; y <= y1; ++y) {

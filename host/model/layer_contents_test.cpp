@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "host/model/chart_texts_fixture.h"
 #include "host/model/layer_model.h"
 #include "host/model/layer_texts_fixture.h"
 #include "host/model/malformed_text_cases.h"
+#include "host/model/saved_numbers.h"
 
 namespace qevhost {
 namespace {
@@ -113,6 +117,41 @@ TEST_F(LayerContentsTest, RestoringNamesTheLayerThatCannotTakeItsContents) {
   EXPECT_EQ(RestoreContents(other, read.value), "no layer is named \"TRAXO Data\"");
   read.value[0].layer = "Map Unit1";
   EXPECT_THAT(RestoreContents(other, read.value), HasSubstr("needs a Data layer"));
+}
+
+// Saved files written before keep their bytes: a saved real is the text
+// printf's "%.17g" gives, for the ends of the doubles and random bit patterns.
+TEST(SavedNumbers, AppendRealWritesWhatPrintfWrites) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1.0,
+                                -1.5,
+                                0.1 + 0.2,
+                                1e-5,
+                                123456789012345678.0,
+                                1e16,
+                                1e17,
+                                5e-324,
+                                -2.2250738585072014e-308,
+                                std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN(),
+                                -std::numeric_limits<double>::quiet_NaN()};
+  uint64_t bits = 88172645463325252u;
+  for (int i = 0; i < 20000; ++i) {
+    bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    values.push_back(value);
+  }
+  for (double value : values) {
+    char expected[40];
+    std::snprintf(expected, sizeof expected, "%.17g", value);
+    std::string written;
+    AppendReal(written, value);
+    ASSERT_EQ(written, expected);
+  }
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include "host/model/saved_numbers.h"
 
 #include <charconv>
-#include <cstdio>
 
 namespace qevhost {
 
+// The text printf's "%.17g" gives, which the library's to_chars gives at a
+// fraction of the cost: a big data layer's values are written whole for
+// every saved state.
 void AppendReal(std::string& out, double value) {
   char buffer[32];
-  const int length = std::snprintf(buffer, sizeof buffer, "%.17g", value);
-  if (length > 0) out.append(buffer, static_cast<std::size_t>(length));
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+  if (written.ec == std::errc()) out.append(buffer, written.ptr);
 }
 
 bool ParseReal(std::string_view text, double& out) {
