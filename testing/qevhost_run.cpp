@@ -36,4 +36,14 @@ HostRun RunHost(const fs::path& plugins, const std::string& script, const std::s
                     (atPrompt ? " < " : " ") + ShellQuoted(file.string()));
 }
 
+std::string MissingInOrder(const std::string& output, const std::vector<std::string>& lines) {
+  std::size_t at = 0;
+  for (const std::string& line : lines) {
+    const std::size_t found = output.find(line, at);
+    if (found == std::string::npos) return line;
+    at = found + line.size();
+  }
+  return {};
+}
+
 }  // namespace qev::testing

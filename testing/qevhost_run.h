@@ -28,4 +28,8 @@ HostRun RunQevhost(const std::string& arguments, const std::filesystem::path& wo
 HostRun RunHost(const std::filesystem::path& plugins, const std::string& script,
                 const std::string& extraOptions = "", bool atPrompt = false);
 
+// The first of `lines` that `output` does not hold after the ones before it
+// (each found past the last); empty when it holds them all in order.
+std::string MissingInOrder(const std::string& output, const std::vector<std::string>& lines);
+
 }  // namespace qev::testing

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "host/charts/chart_kinds.h"
+#include "host/core/console_interrupt.h"
 
 namespace qevhost {
 namespace {
@@ -121,6 +122,7 @@ RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
   const std::vector<Chart>& charts = maps->charts();
   std::map<int32_t, std::unique_ptr<MeshData>> maskedSources;
   for (std::size_t i = 0; i < charts.size(); ++i) {
+    if (InterruptRequested()) return result.interrupted = true, result;
     const Chart& chart = charts[i];
     const std::string name = ChartFileName(i, chart.kind);
     const std::string which = name + " (" + std::string(ChartKindName(chart.kind)) + " chart): ";

@@ -25,6 +25,7 @@ struct RenderedCharts {
   std::vector<std::string> skipped;            // one line per chart not drawn, saying why
   std::vector<std::filesystem::path> removed;  // older chart pictures this render did not write
   std::string error;                           // why nothing at all could be done
+  bool interrupted = false;  // Ctrl-C stopped it between two charts: nothing was removed
 };
 
 // Writes the pictures of every chart of the maps layer into the folder

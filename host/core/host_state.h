@@ -43,6 +43,9 @@ class HostState {
   ProjectSlot& project() { return project_; }
   LayerModel& layers() { return layers_; }
   Grid& grid() { return grid_; }
+  // The project's coordinate reference as the modeller gave it (`crs`), empty
+  // for none; saved with the project.
+  std::string& crs() { return crs_; }
   // Objects by grid block, per layer, kept while the grid and the layer's
   // objects stay the same.
   ObjectIndexCache& objectIndexes() { return objectIndexes_; }
@@ -76,6 +79,7 @@ class HostState {
   ProjectSlot project_;
   LayerModel layers_;
   Grid grid_;
+  std::string crs_;
   ObjectIndexCache objectIndexes_;
   DialogAnswers answers_;
   HostSettings settings_;

@@ -24,6 +24,7 @@ void Install(HostState& host, const ProjectTypeInfo* type, void* data, LayerMode
   if (host.project().type != nullptr) CloseProject(host);
   host.layers() = std::move(layers);
   host.grid() = std::move(grid);
+  host.crs().clear();
   host.objectIndexes().Clear();
   host.project() = ProjectSlot{type, data};
   host.MarkProjectUnchanged();
@@ -71,6 +72,7 @@ std::string CloseProject(HostState& host) {
   host.layers().Clear();
   host.objectIndexes().Clear();
   host.grid() = Grid();
+  host.crs().clear();
   host.MarkProjectUnchanged();
   return {};
 }
@@ -84,10 +86,9 @@ std::optional<std::string> ExtensionText(HostState& host, std::string& reason) {
   return Adopt(text);
 }
 
-std::string SaveProject(HostState& host, const std::string& path) {
-  std::string reason;
+std::optional<std::string> ProjectState(HostState& host, std::string& reason) {
   const auto extension = ExtensionText(host, reason);
-  if (!extension) return reason;
+  if (!extension) return std::nullopt;
   ProjectFile f;
   f.type = host.project().type->projectType;
   f.columns = host.grid().columnPositions();
@@ -97,7 +98,15 @@ std::string SaveProject(HostState& host, const std::string& path) {
   f.layers = WriteStackText(host.layers());
   f.contents = WriteContents(host.layers());
   f.objects = WriteObjects(host.layers());
-  std::string failure = SaveFileAtomically(path, WriteProjectFile(f));
+  f.crs = host.crs();
+  return WriteProjectFile(f);
+}
+
+std::string SaveProject(HostState& host, const std::string& path) {
+  std::string reason;
+  const auto state = ProjectState(host, reason);
+  if (!state) return reason;
+  std::string failure = SaveFileAtomically(path, *state);
   if (failure.empty()) host.MarkProjectUnchanged();
   return failure;
 }
@@ -118,7 +127,12 @@ std::string OpenProject(HostState& host, const std::string& path) {
   std::string reason;
   const auto text = LoadProjectFile(path, reason);
   if (!text) return reason;
-  const auto f = ReadProjectFile(*text, reason);
+  return RestoreProjectState(host, *text, path);
+}
+
+std::string RestoreProjectState(HostState& host, const std::string& text, const std::string& path) {
+  std::string reason;
+  const auto f = ReadProjectFile(text, reason);
   if (!f) return path + ": " + reason;
   const ProjectTypeInfo* type = host.plugins().FindProjectType(f->type);
   if (type == nullptr) return path + ": no project type \"" + f->type + "\" is registered";
@@ -150,6 +164,7 @@ std::string OpenProject(HostState& host, const std::string& path) {
   type->openProject(TheHostHandle, &data, f->extension.c_str());
   if (data == nullptr) return path + ": the extension could not read its text";
   Install(host, type, data, std::move(layers), std::move(grid));
+  host.crs() = f->crs;
   return {};
 }
 

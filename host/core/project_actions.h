@@ -19,6 +19,8 @@ std::string NewProject(HostState& host, const std::string& type,
 std::string CloseProject(HostState& host);
 // The extension's text as its save callback gives it.
 std::optional<std::string> ExtensionText(HostState& host, std::string& reason);
+// The whole project as its file holds it (see project_file.h).
+std::optional<std::string> ProjectState(HostState& host, std::string& reason);
 // Writes the whole project (see project_file.h), keeping the old file on failure.
 std::string SaveProject(HostState& host, const std::string& path);
 // The extension's text and the layer stack: what an edit may change.
@@ -26,6 +28,9 @@ std::string ProjectSnapshot(HostState& host);
 // Reads a project file whole and checks it before anything changes; then
 // closes the open project, if any, and opens this one.
 std::string OpenProject(HostState& host, const std::string& path);
+// The same for a project file's text (what ProjectState gave); `path` names
+// it in the errors.
+std::string RestoreProjectState(HostState& host, const std::string& text, const std::string& path);
 // Opens a project of `type` from a stored extension text alone, with no
 // layers: how a record saved elsewhere comes in.
 std::string OpenExtensionText(HostState& host, const std::string& type, const std::string& text);

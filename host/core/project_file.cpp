@@ -106,6 +106,7 @@ std::string WriteProjectFile(const ProjectFile& f) {
   WriteSection(out, "layers", f.layers);
   WriteSection(out, "contents", f.contents);
   WriteSection(out, "objects", f.objects);
+  if (!f.crs.empty()) WriteSection(out, "crs", f.crs);
   out += "end\n";
   return out;
 }
@@ -129,6 +130,8 @@ std::optional<ProjectFile> ReadProjectFile(const std::string& text, std::string&
   if (!r.Section("contents", f.contents)) return reason = "damaged contents section", std::nullopt;
   if (r.Starts("objects ") && !r.Section("objects", f.objects))
     return reason = "damaged objects section", std::nullopt;
+  if (r.Starts("crs ") && !r.Section("crs", f.crs))
+    return reason = "damaged coordinate reference section", std::nullopt;
   if (!r.Line(line) || line != "end") return reason = "the file ends early", std::nullopt;
   return f;
 }

@@ -11,6 +11,7 @@
 //   layers <bytes>\n<text>\n
 //   contents <bytes>\n<text>\n
 //   objects <bytes>\n<text>\n        (files written before objects existed lack it)
+//   crs <bytes>\n<text>\n            the coordinate reference, only when one is set
 //   end
 #pragma once
 
@@ -31,6 +32,7 @@ struct ProjectFile {
   std::string layers;     // description text of the whole stack
   std::string contents;   // data and maps layers (host/model/layer_contents.h)
   std::string objects;    // information and domain layers (host/model/object_text.h)
+  std::string crs;        // the coordinate reference as given; empty for none
   bool operator==(const ProjectFile&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "host/model/csv_records.h"
 #include "host/model/layer_model.h"
 #include "host/model/text_lines.h"
 
@@ -24,10 +25,16 @@ class ValueNames {
 
   // The parameter a name stands for; kLabel for "name" or "label" (in any
   // case) when no parameter has it; 0, noted as ignored, for any other name.
+  // A parameter's name matches in any case; exactly first.
   int32_t Parameter(const std::string& name) {
     const int32_t handle = layer_.ParameterHandle(name);
     const qevhost::Parameter* p = layer_.ParameterOf(handle);
     if (p != nullptr && p->kind == ParameterKind::Layer) return handle;
+    // GIS formats often change the case of field names (a shapefile's are short, upper case).
+    for (const int32_t other : layer_.parameterHandles())
+      if (const qevhost::Parameter* q = layer_.ParameterOf(other);
+          q != nullptr && q->kind == ParameterKind::Layer && EqualsNoCase(q->name, name))
+        return other;
     if (EqualsNoCase(name, "name") || EqualsNoCase(name, "label")) return kLabel;
     if (std::find(out_.ignored.begin(), out_.ignored.end(), name) == out_.ignored.end())
       out_.ignored.push_back(name);
@@ -177,21 +184,6 @@ std::string Feature(const json& feature, ValueNames& names, std::vector<SiteObje
   return {};
 }
 
-std::vector<std::string> Cells(std::string_view line) {
-  std::vector<std::string> cells;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', from);
-    std::string_view cell =
-        Trim(line.substr(from, comma == std::string_view::npos ? comma : comma - from));
-    if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
-      cell = cell.substr(1, cell.size() - 2);
-    cells.emplace_back(cell);
-    if (comma == std::string_view::npos) return cells;
-    from = comma + 1;
-  }
-}
-
 bool Coordinate(const std::string& text, double& v) {
   errno = 0;
   char* end = nullptr;
@@ -231,10 +223,11 @@ ImportedObjects ImportCsv(const HostLayer& layer, std::string_view text) {
   ValueNames names(layer, out);
   std::vector<int32_t> columns;  // parameter per column, 0 for x, y and ignored ones
   bool header = false;
-  for (const TextLine& line : SplitLines(text)) {
-    if (IsBlank(line.text)) continue;
-    const std::string at = "line " + std::to_string(line.number) + ": ";
-    const std::vector<std::string> cells = Cells(line.text);
+  CsvTable table = ReadCsv(text);
+  if (!table.ok()) return Failed(table.error);
+  for (const CsvRecord& record : table.records) {
+    const std::string at = "line " + std::to_string(record.line) + ": ";
+    const std::vector<std::string>& cells = record.fields;
     if (!header) {
       header = true;
       if (cells.size() < 2 || !EqualsNoCase(cells[0], "x") || !EqualsNoCase(cells[1], "y"))

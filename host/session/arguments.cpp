@@ -1,5 +1,7 @@
 #include "host/session/arguments.h"
 
+#include <algorithm>
+
 #include "host/core/input_line.h"
 
 namespace qevhost {
@@ -60,6 +62,22 @@ bool TakeFlag(std::vector<std::string>& arguments, const std::string& flag) {
   const auto before = arguments.size();
   std::erase(arguments, flag);
   return arguments.size() != before;
+}
+
+std::optional<std::vector<std::string>> TakeOption(std::vector<std::string>& arguments,
+                                                   const std::string& option, std::size_t count,
+                                                   std::string& error) {
+  const auto at = std::find(arguments.begin(), arguments.end(), option);
+  if (at == arguments.end()) return std::nullopt;
+  if (static_cast<std::size_t>(arguments.end() - at) <= count) {
+    error = option + " takes " + std::to_string(count) + (count == 1 ? " value" : " values");
+    return std::nullopt;
+  }
+  std::vector<std::string> values(at + 1, at + 1 + static_cast<std::ptrdiff_t>(count));
+  arguments.erase(at, at + 1 + static_cast<std::ptrdiff_t>(count));
+  if (std::find(arguments.begin(), arguments.end(), option) != arguments.end())
+    error = option + " is given twice";
+  return values;
 }
 
 }  // namespace qevhost

@@ -13,7 +13,8 @@ namespace qevhost {
 // Runs `dialogs` with the block's input installed; afterwards reports block
 // lines the dialogs left unused and marks the session failed when an action
 // failed. The project counts as changed only when its text or layers did.
-void WithDialogInput(Session& s, const CommandBlock& block, const char* prompt,
-                     const std::function<void()>& dialogs);
+// Returns how many actions failed.
+int WithDialogInput(Session& s, const CommandBlock& block, const char* prompt,
+                    const std::function<void()>& dialogs);
 
 }  // namespace qevhost

@@ -14,9 +14,16 @@ void Edit(Session& s, const std::vector<std::string>&, const CommandBlock& block
     return s.Fail("the " + project.type->projectType + " project type has no editor");
 
   int32_t accepted = 0;
-  WithDialogInput(s, block, "edit> ",
-                  [&] { accepted = project.type->editProject(TheHostHandle, project.data); });
-  s.out() << (accepted != 0 ? "edit: accepted\n" : "edit: cancelled\n");
+  const int failed = WithDialogInput(s, block, "edit> ", [&] {
+    accepted = project.type->editProject(TheHostHandle, project.data);
+  });
+  // The last line says whether every action took, so a summary read alone
+  // does not hide a refused one.
+  s.out() << (accepted != 0 ? "edit: accepted" : "edit: cancelled");
+  if (failed > 0)
+    s.out() << ", but " << failed << (failed == 1 ? " action" : " actions")
+            << " failed (see the lines above)";
+  s.out() << '\n';
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
@@ -7,7 +8,10 @@
 #include "host/core/host_state.h"
 #include "host/expr/expression_compiler.h"
 #include "host/project_check/project_check.h"
+#include "host/expr/grid_placement.h"
 #include "host/services/evaluation.h"
+#include "host/session/arguments.h"
+#include "host/session/name_lookup.h"
 #include "host/session/session.h"
 
 namespace qevhost {
@@ -29,18 +33,70 @@ int32_t GridLayer(HostState& host) {
   return 0;
 }
 
-void GridCommand(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+// The numbers of a grid line, ROWS and COLS whole; empty (the line failed) if not.
+std::vector<double> GridNumbers(Session& s, const std::vector<std::string>& args) {
   std::vector<double> v;
   for (const std::string& a : args) {
     const auto n = Number(a);
-    if (!n) return s.Fail("grid takes numbers, not \"" + a + "\"");
+    if (!n) return s.Fail("grid takes numbers, not \"" + a + "\""), std::vector<double>{};
     v.push_back(*n);
   }
   if (v[0] != static_cast<int32_t>(v[0]) || v[1] != static_cast<int32_t>(v[1]))
-    return s.Fail("grid ROWS COLS are whole numbers");
+    return s.Fail("grid ROWS COLS are whole numbers"), std::vector<double>{};
+  return v;
+}
+
+// `grid ROWS COLS DX [DY] --origin X Y [--angle A] [--row1 north|south]`:
+// placed in world coordinates, row 1 the north row unless asked otherwise.
+void PlacedGridCommand(Session& s, std::vector<std::string> args,
+                       std::optional<std::vector<std::string>> origin) {
+  std::string error;
+  const auto angle = TakeOption(args, "--angle", 1, error);
+  const auto row1 = TakeOption(args, "--row1", 1, error);
+  if (!error.empty()) return s.Fail(error);
+  if (args.size() < 3 || args.size() > 4)
+    return s.Fail("a placed grid is grid ROWS COLS DX [DY] --origin X Y [--angle A]");
+  GridPlacement placement;
+  const std::vector<double> v = GridNumbers(s, args);
+  if (v.empty()) return;
+  placement.rows = static_cast<int32_t>(v[0]);
+  placement.columns = static_cast<int32_t>(v[1]);
+  placement.dx = v[2];
+  placement.dy = v.size() > 3 ? v[3] : v[2];
+  for (std::size_t i = 0; origin && i < 2; ++i) {
+    const auto n = Number((*origin)[i]);
+    if (!n) return s.Fail("--origin takes two numbers, not \"" + (*origin)[i] + "\"");
+    (i == 0 ? placement.origin.x : placement.origin.y) = *n;
+  }
+  if (angle) {
+    placement.angleDegrees = Number((*angle)[0]);
+    if (!placement.angleDegrees)
+      return s.Fail("--angle takes degrees, not \"" + (*angle)[0] + "\"");
+  }
+  if (row1 && (*row1)[0] != "north" && (*row1)[0] != "south")
+    return s.Fail("--row1 is north or south, not \"" + (*row1)[0] + "\"");
+  placement.row1North = !row1 || (*row1)[0] == "north";
+  std::optional<Grid> grid = PlaceGrid(placement, &error);
+  if (!grid) return s.Fail(error);
+  s.host().grid() = std::move(*grid);
+  s.host().MarkProjectChanged();
+  s.out() << "grid: " << DescribePlacement(s.host().grid()) << '\n';
+}
+
+void GridCommand(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
+  std::vector<std::string> args = given;
+  std::string error;
+  auto origin = TakeOption(args, "--origin", 2, error);
+  if (!error.empty()) return s.Fail(error);
+  const bool placed = origin || std::find_if(args.begin(), args.end(), [](const std::string& a) {
+                                  return a == "--angle" || a == "--row1";
+                                }) != args.end();
+  if (placed) return PlacedGridCommand(s, std::move(args), std::move(origin));
+  if (args.size() > 5) return s.Fail("wrong number of arguments for grid");
+  const std::vector<double> v = GridNumbers(s, args);
+  if (v.empty()) return;
   std::optional<double> angle;
   if (v.size() > 4) angle = v[4];
-  std::string error;
   Grid grid;
   if (!grid.SetUniform(static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]),
                        v.size() > 2 ? v[2] : 1.0, v.size() > 3 ? v[3] : (v.size() > 2 ? v[2] : 1.0),
@@ -48,6 +104,10 @@ void GridCommand(Session& s, const std::vector<std::string>& args, const Command
     return s.Fail(error);
   s.host().grid() = std::move(grid);
   s.host().MarkProjectChanged();
+}
+
+void GridInfo(Session& s, const std::vector<std::string>&, const CommandBlock&) {
+  s.out() << "grid: " << DescribePlacement(s.host().grid()) << '\n';
 }
 
 void Positions(Session& s, const std::vector<std::string>& args, bool columns) {
@@ -85,22 +145,19 @@ void Eval(Session& s, const std::vector<std::string>& args, const CommandBlock&)
   s.out() << FormatValue(out.value) << '\n';
 }
 
-const Parameter* FindGridParameter(HostState& host, const std::string& name, int32_t& handle) {
-  const HostLayer* grid = host.layers().Layer(GridLayer(host));
-  if (grid == nullptr) return nullptr;
-  handle = grid->ParameterHandle(name);
-  return grid->ParameterOf(handle);
-}
-
 void GridValues(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  int32_t handle = 0;
-  const Parameter* p = FindGridParameter(s.host(), args[0], handle);
-  if (p == nullptr) return s.Fail("the grid layer has no parameter \"" + args[0] + "\"");
+  const HostLayer* gridLayer = s.host().layers().Layer(GridLayer(s.host()));
+  if (gridLayer == nullptr) return s.Fail("the grid layer has no parameter \"" + args[0] + "\"");
+  const int32_t handle = FindNamedParameter(s, *gridLayer, args[0]);
+  if (handle == 0) return;
   HostEnvironment environment(s.host());
   const NameRef name{GridLayer(s.host()), handle};
   const Grid& grid = s.host().grid();
   if (grid.NumRows() == 0 || grid.NumColumns() == 0) return s.Fail("the project has no grid");
   for (int32_t r = 1; r <= grid.NumRows(); ++r) {
+    if (s.StopRequested())
+      return s.Fail("grid-values: interrupted after " + std::to_string(r - 1) + " of " +
+                    std::to_string(grid.NumRows()) + " rows");
     std::string line;
     for (int32_t c = 1; c <= grid.NumColumns(); ++c) {
       const qevhost::Block block{r, c};
@@ -157,9 +214,14 @@ void Check(Session& s, const std::vector<std::string>& args, const CommandBlock&
 }  // namespace
 
 void AddExpressionCommands(std::vector<Command>& commands) {
-  commands.push_back({"grid", "grid ROWS COLS [DX [DY [ANGLE]]]",
-                      "a uniform grid from 0 (angle in degrees; none without)", 2, 5, false,
-                      &GridCommand});
+  commands.push_back(
+      {"grid", "grid ROWS COLS DX [DY] --origin X Y [--angle A] [--row1 north|south]",
+       "a uniform grid placed in world coordinates, row 1 the north row (without --origin: "
+       "grid ROWS COLS [DX [DY [ANGLE]]] from 0, row 1 at y = 0)",
+       2, -1, false, &GridCommand});
+  commands.push_back({"grid-info", "grid-info",
+                      "the grid's size, extent and which way its rows and columns run", 0, 0, false,
+                      &GridInfo});
   commands.push_back({"grid-columns", "grid-columns P0 P1 ...",
                       "explicit column boundary positions", 2, -1, false, &GridColumns});
   commands.push_back({"grid-rows", "grid-rows P0 P1 ...", "explicit row boundary positions", 2, -1,

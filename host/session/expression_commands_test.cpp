@@ -77,8 +77,9 @@ TEST(ExpressionCommands, ErrorsNameTheColumnAndChangeNothing) {
       << run.output;
   EXPECT_NE(run.output.find("error: line 4: eval takes int, real or text"), std::string::npos);
   EXPECT_NE(run.output.find("error: line 5: "), std::string::npos);
-  EXPECT_NE(run.output.find("error: line 6: the grid layer has no parameter \"Nothing\""),
-            std::string::npos);
+  EXPECT_NE(
+      run.output.find("error: line 6: layer \"AQUINOX FD Grid\" has no parameter \"Nothing\""),
+      std::string::npos);
   EXPECT_NE(run.output.find("error: line 8: no project is open: nothing to check"),
             std::string::npos)
       << run.output;

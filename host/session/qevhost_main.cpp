@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "host/core/console_interrupt.h"
 #include "host/core/host_settings.h"
 #include "host/core/host_state.h"
 #include "host/session/session.h"
@@ -78,10 +79,13 @@ int main(int argc, char** argv) {
     }
     pluginFolder = skeletonFolder->path().string();
   }
-  qevhost::Session session(std::cout, host);
+  // Ctrl-C stops a command, never the session; a write past the file-size
+  // limit fails as an error instead of ending the process.
+  qevhost::InstallInterruptHandlers();
+  qevhost::Session session(std::cout, host, &std::cerr);
   bool ok = true;
   for (const std::string& failure : host.plugins().LoadDirectory(pluginFolder)) {
-    std::cout << "error: " << failure << '\n';
+    session.errors() << "error: " << failure << '\n';
     ok = false;
   }
   if (script.empty()) {

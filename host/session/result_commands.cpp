@@ -7,6 +7,7 @@
 #include "host/charts/field_mesh.h"
 #include "host/charts/render_charts.h"
 #include "host/core/host_state.h"
+#include "host/session/name_lookup.h"
 #include "host/session/session.h"
 
 namespace qevhost {
@@ -25,15 +26,8 @@ void RunCommand(Session& s, const std::vector<std::string>& args, const CommandB
   command->callback(TheHostHandle, path.c_str());
 }
 
-const HostLayer* NamedLayer(Session& s, const std::string& name) {
-  const Outcome found = s.host().layers().FindLayer(name);
-  const HostLayer* layer = s.host().layers().Layer(found.handle);
-  if (layer == nullptr) s.Fail("no layer \"" + name + "\"");
-  return layer;
-}
-
 void Data(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = NamedLayer(s, args[0]);
+  const HostLayer* layer = FindNamedLayer(s, args[0]);
   if (layer == nullptr) return;
   const MeshData& mesh = layer->mesh();
   s.out() << "data \"" << layer->name() << "\": " << mesh.x.size() << " nodes, "
@@ -51,7 +45,7 @@ void Data(Session& s, const std::vector<std::string>& args, const CommandBlock&)
 }
 
 void Charts(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = NamedLayer(s, args[0]);
+  const HostLayer* layer = FindNamedLayer(s, args[0]);
   if (layer == nullptr) return;
   s.out() << "charts \"" << layer->name() << "\": " << layer->charts().size() << '\n';
   for (const Chart& c : layer->charts()) {
@@ -68,7 +62,7 @@ void Charts(Session& s, const std::vector<std::string>& args, const CommandBlock
 }
 
 void Render(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = NamedLayer(s, args[0]);
+  const HostLayer* layer = FindNamedLayer(s, args[0]);
   if (layer == nullptr) return;
   const RenderedCharts rendered =
       RenderCharts(s.host().layers(), layer->handle(), args[1], {}, s.host().noValues());
@@ -78,6 +72,9 @@ void Render(Session& s, const std::vector<std::string>& args, const CommandBlock
     s.out() << "render: skipped " << skipped << '\n';
   for (const auto& file : rendered.removed)
     s.out() << "render: removed the older " << file.string() << '\n';
+  if (rendered.interrupted)
+    return s.Fail("render: interrupted after " + std::to_string(rendered.files.size()) +
+                  " pictures; the later charts were not drawn");
   if (rendered.files.empty() && rendered.skipped.empty())
     s.out() << "render: \"" << layer->name() << "\" holds no charts\n";
 }

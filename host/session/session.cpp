@@ -2,8 +2,10 @@
 
 #include <iostream>
 
+#include "host/core/console_interrupt.h"
 #include "host/core/host_state.h"
 #include "host/core/input_line.h"
+#include "host/model/layer_model.h"
 #include "host/session/arguments.h"
 #include "host/ui/line_reader.h"
 
@@ -23,18 +25,41 @@ bool KeepsAnswers(const std::string& command) {
   return command == "answer" || command == "echo" || command == "trace" || command == "help";
 }
 
+// Commands whose arguments name files or folders, and those whose first
+// names a layer.
+constexpr const char* kFileCommands[] = {"load",   "plugins", "save",   "open",   "open-text",
+                                         "import", "map",     "render", "export", "command"};
+constexpr const char* kLayerCommands[] = {"object",        "objects",     "object-value",
+                                          "delete-object", "layer-value", "import",
+                                          "data",          "charts",      "render"};
+
+CompletionContext PromptCompletions(const std::vector<Command>& commands,
+                                    const LayerModel& layers) {
+  CompletionContext context;
+  for (const Command& c : commands) context.first.push_back(c.name);
+  context.fileCommands.insert(std::begin(kFileCommands), std::end(kFileCommands));
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < layers.LayerCount(); ++i) names.push_back(layers.LayerAt(i).name());
+  for (const char* command : kLayerCommands) context.second[command] = names;
+  context.second["answer"] = {"file", "items", "one", "ok", "cancel"};
+  return context;
+}
+
 }  // namespace
 
-Session::Session(std::ostream& out, HostState& host) : out_(out), host_(host) {
+Session::Session(std::ostream& out, HostState& host, std::ostream* errors)
+    : out_(out), err_(errors != nullptr ? *errors : out), host_(host) {
   AddGeneralCommands(commands_);
   AddPluginCommands(commands_);
   AddProjectCommands(commands_);
   AddExpressionCommands(commands_);
   AddSiteCommands(commands_);
+  AddGisCommands(commands_);
   AddEditCommands(commands_);
   AddResultCommands(commands_);
   AddExportCommands(commands_);
   AddAnswerCommands(commands_);
+  AddUndoCommands(commands_);
   host_.trace().SetSink([this](const std::string& line) { out_ << line << '\n'; });
   host_.SetOutput([this](const std::string& line) { out_ << line << '\n'; });
 }
@@ -50,13 +75,22 @@ const Command* Session::Find(const std::string& name) const {
   return nullptr;
 }
 
+std::ostream& Session::errors() {
+  if (&err_ != &out_) out_.flush();
+  return err_;
+}
+
+bool Session::StopRequested() const {
+  return InterruptRequested();
+}
+
 void Session::Fail(const std::string& message) {
   FailAt(line_, message);
 }
 
 void Session::FailAt(int line, const std::string& message) {
   failed_ = true;
-  out_ << "error: line " << line << ": " << message << '\n';
+  errors() << "error: line " << line << ": " << message << '\n';
 }
 
 void Session::RunLine(const std::string& line, int number, const CommandBlock& block) {
@@ -72,14 +106,16 @@ void Session::RunLine(const std::string& line, int number, const CommandBlock& b
   if (count < command->minArguments ||
       (command->maxArguments >= 0 && count > command->maxArguments))
     return Fail("wrong number of arguments; usage: " + std::string(command->usage));
+  TakeInterrupt();  // a Ctrl-C typed before the command asked nothing of it
   try {
-    command->run(*this, arguments, block);
+    RunTracked(*this, *command, arguments, block, Trimmed(line));
   } catch (const std::exception& e) {
     Fail(name + " failed: " + e.what());
   } catch (...) {
     // A plug-in callback that breaks the no-exception rule must not end the session.
     Fail(name + " failed: a plug-in threw an exception");
   }
+  TakeInterrupt();
   if (!KeepsAnswers(name)) EndCommand();
 }
 
@@ -160,24 +196,33 @@ bool Session::RunScript(std::istream& in) {
   return !failed_;
 }
 
+bool Session::MayEndAtEndOfInput(LineReader& in, int number) {
+  if (in.EndedAtTooLongLine()) FailAt(number + 1, TooLongLineText() + "; input stops here");
+  if (!host_.projectChanged()) return true;
+  // Ctrl-D on a terminal: the person can still answer, as for quit.
+  if (in.ReadsPastEnd() && !in.EndedAtTooLongLine()) return MayDropProject("quit", false);
+  Fail("the input ended: the project's unsaved changes are lost");
+  return true;
+}
+
 bool Session::RunPrompt(LineReader& in) {
   interactive_ = true;
   prompt_ = &in;
   // A dialog with no answer queued asks the person at the prompt.
-  host_.answers().SetAsker([&in](const std::string& question) { return in.ReadLine(question); });
-  std::vector<std::string> names = {"quit"};
-  for (const Command& c : commands_) names.push_back(c.name);
+  host_.answers().SetAsker([&in](const std::string& question) {
+    CompletionContext files;
+    files.filesOnly = true;  // the plug-ins' dialogs ask for files; Tab offers them
+    in.SetCompletions(files);
+    return in.ReadLine(question);
+  });
   int number = 0;
   while (!quit_) {
-    in.SetCompletions(names);
+    in.SetCompletions(PromptCompletions(commands_, host_.layers()));
     const auto line = in.ReadLine("qevhost> ");
     if (!line) {
       out_ << '\n';
-      if (in.EndedAtTooLongLine()) FailAt(number + 1, TooLongLineText() + "; input stops here");
-      if (host_.projectChanged()) {
-        Fail("the input ended: the project's unsaved changes are lost");
-      }
-      break;
+      if (MayEndAtEndOfInput(in, number)) break;
+      continue;
     }
     ++number;
     Dispatch(*line, number, nullptr, &in);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/session/undo_history.h"
+
 namespace qevhost {
 
 class HostState;
@@ -33,7 +35,9 @@ struct Command {
 
 class Session {
  public:
-  Session(std::ostream& out, HostState& host);
+  // Errors go to `errors` (standard error in qevhost), the rest to `out`;
+  // without `errors`, both to `out`.
+  Session(std::ostream& out, HostState& host, std::ostream* errors = nullptr);
   ~Session();
 
   // Runs a whole script; returns false if any line failed.
@@ -44,6 +48,8 @@ class Session {
   void RunLine(const std::string& line, int number, const CommandBlock& block = {});
 
   std::ostream& out() { return out_; }
+  // Where error lines go; what was written to out() before comes first.
+  std::ostream& errors();
   HostState& host() { return host_; }
   bool failed() const { return failed_; }
   int line() const { return line_; }
@@ -56,6 +62,7 @@ class Session {
   void FailAt(int line, const std::string& message);
 
   const std::vector<Command>& commands() const { return commands_; }
+  UndoHistory& history() { return history_; }
 
   // Before `command` closes or replaces the project: true when no unsaved
   // change would be lost, `discard` was written, or the person agreed at
@@ -63,6 +70,9 @@ class Session {
   bool MayDropProject(const std::string& command, bool discard);
   // Ends the session after the current line.
   void Quit() { quit_ = true; }
+  // True once Ctrl-C asked the running command to stop: a long command
+  // checks it where it can stop safely, and fails saying so.
+  bool StopRequested() const;
 
  private:
   const Command* Find(const std::string& name) const;
@@ -73,7 +83,11 @@ class Session {
   // fails it, answers it did not take are said and dropped.
   void EndCommand();
 
+  // At the end of the prompt's input: whether the session may end there.
+  bool MayEndAtEndOfInput(LineReader& in, int number);
+
   std::ostream& out_;
+  std::ostream& err_;
   HostState& host_;
   std::vector<Command> commands_;
   bool failed_ = false;
@@ -81,7 +95,13 @@ class Session {
   int line_ = 0;
   bool quit_ = false;
   LineReader* prompt_ = nullptr;
+  UndoHistory history_;
 };
+
+// Runs `command` on `line`, keeping the project's state before it for undo
+// when it changed the project (undo_commands.cpp).
+void RunTracked(Session& session, const Command& command, const std::vector<std::string>& arguments,
+                const CommandBlock& block, const std::string& line);
 
 // Each group of commands adds its own.
 void AddGeneralCommands(std::vector<Command>& commands);
@@ -95,5 +115,7 @@ void AddResultCommands(std::vector<Command>& commands);
 void AddNoValueCommand(std::vector<Command>& commands);
 void AddExportCommands(std::vector<Command>& commands);
 void AddSiteCommands(std::vector<Command>& commands);
+void AddGisCommands(std::vector<Command>& commands);
+void AddUndoCommands(std::vector<Command>& commands);
 
 }  // namespace qevhost

@@ -10,8 +10,12 @@
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/core/project_file.h"
+#include "host/gis/site_file.h"
 #include "host/model/site_import.h"
+#include "host/session/arguments.h"
+#include "host/session/name_lookup.h"
 #include "host/session/session.h"
+#include "platform/toolkit/nearest_names.h"
 
 namespace qevhost {
 namespace {
@@ -31,21 +35,15 @@ std::optional<double> FiniteNumber(const std::string& text) {
 }
 
 const HostLayer* ObjectLayer(Session& s, const std::string& name) {
-  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(name));
+  const HostLayer* layer = FindNamedLayer(s, name);
   if (layer == nullptr) {
-    s.Fail("no layer \"" + name + "\"");
+    return nullptr;
   } else if (layer->kind() != LayerKind::Information && layer->kind() != LayerKind::Domain) {
     s.Fail("\"" + name + "\" is a " + std::string(LayerKindName(layer->kind())) +
            " layer; objects go on information and domain layers");
     return nullptr;
   }
   return layer;
-}
-
-int32_t NamedParameter(Session& s, const HostLayer& layer, const std::string& name) {
-  const int32_t handle = layer.ParameterHandle(name);
-  if (handle == 0) s.Fail("layer \"" + layer.name() + "\" has no parameter \"" + name + "\"");
-  return handle;
 }
 
 std::optional<std::size_t> ObjectNumber(Session& s, const std::string& text) {
@@ -80,7 +78,7 @@ void Object(Session& s, const std::vector<std::string>& args, const CommandBlock
       object.label = args[i].substr(equals + 1);
       continue;
     }
-    const int32_t parameter = NamedParameter(s, *layer, args[i].substr(0, equals));
+    const int32_t parameter = FindNamedParameter(s, *layer, args[i].substr(0, equals));
     if (parameter == 0) return;
     object.SetValue(parameter, args[i].substr(equals + 1));
   }
@@ -99,6 +97,9 @@ void Objects(Session& s, const std::vector<std::string>& args, const CommandBloc
   if (layer->objects().empty()) s.out() << "objects \"" << layer->name() << "\": none\n";
   std::size_t number = 0;
   for (const SiteObject& object : layer->objects()) {
+    if (s.StopRequested())
+      return s.Fail("objects: interrupted after " + std::to_string(number) + " of " +
+                    std::to_string(layer->objects().size()) + " objects");
     double x0 = object.vertices[0].x, x1 = x0, y0 = object.vertices[0].y, y1 = y0;
     for (const Vertex& v : object.vertices) {
       x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
@@ -120,7 +121,7 @@ void ObjectValueCommand(Session& s, const std::vector<std::string>& args, const 
   if (layer == nullptr) return;
   const auto number = ObjectNumber(s, args[1]);
   if (!number) return;
-  const int32_t parameter = NamedParameter(s, *layer, args[2]);
+  const int32_t parameter = FindNamedParameter(s, *layer, args[2]);
   if (parameter == 0) return;
   const Outcome set =
       s.host().layers().SetObjectValue(layer->handle(), *number, parameter, args[3]);
@@ -151,39 +152,33 @@ void LayerMethod(Session& s, const std::vector<std::string>& args, const Command
 }
 
 void LayerValue(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
-  if (layer == nullptr) return s.Fail("no layer \"" + args[0] + "\"");
-  const int32_t parameter = NamedParameter(s, *layer, args[1]);
+  const HostLayer* layer = FindNamedLayer(s, args[0]);
+  if (layer == nullptr) return;
+  const int32_t parameter = FindNamedParameter(s, *layer, args[1]);
   if (parameter == 0) return;
   const Outcome set = s.host().layers().SetLayerValue(layer->handle(), parameter, args[2]);
   if (!set.ok()) s.Fail(set.reason);
 }
 
-bool LooksLikeCsv(const std::string& path, const std::string& text) {
-  const std::size_t dot = path.rfind('.');
-  std::string extension = dot == std::string::npos ? "" : path.substr(dot + 1);
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension == "csv") return true;
-  if (extension == "json" || extension == "geojson") return false;
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  return first == std::string::npos || text[first] != '{';
-}
-
-// A site file is read whole; one larger than this is no site a grid could hold.
-constexpr std::size_t kMaxSiteFileBytes = std::size_t{256} << 20;
-
-void Import(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
+void Import(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
+  std::vector<std::string> args = given;
+  std::string error;
+  const auto sourceLayer = TakeOption(args, "--layer", 1, error);
+  const auto sourceReference = TakeOption(args, "--crs", 1, error);
+  if (!error.empty()) return s.Fail(error);
+  if (args.size() != 2) return s.Fail("import \"LAYER\" FILE [--layer NAME] [--crs REFERENCE]");
+  std::string nearest;
+  const HostLayer* layer = MatchLayerName(s, args[0], nearest);
   if (layer == nullptr ||
       (layer->kind() != LayerKind::Information && layer->kind() != LayerKind::Domain))
-    return s.Fail(args[1] + ": no information or domain layer \"" + args[0] +
-                  "\" (nothing imported)");
-  std::string reason;
-  const auto text = LoadFile(args[1], reason, kMaxSiteFileBytes);
-  if (!text) return s.Fail(reason);
-  const ImportedObjects imported =
-      LooksLikeCsv(args[1], *text) ? ImportCsv(*layer, *text) : ImportGeoJson(*layer, *text);
+    return s.Fail(args[1] + ": no information or domain layer \"" + args[0] + "\"" + nearest +
+                  " (nothing imported)");
+  const SiteFileRead read =
+      ReadSiteFile(*layer, {args[1], sourceLayer ? (*sourceLayer)[0] : "",
+                            sourceReference ? (*sourceReference)[0] : "", s.host().crs()});
+  const ImportedObjects& imported = read.imported;
   if (!imported.ok()) return s.Fail(args[1] + ": " + imported.error + " (nothing imported)");
+  for (const std::string& note : read.notes) s.out() << "note: " << args[1] << ": " << note << '\n';
   const std::size_t count = imported.objects.size();
   const Outcome added = s.host().layers().AddObjects(layer->handle(), imported.objects);
   if (!added.ok()) return s.Fail(args[1] + ": " + added.reason + " (nothing imported)");
@@ -193,9 +188,24 @@ void Import(Session& s, const std::vector<std::string>& args, const CommandBlock
   s.out() << '\n';
   if (!imported.ignored.empty()) {
     s.out() << "import: ignored, no parameter of the layer:";
-    for (const std::string& name : imported.ignored) s.out() << " \"" << name << "\"";
+    std::vector<std::string> parameters;
+    for (const Parameter& p : layer->description().parameters)
+      if (p.kind == ParameterKind::Layer) parameters.push_back(p.name);
+    for (const std::string& name : imported.ignored) {
+      s.out() << " \"" << name << "\"";
+      // Fields of a GIS file that are no parameter are the rule, so only a
+      // close slip is offered ("KXX": "Kx"), not every short name.
+      const auto near = qevtk::NearestNames(name, parameters, 1);
+      const std::string loose = qevtk::LooseText(name);
+      if (!near.empty() && qevtk::LooseDistance(loose, qevtk::LooseText(near[0])) <=
+                               std::max<std::size_t>(1, loose.size() / 4))
+        s.out() << " (nearest: \"" << near[0] << "\")";
+    }
     s.out() << '\n';
   }
+  for (const std::string& far :
+       FarOutsideGrid(s.host().grid(), imported.objects, static_cast<std::size_t>(added.handle)))
+    s.out() << "warning: " << args[1] << ": " << far << '\n';
 }
 
 void Map(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
@@ -243,9 +253,10 @@ void AddSiteCommands(std::vector<Command>& commands) {
                       &LayerMethod});
   commands.push_back({"layer-value", "layer-value \"LAYER\" \"PARAM\" VALUE",
                       "sets a layer's own value of a parameter", 3, 3, false, &LayerValue});
-  commands.push_back({"import", "import \"LAYER\" FILE",
-                      "objects from a GeoJSON FeatureCollection or a CSV of points (x,y,PARAM,...)",
-                      2, 2, false, &Import});
+  commands.push_back({"import", "import \"LAYER\" FILE [--layer NAME] [--crs REFERENCE]",
+                      "objects from a vector file GDAL reads (shapefile, GeoPackage, KML, GeoJSON, "
+                      "...) or a CSV of points (x,y,PARAM,...), in the project's reference",
+                      2, 6, false, &Import});
   commands.push_back({"map", "map FILE.svg [\"LAYER\" ...]",
                       "a picture of the grid, inactive blocks, the domain and the layers' objects",
                       1, -1, false, &Map});

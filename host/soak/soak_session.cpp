@@ -130,7 +130,7 @@ class RandomSession {
     std::string text = "edit\n";
     for (const std::string& line : block.lines) text += line + "\n";
     const std::string printed = Lines(text + "end\n");
-    const bool accepted = printed.find("edit: accepted\n") != std::string::npos;
+    const bool accepted = printed.find("edit: accepted") != std::string::npos;
     Expect(accepted == block.pressesOk,
            block.pressesOk ? "OK did not accept the edit" : "an edit without OK was accepted");
     if (!ok()) return;

@@ -12,6 +12,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ErrnoText(int error) {
+  // The system's own text ("File too large") does not say which limit.
+  if (error == EFBIG)
+    return "the file would pass the largest file size allowed (ulimit -f); the old file is kept";
   return std::strerror(error);
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "host/core/console_interrupt.h"
 #include "host/template/program_launcher.h"
 
 namespace qevhost {
@@ -60,6 +61,7 @@ ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::
   const pid_t child = fork();
   if (child == 0) {
     close(report[0]);
+    RestoreSignalDefaultsInChild();
     if (dup2(nullInput, STDIN_FILENO) < 0) FailInChild(report[1], 0);
     if (chdir(folder.c_str()) != 0) FailInChild(report[1], 1);
     execv(program.c_str(), argv.data());

@@ -9,26 +9,28 @@
 #include <string>
 #include <vector>
 
+#include "host/ui/completion.h"
+
 namespace qevhost {
 
 class LineReader {
  public:
   virtual ~LineReader() = default;
-  // Shows `prompt` and returns the typed line, or nullopt at the end of input.
+  // Shows `prompt` and returns the typed line, or nullopt at the end of
+  // input. Ctrl-C drops the line being typed and shows the prompt again.
   virtual std::optional<std::string> ReadLine(const std::string& prompt) = 0;
-  // The words Tab completes until they are set again (commands, control names).
-  virtual void SetCompletions(std::vector<std::string> words) { (void)words; }
+  // What Tab completes until it is set again.
+  virtual void SetCompletions(CompletionContext context) { (void)context; }
   // True when the input ended at a line longer than kMaxInputLine (input_line.h).
   virtual bool EndedAtTooLongLine() const { return false; }
+  // True when lines can still come after an end of input (Ctrl-D on a
+  // terminal), false for a pipe or a file.
+  virtual bool ReadsPastEnd() const { return false; }
 };
 
 // Lines read from `in`, the prompt written to `out`.
 std::unique_ptr<LineReader> MakePlainLineReader(std::istream& in, std::ostream& out);
 // Line editing and history on a terminal where the build has them; else plain.
 std::unique_ptr<LineReader> MakePromptLineReader(std::istream& in, std::ostream& out);
-
-// The words of `words` that start with `prefix`.
-std::vector<std::string> Completions(const std::vector<std::string>& words,
-                                     const std::string& prefix);
 
 }  // namespace qevhost

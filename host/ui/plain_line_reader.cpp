@@ -1,28 +1,54 @@
-#include <istream>
-#include <ostream>
+#include <cstdio>
+#include <iostream>
 
+#include "host/core/console_interrupt.h"
 #include "host/core/input_line.h"
 #include "host/ui/line_reader.h"
+#include "platform/system/process_info.h"
 
 namespace qevhost {
 namespace {
 
 class PlainLineReader : public LineReader {
  public:
-  PlainLineReader(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
+  PlainLineReader(std::istream& in, std::ostream& out)
+      : in_(in), out_(out), terminal_(&in == &std::cin && qev::InputIsInteractive()) {}
   std::optional<std::string> ReadLine(const std::string& prompt) override {
-    out_ << prompt << std::flush;
-    std::string line;
-    const LineRead read = ReadBoundedLine(in_, line);
-    if (read == LineRead::TooLong) tooLong_ = true;
-    if (read != LineRead::Line) return std::nullopt;
-    return line;
+    for (;;) {
+      if (terminal_) ClearEnd();  // after Ctrl-D a terminal goes on giving lines
+      out_ << prompt << std::flush;
+      std::string line;
+      TakeInterrupt();
+      LineRead read;
+      {
+        InterruptibleReads interruptible;
+        read = ReadBoundedLine(in_, line);
+      }
+      // Ctrl-C during the read drops what was typed so far; a line ended
+      // before it came is the person's, and runs.
+      const bool whole = read == LineRead::Line && !in_.eof();
+      if (TakeInterrupt() && !whole) {
+        ClearEnd();
+        out_ << '\n';
+        continue;
+      }
+      if (read == LineRead::TooLong) tooLong_ = true;
+      if (read != LineRead::Line) return std::nullopt;
+      return line;
+    }
   }
   bool EndedAtTooLongLine() const override { return tooLong_; }
+  bool ReadsPastEnd() const override { return terminal_; }
 
  private:
+  void ClearEnd() {
+    in_.clear();
+    if (&in_ == &std::cin) std::clearerr(stdin);
+  }
+
   std::istream& in_;
   std::ostream& out_;
+  bool terminal_;
   bool tooLong_ = false;
 };
 
@@ -30,14 +56,6 @@ class PlainLineReader : public LineReader {
 
 std::unique_ptr<LineReader> MakePlainLineReader(std::istream& in, std::ostream& out) {
   return std::make_unique<PlainLineReader>(in, out);
-}
-
-std::vector<std::string> Completions(const std::vector<std::string>& words,
-                                     const std::string& prefix) {
-  std::vector<std::string> found;
-  for (const std::string& w : words)
-    if (w.compare(0, prefix.size(), prefix) == 0) found.push_back(w);
-  return found;
 }
 
 #ifndef QEV_HAVE_LINE_EDITING

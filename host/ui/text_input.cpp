@@ -9,17 +9,15 @@
 namespace qevhost {
 namespace {
 
-// The action words and every control name of a rendered window ("NAME: ...").
-std::vector<std::string> ActionCompletions(const std::string& rendering) {
-  std::vector<std::string> words = {"tab", "set", "choose", "click", "row", "ok", "cancel", "show"};
-  std::istringstream lines(rendering);
-  for (std::string line; std::getline(lines, line);) {
-    const auto colon = line.find(": ");
-    if (line.empty() || line[0] == ' ' || colon == std::string::npos) continue;
-    const std::string name = line.substr(0, colon);
-    if (name.find_first_of(" \"") == std::string::npos) words.push_back(name);
-  }
-  return words;
+// The action words, then what each takes: tab captions, control names and
+// a drop-down's entries.
+CompletionContext ActionCompletions(const qevtk::WindowNames& names) {
+  CompletionContext context;
+  context.first = {"tab", "set", "choose", "click", "row", "ok", "cancel", "show"};
+  context.second["tab"] = names.tabs;
+  for (const char* action : {"set", "choose", "click"}) context.second[action] = names.controls;
+  context.choices = names.entries;
+  return context;
 }
 
 }  // namespace
@@ -34,7 +32,14 @@ void TextInput::Show(const std::string& rendering) {
   out_ << rendering;
 }
 
-ScriptedInput::ScriptedInput(std::vector<ScriptLine> lines, std::ostream& out) : TextInput(out) {
+std::ostream& TextInput::Error() {
+  ++failures_;
+  if (&err_ != &out_) out_.flush();
+  return err_;
+}
+
+ScriptedInput::ScriptedInput(std::vector<ScriptLine> lines, std::ostream& out, std::ostream* errors)
+    : TextInput(out, errors) {
   for (ScriptLine& line : lines) {
     if (IsBlankLine(line.text)) continue;
     texts_[line.number] = line.text;
@@ -48,16 +53,16 @@ std::size_t ScriptedInput::Remaining() const {
 
 void ScriptedInput::ReportLeftover() {
   while (!lines_.empty()) {
-    Error(lines_.front().number, "not used: the dialog had closed");
+    LineError(lines_.front().number, "not used: the dialog had closed");
     lines_.pop_front();
   }
 }
 
-void ScriptedInput::Error(int line, const std::string& reason) {
-  failed_ = true;
-  out_ << "line " << line;
-  if (auto it = texts_.find(line); it != texts_.end()) out_ << " (" << it->second << ")";
-  out_ << ": " << reason << "\n";
+void ScriptedInput::LineError(int line, const std::string& reason) {
+  std::ostream& err = Error();
+  err << "line " << line;
+  if (auto it = texts_.find(line); it != texts_.end()) err << " (" << it->second << ")";
+  err << ": " << reason << "\n";
 }
 
 std::optional<qevtk::Action> ScriptedInput::NextAction(const qevtk::ModalView&) {
@@ -66,7 +71,7 @@ std::optional<qevtk::Action> ScriptedInput::NextAction(const qevtk::ModalView&) 
     lines_.pop_front();
     auto parsed = ParseActionLine(line.text);
     if (auto* error = std::get_if<std::string>(&parsed)) {
-      Error(line.number, *error);
+      LineError(line.number, *error);
       continue;
     }
     qevtk::Action action = std::get<qevtk::Action>(std::move(parsed));
@@ -77,17 +82,18 @@ std::optional<qevtk::Action> ScriptedInput::NextAction(const qevtk::ModalView&) 
 }
 
 void ScriptedInput::ActionFailed(const qevtk::Action& action, const std::string& reason) {
-  Error(action.origin, reason);
+  LineError(action.origin, reason);
 }
 
-InteractiveInput::InteractiveInput(LineReader& in, std::ostream& out, std::string prompt)
-    : TextInput(out), in_(in), prompt_(std::move(prompt)) {}
+InteractiveInput::InteractiveInput(LineReader& in, std::ostream& out, std::string prompt,
+                                   std::ostream* errors)
+    : TextInput(out, errors), in_(in), prompt_(std::move(prompt)) {}
 
 std::optional<qevtk::Action> InteractiveInput::NextAction(const qevtk::ModalView& window) {
   const std::string rendering = window.Render();
   if (!just_shown_) out_ << rendering;
   just_shown_ = false;
-  in_.SetCompletions(ActionCompletions(rendering));
+  in_.SetCompletions(ActionCompletions(window.Names()));
   for (;;) {
     const auto typed = in_.ReadLine(prompt_);
     if (!typed) {
@@ -98,8 +104,7 @@ std::optional<qevtk::Action> InteractiveInput::NextAction(const qevtk::ModalView
     if (IsBlankLine(line)) continue;
     auto parsed = ParseActionLine(line);
     if (auto* error = std::get_if<std::string>(&parsed)) {
-      out_ << "error: " << *error << "\n";
-      failed_ = true;
+      Error() << "error: " << *error << "\n";
       continue;
     }
     return std::get<qevtk::Action>(std::move(parsed));
@@ -107,8 +112,7 @@ std::optional<qevtk::Action> InteractiveInput::NextAction(const qevtk::ModalView
 }
 
 void InteractiveInput::ActionFailed(const qevtk::Action&, const std::string& reason) {
-  failed_ = true;
-  out_ << "error: " << reason << "\n";
+  Error() << "error: " << reason << "\n";
   just_shown_ = true;  // nothing changed: the window stays as shown above the error
 }
 

@@ -17,18 +17,26 @@ namespace qevhost {
 
 class TextInput : public qevtk::InputSource {
  public:
-  explicit TextInput(std::ostream& out) : out_(out) {}
+  // Error lines go to `errors` (without it, to `out`).
+  explicit TextInput(std::ostream& out, std::ostream* errors = nullptr)
+      : out_(out), err_(errors != nullptr ? *errors : out) {}
 
   // True once an action was refused or a line was not an action.
-  bool Failed() const { return failed_; }
+  bool Failed() const { return failures_ > 0; }
+  // How many actions were refused or lines were no action.
+  int Failures() const { return failures_; }
 
   int AnswerMessage(const std::string& text, qevtk::MessageButtons buttons,
                     qevtk::MessageIcon icon) override;
   void Show(const std::string& rendering) override;
 
  protected:
+  // Counts the failure; the error line goes after what `out_` holds.
+  std::ostream& Error();
+
   std::ostream& out_;
-  bool failed_ = false;
+  std::ostream& err_;
+  int failures_ = 0;
 };
 
 struct ScriptLine {
@@ -38,7 +46,7 @@ struct ScriptLine {
 
 class ScriptedInput : public TextInput {
  public:
-  ScriptedInput(std::vector<ScriptLine> lines, std::ostream& out);
+  ScriptedInput(std::vector<ScriptLine> lines, std::ostream& out, std::ostream* errors = nullptr);
 
   // Lines not taken yet (blank lines not counted).
   std::size_t Remaining() const;
@@ -49,14 +57,15 @@ class ScriptedInput : public TextInput {
   void ActionFailed(const qevtk::Action& action, const std::string& reason) override;
 
  private:
-  void Error(int line, const std::string& reason);
+  void LineError(int line, const std::string& reason);
   std::deque<ScriptLine> lines_;
   std::map<int, std::string> texts_;
 };
 
 class InteractiveInput : public TextInput {
  public:
-  InteractiveInput(LineReader& in, std::ostream& out, std::string prompt = "edit> ");
+  InteractiveInput(LineReader& in, std::ostream& out, std::string prompt = "edit> ",
+                   std::ostream* errors = nullptr);
 
   // Shows the window before every prompt, but not again after a refused
   // action (the error stays in sight); the end of input cancels. Tab

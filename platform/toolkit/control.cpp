@@ -3,20 +3,11 @@
 #include "platform/toolkit/form.h"
 
 namespace qevtk {
-namespace {
-
-std::string ScriptName(const ControlTemplate& t) {
-  if (!t.name.empty()) return t.name;
-  if (!t.caption.empty()) return t.caption;
-  return t.label;
-}
-
-}  // namespace
 
 Control::Control(Form& form, const ControlTemplate& t)
     : form_(form),
       t_(t),
-      name_(ScriptName(t)),
+      name_(ScriptNameOf(t)),
       enabled_(!t.disabled),
       visible_(!t.hidden),
       text_(t.kind == ControlKind::Edit ? std::string() : t.caption),

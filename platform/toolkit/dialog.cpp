@@ -53,6 +53,12 @@ std::string Dialog::Render() const {
   return out;
 }
 
+WindowNames Dialog::Names() const {
+  WindowNames names;
+  if (form_) form_->AddNames(names);
+  return names;
+}
+
 void Dialog::Perform(const Action& action, InputSource& source) {
   switch (action.kind) {
     case ActionKind::Ok:

@@ -41,6 +41,7 @@ class QEVTK_API Dialog : public FormEvents, public ModalWindow {
 
   // ModalWindow
   std::string Render() const override;
+  WindowNames Names() const override;
   bool ContinueModal() const override { return running_; }
   void Perform(const Action& action, InputSource& source) override;
   void EndAsCancel() override { OnCancel(); }

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/toolkit/nearest_names.h"
+
 namespace qevtk {
 namespace {
 
@@ -16,36 +18,6 @@ bool TakesFocus(const Control& c) {
     default:
       return c.IsEnabled() && c.IsVisible();
   }
-}
-
-// Lower case, blanks trimmed and runs of them made one, a closing colon dropped:
-// how a person may retype a caption or label.
-std::string LooseText(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == ' ' || c == '\t') {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else {
-      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-  }
-  while (!out.empty() && (out.back() == ' ' || out.back() == ':')) out.pop_back();
-  return out;
-}
-
-std::size_t EditDistance(const std::string& a, const std::string& b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
 }
 
 std::string Quoted(std::string_view text) {
@@ -175,11 +147,15 @@ std::string Form::Resolve(const std::string& name, Control*& found) const {
     }
   }
   if (!found) found = ByCaption(name);
-  if (!found) return "no control named " + Quoted(name) + NearestNames(name);
+  if (!found) return NoControlText(name) + NearestNames(name);
   if (matches > 1) return std::to_string(matches) + " controls are named " + Quoted(name);
   if (!found->IsVisible()) return Quoted(name) + " is hidden";
   if (!found->IsEnabled()) return Quoted(name) + " is disabled";
   return {};
+}
+
+std::string NoControlText(const std::string& name) {
+  return "no control named " + Quoted(name);
 }
 
 Control* Form::ByCaption(const std::string& typed) const {
@@ -191,7 +167,7 @@ Control* Form::ByCaption(const std::string& typed) const {
     if (c->Kind() == ControlKind::Label || c->Kind() == ControlKind::GroupBox) continue;
     // An edit field's text is what was typed into it, not its caption.
     const bool caption = c->Kind() != ControlKind::Edit && LooseText(c->Text()) == wanted;
-    if (caption || LooseText(c->Label()) == wanted) {
+    if (caption || LooseText(c->Label()) == wanted || LooseText(c->Name()) == wanted) {
       only = c.get();
       ++count;
     }
@@ -209,21 +185,9 @@ std::string Form::NearestNames(const std::string& typed) const {
     for (const std::string& text :
          {c->Name(), c->Kind() != ControlKind::Edit ? c->Text() : std::string(), c->Label()}) {
       const std::string loose = LooseText(text);
-      if (loose.empty()) continue;
-      best = std::min(best, EditDistance(wanted, loose));
-      // A caption holding what was typed, or typed within it, is near too.
-      const bool within =
-          std::min(loose.size(), wanted.size()) >= 3 &&
-          (loose.find(wanted) != std::string::npos || wanted.find(loose) != std::string::npos);
-      if (within) best = std::min<std::size_t>(best, 1);
-      // A misspelt start of the text or of one of its words ("Transprt": TransportFlag).
-      for (std::size_t word = 0; wanted.size() >= 4 && word < loose.size();) {
-        best = std::min(best, EditDistance(wanted, loose.substr(word, wanted.size())));
-        const std::size_t blank = loose.find(' ', word);
-        word = blank == std::string::npos ? loose.size() : blank + 1;
-      }
+      if (!loose.empty()) best = std::min(best, LooseDistance(wanted, loose));
     }
-    if (best <= std::max<std::size_t>(2, wanted.size() / 3)) near.push_back({best, c->Name()});
+    if (IsNear(best, wanted)) near.push_back({best, c->Name()});
   }
   if (near.empty()) return {};
   std::stable_sort(near.begin(), near.end(),
@@ -308,6 +272,16 @@ std::string Form::ClickControl(Control& control) {
     case ControlKind::RadioButton:
       CheckRadio(control);
       break;
+    case ControlKind::DropDown: {
+      // A click on a drop-down only opens it: the person wants choose.
+      const std::string& name = control.Name();
+      std::string out = Quoted(name) + " is a drop-down list: use choose " +
+                        (name.find(' ') == std::string::npos ? name : Quoted(name)) +
+                        " \"ENTRY\" (or #POSITION); its entries:";
+      for (std::size_t i = 0; i < control.Items().size(); ++i)
+        out += (i == 0 ? " " : ", ") + Quoted(control.Items()[i]);
+      return out;
+    }
     default:
       return Quoted(control.Name()) + " cannot be clicked";
   }
@@ -329,6 +303,15 @@ bool Form::IsLabelOfField(const Control& label) const {
   if (label.Id() == 0) return false;
   return std::any_of(controls_.begin(), controls_.end(),
                      [&](const auto& c) { return c->Template().labelId == label.Id(); });
+}
+
+void Form::AddNames(WindowNames& names) const {
+  for (const auto& c : controls_) {
+    if (c->Kind() == ControlKind::Label || c->Kind() == ControlKind::GroupBox) continue;
+    if (!c->IsVisible() || c->Name().empty()) continue;
+    names.controls.push_back(c->Name());
+    if (c->Kind() == ControlKind::DropDown) names.entries[c->Name()] = c->Items();
+  }
 }
 
 void Form::Render(std::string& out) const {

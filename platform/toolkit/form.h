@@ -23,6 +23,9 @@ class QEVTK_API FormEvents {
   virtual void DrawListItem(ReportList& list, Device& device, const ListItemDraw& item) = 0;
 };
 
+// "no control named "NAME"": how an unknown name starts its error.
+QEVTK_API std::string NoControlText(const std::string& name);
+
 class QEVTK_API Form {
  public:
   Form(const FormTemplate& t, FormEvents& events);
@@ -56,6 +59,8 @@ class QEVTK_API Form {
   std::string ClickControl(Control& control);
   std::string SelectListRow(ReportList& list, int row);
 
+  // The visible controls' names and the drop-downs' entries.
+  void AddNames(WindowNames& names) const;
   // Every visible control as "name: value" lines, labels and states included.
   void Render(std::string& out) const;
   // Repaints the rows of owner-drawn lists that wait for it.

@@ -2,6 +2,12 @@
 
 namespace qevtk {
 
+std::string ScriptNameOf(const ControlTemplate& t) {
+  if (!t.name.empty()) return t.name;
+  if (!t.caption.empty()) return t.caption;
+  return t.label;
+}
+
 std::string IdName(int id) {
   return "#" + std::to_string(id);
 }

@@ -58,6 +58,10 @@ struct QEVTK_API ControlTemplate {
   ControlTemplate& Named(std::string scriptName) { return name = std::move(scriptName), *this; }
 };
 
+// The name scripts use for the control: its name, else its caption, else
+// its label.
+QEVTK_API std::string ScriptNameOf(const ControlTemplate& t);
+
 // The script name of a control known by a number of the system's: "#1120".
 QEVTK_API std::string IdName(int id);
 

@@ -2,8 +2,10 @@
 // modal loop and every message box of the toolkit takes its input from it.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/toolkit/toolkit_api.h"
 
@@ -28,11 +30,19 @@ inline constexpr int AnswerCancel = 2;
 inline constexpr int AnswerYes = 6;
 inline constexpr int AnswerNo = 7;
 
+// The names a person may type into the window's actions.
+struct WindowNames {
+  std::vector<std::string> tabs;      // tab captions
+  std::vector<std::string> controls;  // script names of the visible controls that take actions
+  std::map<std::string, std::vector<std::string>> entries;  // a drop-down's entries by its name
+};
+
 // What a source may see of the modal window that asks it for input.
 class QEVTK_API ModalView {
  public:
   virtual ~ModalView();
   virtual std::string Render() const = 0;
+  virtual WindowNames Names() const { return {}; }
 };
 
 class QEVTK_API InputSource {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/toolkit/nearest_names.h"
 #include "platform/toolkit/window_system.h"
 
 namespace qevtk {
@@ -122,6 +123,13 @@ std::string PropertySheet::Render() const {
   return out;
 }
 
+WindowNames PropertySheet::Names() const {
+  WindowNames names;
+  names.tabs = TabCaptions();
+  if (PropertyPage* page = ActivePage(); page && page->Window()) page->Window()->AddNames(names);
+  return names;
+}
+
 void PropertySheet::Perform(const Action& action, InputSource& source) {
   switch (action.kind) {
     case ActionKind::Ok:
@@ -134,13 +142,13 @@ void PropertySheet::Perform(const Action& action, InputSource& source) {
       source.Show(Render());
       return;
     case ActionKind::SelectTab: {
-      auto it = std::find_if(pages_.begin(), pages_.end(),
-                             [&](const PropertyPage* p) { return p->Caption() == action.target; });
-      if (it == pages_.end()) {
-        source.ActionFailed(action, "no tab \"" + action.target + "\"");
+      const int index = TabIndex(action.target);
+      if (index < 0) {
+        source.ActionFailed(action, "no tab \"" + action.target + "\"" +
+                                        NearestNamesText(action.target, TabCaptions(), true));
         return;
       }
-      SetActivePage(static_cast<int>(it - pages_.begin()));
+      SetActivePage(index);
       return;
     }
     default: {
@@ -150,10 +158,39 @@ void PropertySheet::Perform(const Action& action, InputSource& source) {
         source.ActionFailed(action, "the sheet shows no page");
         return;
       }
-      if (std::string error = form->Perform(action); !error.empty())
-        source.ActionFailed(action, error);
+      if (std::string error = form->Perform(action); !error.empty()) {
+        // A name of another tab says which, in place of this tab's nearest names.
+        const std::string elsewhere = OnAnotherTab(action.target, error);
+        source.ActionFailed(
+            action,
+            elsewhere.empty() ? error : NoControlText(action.target) + " on this tab" + elsewhere);
+      }
     }
   }
+}
+
+int PropertySheet::TabIndex(const std::string& caption) const {
+  for (int i = 0; i < PageCount(); ++i)
+    if (pages_[i]->Caption() == caption) return i;
+  const std::string loose = OneLooseMatch(caption, TabCaptions());
+  for (int i = 0; !loose.empty() && i < PageCount(); ++i)
+    if (pages_[i]->Caption() == loose) return i;
+  return -1;
+}
+
+std::string PropertySheet::OnAnotherTab(const std::string& name, const std::string& error) const {
+  if (error.compare(0, NoControlText(name).size(), NoControlText(name)) != 0) return {};
+  const std::string wanted = LooseText(name);
+  for (int i = 0; i < PageCount(); ++i) {
+    if (i == active_) continue;
+    for (const ControlTemplate& t : pages_[i]->Template().Controls()) {
+      if (t.kind == ControlKind::Label || t.kind == ControlKind::GroupBox || t.hidden) continue;
+      if (LooseText(ScriptNameOf(t)) != wanted) continue;
+      const std::string tab = "\"" + pages_[i]->Caption() + "\"";
+      return "; " + ScriptNameOf(t) + " is on the tab " + tab + " (tab " + tab + " first)";
+    }
+  }
+  return {};
 }
 
 void PropertySheet::Paint() {

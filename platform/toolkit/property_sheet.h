@@ -46,12 +46,19 @@ class QEVTK_API PropertySheet : public ModalWindow {
 
   // ModalWindow
   std::string Render() const override;
+  WindowNames Names() const override;
   bool ContinueModal() const override { return running_; }
   void Perform(const Action& action, InputSource& source) override;
   void EndAsCancel() override { PressCancel(); }
   void Paint() override;
 
  private:
+  // The page with that caption, else the one whose caption it is but for
+  // case and blanks; -1 when none.
+  int TabIndex(const std::string& caption) const;
+  // After "no control named NAME": which other tab has NAME, or empty.
+  std::string OnAnotherTab(const std::string& name, const std::string& error) const;
+
   void Activate(int index);
   void PressOk();
   void PressCancel();

@@ -109,8 +109,11 @@ TEST_F(PropertySheetTest, PagesAddedAndRemovedWhileOpen) {
 TEST_F(PropertySheetTest, UnknownTabIsReportedAndTheSheetGoesOn) {
   input.Tab("Nowhere").Set("B.VALUE", "1").Ok();
   EXPECT_EQ(sheet.DoModal(), IdOk);
+  // A control of another tab is named with its tab, in place of this tab's nearest names.
   EXPECT_THAT(input.failures,
-              ElementsAre("1: no tab \"Nowhere\"", "2: no control named \"B.VALUE\"; nearest: A.VALUE"));
+              ElementsAre("1: no tab \"Nowhere\"",
+                          "2: no control named \"B.VALUE\" on this tab; B.VALUE is on the tab "
+                          "\"B\" (tab \"B\" first)"));
 }
 
 TEST_F(PropertySheetTest, RunningDryCancelsWithoutValidation) {
