@@ -5,6 +5,7 @@
 
 #include "host/charts/chart_decorations.h"
 #include "host/charts/colors.h"
+#include "host/charts/label_space.h"
 #include "host/expr/block_geometry.h"
 
 namespace qevhost {
@@ -139,22 +140,15 @@ void DrawObjects(SvgWriter& svg, const HostLayer& layer, const std::string& colo
 // down a line at a time.
 void DrawLabels(SvgWriter& svg, std::vector<MapLabel>& labels) {
   constexpr double kCharWidth = 6.2, kLine = 13.0;
-  std::vector<PixelRect> taken;
+  LabelSpace taken;
   for (MapLabel& label : labels) {
     const double width = kCharWidth * static_cast<double>(label.text.size());
     auto box = [&] {
       const double left = label.besidePoint ? label.at.x : label.at.x - width / 2;
       return PixelRect{left, label.at.y - 10, width, kLine};
     };
-    for (int tries = 0; tries < 8; ++tries) {
-      const PixelRect b = box();
-      const bool clear = std::none_of(taken.begin(), taken.end(), [&](const PixelRect& t) {
-        return b.left < t.right() && t.left < b.right() && b.top < t.bottom() && t.top < b.bottom();
-      });
-      if (clear) break;
-      label.at.y += kLine;
-    }
-    taken.push_back(box());
+    for (int tries = 0; tries < 8 && !taken.Clear(box()); ++tries) label.at.y += kLine;
+    taken.Take(box());
     svg.Text(label.at, label.text,
              "font-size=\"11\" fill=\"" + label.color +
                  "\" stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\"" +

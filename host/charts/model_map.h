@@ -3,6 +3,7 @@
 // own coordinates with equal scales.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,13 @@
 
 namespace qevhost {
 
+// The most blocks whose activity the map shades: finding it builds the
+// domain's index of objects by block, about 13 bytes a block. A larger grid
+// is drawn without the shading, in memory that follows its rows and columns.
+constexpr uint64_t kMostShadedBlocks = 10000000;
+
 struct MapContents {
-  std::vector<bool> active;              // per block, row by row; empty: all active
+  std::vector<bool> active;              // per block, row by row; empty: none shaded
   const HostLayer* domain = nullptr;     // its polygons outline the domain
   std::vector<const HostLayer*> layers;  // drawn in this order, each in a colour of its own
 };

@@ -1,83 +1,89 @@
 #include "host/expr/nearest_search.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-
-#include "host/expr/block_geometry.h"
 
 namespace qevhost {
 namespace {
 
-std::vector<double> Uniform(double low, double high, std::size_t cells) {
-  std::vector<double> out(cells + 1);
-  for (std::size_t i = 0; i <= cells; ++i)
-    out[i] = low + (high - low) * static_cast<double>(i) / static_cast<double>(cells);
-  out.back() = high;
-  return out;
-}
+constexpr uint32_t kLeafSize = 4;
+// A box is passed over only when it is farther than the best by more than
+// rounding could make up: a segment at the same distance must still be seen,
+// since ties go to the highest item.
+constexpr double kRounding = 1e-12;
 
 }  // namespace
 
-void NearestSearch::Finish(Vertex alsoLow, Vertex alsoHigh) {
-  Vertex low = alsoLow, high = alsoHigh;
-  for (const Segment& s : segments_) {
-    low = {std::min({low.x, s.a.x, s.b.x}), std::min({low.y, s.a.y, s.b.y})};
-    high = {std::max({high.x, s.a.x, s.b.x}), std::max({high.y, s.a.y, s.b.y})};
+void NearestSearch::Finish() {
+  nodes_.clear();
+  if (segments_.empty()) return;
+  nodes_.reserve(2 * segments_.size() / kLeafSize + 2);
+  Build(0, static_cast<uint32_t>(segments_.size()));
+}
+
+uint32_t NearestSearch::Build(uint32_t first, uint32_t last) {
+  const auto index = static_cast<uint32_t>(nodes_.size());
+  Node node{};
+  node.left = node.bottom = std::numeric_limits<double>::infinity();
+  node.right = node.top = -std::numeric_limits<double>::infinity();
+  for (uint32_t s = first; s < last; ++s) {
+    const Segment& g = segments_[s];
+    node.left = std::min({node.left, g.a.x, g.b.x});
+    node.right = std::max({node.right, g.a.x, g.b.x});
+    node.bottom = std::min({node.bottom, g.a.y, g.b.y});
+    node.top = std::max({node.top, g.a.y, g.b.y});
   }
-  const double width = std::max(high.x - low.x, 1e-9 * (1 + std::fabs(low.x)));
-  const double height = std::max(high.y - low.y, 1e-9 * (1 + std::fabs(low.y)));
-  // About one segment per bucket, buckets near square, at most 2^18 of them.
-  const double wanted = std::clamp(static_cast<double>(segments_.size()), 1.0, 262144.0);
-  nx_ = static_cast<std::size_t>(std::clamp(std::sqrt(wanted * width / height), 1.0, 4096.0));
-  ny_ = static_cast<std::size_t>(std::clamp(wanted / static_cast<double>(nx_), 1.0, 4096.0));
-  xs_ = Uniform(low.x, low.x + width, nx_);
-  ys_ = Uniform(low.y, low.y + height, ny_);
-  std::vector<uint32_t> count(nx_ * ny_ + 1, 0);
-  std::vector<std::pair<uint32_t, uint32_t>> pairs;  // bucket, segment
-  for (std::size_t s = 0; s < segments_.size(); ++s)
-    ForEachCellNear(xs_, ys_, segments_[s].a, segments_[s].b, [&](std::size_t i, std::size_t j) {
-      pairs.emplace_back(static_cast<uint32_t>(j * nx_ + i), static_cast<uint32_t>(s));
-    });
-  for (const auto& p : pairs) ++count[p.first + 1];
-  for (std::size_t b = 1; b < count.size(); ++b) count[b] += count[b - 1];
-  start_ = count;
-  entries_.resize(pairs.size());
-  for (const auto& p : pairs) entries_[count[p.first]++] = p.second;
+  node.first = first;
+  node.count = last - first;
+  nodes_.push_back(node);
+  if (last - first <= kLeafSize) return index;
+  const bool acrossX = node.right - node.left >= node.top - node.bottom;
+  const uint32_t middle = first + (last - first) / 2;
+  std::nth_element(segments_.begin() + first, segments_.begin() + middle, segments_.begin() + last,
+                   [acrossX](const Segment& s, const Segment& t) {
+                     return acrossX ? s.a.x + s.b.x < t.a.x + t.b.x : s.a.y + s.b.y < t.a.y + t.b.y;
+                   });
+  const uint32_t low = Build(first, middle);
+  const uint32_t high = Build(middle, last);
+  nodes_[index].count = 0;
+  nodes_[index].low = low;
+  nodes_[index].high = high;
+  return index;
+}
+
+double NearestSearch::BoxDistance2(const Node& node, Vertex p) const {
+  const double dx = std::max({node.left - p.x, 0.0, p.x - node.right});
+  const double dy = std::max({node.bottom - p.y, 0.0, p.y - node.top});
+  return dx * dx + dy * dy;
 }
 
 int32_t NearestSearch::Nearest(Vertex p, double* distance) const {
   int32_t best = -1;
   double bestDistance = std::numeric_limits<double>::infinity();
-  if (segments_.empty() || nx_ == 0) return best;
-  auto cell = [](const std::vector<double>& v, double at) {
-    const auto above = std::upper_bound(v.begin(), v.end(), at) - v.begin() - 1;
-    return std::clamp<std::ptrdiff_t>(above, 0, std::ssize(v) - 2);
-  };
-  const std::ptrdiff_t ci = cell(xs_, p.x), cj = cell(ys_, p.y);
-  const auto nx = static_cast<std::ptrdiff_t>(nx_), ny = static_cast<std::ptrdiff_t>(ny_);
-  auto visit = [&](std::ptrdiff_t i, std::ptrdiff_t j) {
-    const std::size_t bucket = static_cast<std::size_t>(j * nx + i);
-    for (uint32_t e = start_[bucket]; e < start_[bucket + 1]; ++e) {
-      const Segment& s = segments_[entries_[e]];
-      const double d = SegmentDistance(p, s.a, s.b);
-      if (d < bestDistance || (d == bestDistance && s.item > best)) bestDistance = d, best = s.item;
+  if (nodes_.empty()) return best;
+  // Depth first, the nearer child first; a balanced tree of at most 2^32
+  // segments is at most 33 deep, and each level leaves one node waiting.
+  std::array<uint32_t, 64> stack;
+  std::size_t top = 0;
+  stack[top++] = 0;
+  while (top > 0) {
+    const Node& node = nodes_[stack[--top]];
+    if (BoxDistance2(node, p) * (1 - kRounding) > bestDistance * bestDistance) continue;
+    if (node.count > 0) {
+      for (uint32_t s = node.first; s < node.first + node.count; ++s) {
+        const Segment& g = segments_[s];
+        const double d = SegmentDistance(p, g.a, g.b);
+        if (d < bestDistance || (d == bestDistance && g.item > best))
+          bestDistance = d, best = g.item;
+      }
+      continue;
     }
-  };
-  for (std::ptrdiff_t k = 0;; ++k) {
-    const std::ptrdiff_t i0 = ci - k, i1 = ci + k, j0 = cj - k, j1 = cj + k;
-    for (std::ptrdiff_t j = std::max<std::ptrdiff_t>(j0, 0); j <= std::min(j1, ny - 1); ++j) {
-      const bool edgeRow = j == j0 || j == j1;
-      for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(i0, 0); i <= std::min(i1, nx - 1); ++i)
-        if (edgeRow || i == i0 || i == i1) visit(i, j);
-    }
-    // What lies beyond the searched square is at least this far away.
-    double bound = std::numeric_limits<double>::infinity();
-    if (i0 > 0) bound = std::min(bound, p.x - xs_[static_cast<std::size_t>(i0)]);
-    if (i1 < nx - 1) bound = std::min(bound, xs_[static_cast<std::size_t>(i1 + 1)] - p.x);
-    if (j0 > 0) bound = std::min(bound, p.y - ys_[static_cast<std::size_t>(j0)]);
-    if (j1 < ny - 1) bound = std::min(bound, ys_[static_cast<std::size_t>(j1 + 1)] - p.y);
-    if (bound == std::numeric_limits<double>::infinity() || bestDistance < bound) break;
+    uint32_t near = node.low, far = node.high;
+    if (BoxDistance2(nodes_[far], p) < BoxDistance2(nodes_[near], p)) std::swap(near, far);
+    stack[top++] = far;
+    stack[top++] = near;
   }
   if (distance != nullptr) *distance = bestDistance;
   return best;

@@ -1,7 +1,9 @@
 // The item nearest to a point among items made of segments (a point item is
-// one segment of length zero), found through a uniform bucket grid over
-// their extent: rings of buckets are searched outwards until no unseen
-// bucket can hold anything nearer.
+// one segment of length zero), found through a tree of boxes: each node's
+// box holds its segments, split at the median across the longer side, so a
+// query descends through the boxes nearer than the best found so far. The
+// run time follows the number of segments, not how far apart they lie: one
+// stray segment far away costs one more box.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +16,8 @@ namespace qevhost {
 class NearestSearch {
  public:
   void Add(int32_t item, Vertex a, Vertex b) { segments_.push_back({a, b, item}); }
-  // Builds the buckets over the segments and `also` (a box the queries lie in).
-  void Finish(Vertex alsoLow, Vertex alsoHigh);
+  // Builds the tree over the segments added.
+  void Finish();
   bool empty() const { return segments_.empty(); }
   // The nearest item, ties going to the highest item; -1 with none.
   int32_t Nearest(Vertex p, double* distance = nullptr) const;
@@ -25,11 +27,17 @@ class NearestSearch {
     Vertex a, b;
     int32_t item;
   };
-  std::vector<Segment> segments_;
-  std::vector<double> xs_, ys_;    // bucket boundaries, uniform
-  std::vector<uint32_t> start_;    // per bucket (row-major, x fastest) into entries_
-  std::vector<uint32_t> entries_;  // segment indices
-  std::size_t nx_ = 0, ny_ = 0;
+  struct Node {
+    double left, bottom, right, top;
+    uint32_t first, count;  // segments of a leaf; count 0 for a node with children
+    uint32_t low, high;     // the children, split across the longer side
+  };
+  uint32_t Build(uint32_t first, uint32_t last);
+  // The square of the distance from p to the node's box.
+  double BoxDistance2(const Node& node, Vertex p) const;
+
+  std::vector<Segment> segments_;  // reordered so that each leaf's lie together
+  std::vector<Node> nodes_;
 };
 
 }  // namespace qevhost

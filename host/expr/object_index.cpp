@@ -24,11 +24,6 @@ ObjectIndex::Lists ObjectIndex::Gather(std::size_t blocks,
 ObjectIndex::ObjectIndex(const Grid& grid, const std::vector<SiteObject>& objects) : frame_(grid) {
   std::vector<std::pair<uint32_t, int32_t>> touching, holding;
   std::vector<uint32_t> blocks;
-  Vertex low{0, 0}, high{0, 0};
-  if (!frame_.empty()) {
-    low = {frame_.xs().front(), frame_.ys().front()};
-    high = {frame_.xs().back(), frame_.ys().back()};
-  }
   for (std::size_t o = 0; o < objects.size(); ++o) {
     const SiteObject& object = objects[o];
     const auto number = static_cast<int32_t>(o);
@@ -62,7 +57,7 @@ ObjectIndex::ObjectIndex(const Grid& grid, const std::vector<SiteObject>& object
   }
   touching_ = Gather(frame_.blocks(), touching);
   holding_ = Gather(frame_.blocks(), holding);
-  outlines_.Finish(low, high);
+  outlines_.Finish();
   nearest_.assign(frame_.blocks(), -2);
 }
 

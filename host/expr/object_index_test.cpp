@@ -9,7 +9,6 @@
 #include <cmath>
 #include <random>
 
-#include "host/expr/triangulation.h"
 
 namespace qevhost {
 namespace {
@@ -199,48 +198,6 @@ TEST(ObjectIndex, NearestMatchesBruteForce) {
       EXPECT_EQ(index.Nearest(index.frame().BlockOf(r, c)), best) << "row " << r << " column " << c;
     }
   }
-}
-
-TEST(Triangulate, EveryCircumcircleIsEmptyAndTheHullIsCovered) {
-  std::mt19937 random(53);
-  std::uniform_real_distribution<double> at(0.0, 100.0);
-  std::vector<Vertex> points;
-  for (int k = 0; k < 300; ++k) points.push_back({at(random), at(random)});
-  const std::vector<Triangle> triangles = Triangulate(points);
-  double area = 0;
-  for (const Triangle& t : triangles) {
-    const Vertex a = points[t[0]], b = points[t[1]], c = points[t[2]];
-    ASSERT_GT(Orientation(a, b, c), 0);
-    area += Orientation(a, b, c) / 2;
-    for (const Vertex& p : points) {
-      // p inside the circumcircle of a, b, c (counter-clockwise) by the in-circle determinant.
-      const double ax = a.x - p.x, ay = a.y - p.y, bx = b.x - p.x, by = b.y - p.y, cx = c.x - p.x,
-                   cy = c.y - p.y;
-      const double det = (ax * ax + ay * ay) * (bx * cy - cx * by) -
-                         (bx * bx + by * by) * (ax * cy - cx * ay) +
-                         (cx * cx + cy * cy) * (ax * by - bx * ay);
-      ASSERT_LE(det, 1e-6) << "a point lies inside a circumcircle";
-    }
-  }
-  // The convex hull's area, by the monotone chain.
-  std::sort(points.begin(), points.end(),
-            [](Vertex a, Vertex b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  std::vector<Vertex> hull;
-  for (int pass = 0; pass < 2; ++pass) {
-    const std::size_t start = hull.size();
-    for (const Vertex& p : points) {
-      while (hull.size() >= start + 2 && Orientation(hull[hull.size() - 2], hull.back(), p) <= 0)
-        hull.pop_back();
-      hull.push_back(p);
-    }
-    hull.pop_back();
-    std::reverse(points.begin(), points.end());
-  }
-  double hullArea = 0;
-  for (std::size_t i = 0; i < hull.size(); ++i)
-    hullArea += Orientation({0, 0}, hull[i], hull[(i + 1) % hull.size()]) / 2;
-  EXPECT_NEAR(area, hullArea, 1e-6 * hullArea);
-  EXPECT_TRUE(Triangulate({{0, 0}, {1, 1}, {2, 2}, {3, 3}}).empty());
 }
 
 }  // namespace

@@ -281,7 +281,7 @@ void SiteValues::Interpolate(const ObjectIndex& index, ParameterState& p) {
       p.interpolated[block] = vc + wa * (va - vc) + wb * (vb - vc);
     });
   }
-  nearest.Finish({frame.xs().front(), frame.ys().front()}, {frame.xs().back(), frame.ys().back()});
+  nearest.Finish();
   for (std::size_t block = 0; block < p.interpolated.size(); ++block)
     if (std::isnan(p.interpolated[block]))
       p.interpolated[block] =

@@ -10,10 +10,14 @@
 
 namespace qevhost {
 
-using Triangle = std::array<int32_t, 3>;  // indices into the points, counter-clockwise
+// Indices into the points, counter-clockwise from the lowest index.
+using Triangle = std::array<int32_t, 3>;
 
-// The points must be distinct. Fewer than three, or all on one line, give
-// no triangle.
+// No point lies inside the circumcircle of a triangle, and the triangles
+// cover the points' convex hull once. Where four or more points share a
+// circle, any of their triangulations is taken. A point given twice is used
+// once and points that are not finite are left out; fewer than three points,
+// or all on one line, give no triangle.
 std::vector<Triangle> Triangulate(const std::vector<Vertex>& points);
 
 }  // namespace qevhost

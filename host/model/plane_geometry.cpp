@@ -54,37 +54,4 @@ bool PolygonHolds(const std::vector<Vertex>& outline, Vertex p) {
   return inside;
 }
 
-bool OutlineCrossesItself(const std::vector<Vertex>& outline) {
-  const std::size_t n = outline.size();
-  if (n < 4) return false;
-  // A sweep along x: each edge is tested only against the edges whose x
-  // extent it overlaps, so long outlines are not checked pair by pair.
-  struct Edge {
-    double left, right, bottom, top;
-    std::size_t index;
-  };
-  std::vector<Edge> edges;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Vertex a = outline[i], b = outline[(i + 1) % n];
-    edges.push_back(
-        {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y), i});
-  }
-  std::sort(edges.begin(), edges.end(),
-            [](const Edge& a, const Edge& b) { return a.left < b.left; });
-  std::vector<const Edge*> active;
-  for (const Edge& e : edges) {
-    std::erase_if(active, [&](const Edge* a) { return a->right < e.left; });
-    for (const Edge* a : active) {
-      const std::size_t i = std::min(a->index, e.index), j = std::max(a->index, e.index);
-      // Neighbours share a vertex; the closing edge is a neighbour of the first.
-      if (j == i + 1 || (i == 0 && j == n - 1)) continue;
-      if (a->top < e.bottom || e.top < a->bottom) continue;
-      if (SegmentsIntersect(outline[i], outline[(i + 1) % n], outline[j], outline[(j + 1) % n]))
-        return true;
-    }
-    active.push_back(&e);
-  }
-  return false;
-}
-
 }  // namespace qevhost

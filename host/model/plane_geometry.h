@@ -2,6 +2,9 @@
 // and the point-in-polygon rule every object query shares.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace qevhost {
@@ -29,7 +32,11 @@ inline double CrossingX(Vertex a, Vertex b, double y) {
 inline bool EdgeCounts(Vertex a, Vertex b, double y) {
   return (a.y > y) != (b.y > y);
 }
-// Two edges of the outline that are not neighbours meet.
+// Two edges of the outline that are not neighbours meet (outline_crossing.cpp).
 bool OutlineCrossesItself(const std::vector<Vertex>& outline);
+// The first vertex (from 0) at the same place as an earlier one, with that
+// earlier one: {earlier, later}.
+std::optional<std::pair<std::size_t, std::size_t>> RepeatedVertex(
+    const std::vector<Vertex>& outline);
 
 }  // namespace qevhost

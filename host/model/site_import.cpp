@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "host/model/csv_records.h"
 #include "host/model/layer_model.h"
@@ -36,8 +37,7 @@ class ValueNames {
           q != nullptr && q->kind == ParameterKind::Layer && EqualsNoCase(q->name, name))
         return other;
     if (EqualsNoCase(name, "name") || EqualsNoCase(name, "label")) return kLabel;
-    if (std::find(out_.ignored.begin(), out_.ignored.end(), name) == out_.ignored.end())
-      out_.ignored.push_back(name);
+    if (ignored_.insert(name).second) out_.ignored.push_back(name);
     return 0;
   }
   std::string Problem(int32_t parameter, const std::string& value) const {
@@ -55,6 +55,7 @@ class ValueNames {
  private:
   const HostLayer& layer_;
   ImportedObjects& out_;
+  std::unordered_set<std::string> ignored_;  // out_.ignored, for finding a name once
 };
 
 std::string Real(double v) {

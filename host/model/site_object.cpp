@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "host/model/saved_numbers.h"
+
 namespace qevhost {
 namespace {
 
@@ -52,10 +54,23 @@ std::string ShapeProblem(ObjectKind kind, const std::vector<Vertex>& vertices) {
   if (vertices.size() < least)
     return "a " + name + " needs at least " + std::to_string(least) + " vertices, not " +
            std::to_string(vertices.size());
-  for (std::size_t i = 0; i < vertices.size(); ++i)
-    if (!std::isfinite(vertices[i].x) || !std::isfinite(vertices[i].y))
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex v = vertices[i];
+    if (!std::isfinite(v.x) || !std::isfinite(v.y))
       return "vertex " + std::to_string(i + 1) + " has a coordinate that is not a finite number";
+    if (std::fabs(v.x) > kCoordinateLimit || std::fabs(v.y) > kCoordinateLimit) {
+      std::string text = "vertex " + std::to_string(i + 1) + " has the coordinate ";
+      AppendReal(text, std::fabs(v.x) > kCoordinateLimit ? v.x : v.y);
+      return text + ", more than 1e15 from 0";
+    }
+  }
   if (kind == ObjectKind::Polygon) {
+    if (const auto repeated = RepeatedVertex(vertices)) {
+      const bool closing = repeated->first == 0 && repeated->second + 1 == vertices.size();
+      return "vertex " + std::to_string(repeated->second + 1) + " is at the same place as vertex " +
+             std::to_string(repeated->first + 1) +
+             (closing ? " (an outline closes by itself; leave the last vertex out)" : "");
+    }
     if (OutlineCrossesItself(vertices)) return "the polygon's outline crosses itself";
     if (TwiceArea(vertices) == 0.0) return "the polygon has no area";
   }

@@ -41,9 +41,15 @@ struct SiteObject {
 std::string_view ObjectKindName(ObjectKind kind);
 std::optional<ObjectKind> ObjectKindFromName(std::string_view word);
 
+// How far from the origin a vertex may lie, in either coordinate: doubles
+// there still resolve an eighth of a unit, and the exact geometric tests
+// cannot overflow. A stray coordinate beyond it is a mistake, refused.
+constexpr double kCoordinateLimit = 1e15;
+
 // Why these vertices make no object of that kind (a count, a coordinate that
-// is not finite, a polygon without area or whose outline crosses itself);
-// empty when they do.
+// is not finite or lies beyond kCoordinateLimit, a polygon with a vertex
+// repeated, without area or whose outline crosses itself); empty when they
+// do.
 std::string ShapeProblem(ObjectKind kind, const std::vector<Vertex>& vertices);
 // Why the text cannot be an object's label (a line end, over 200 characters).
 std::string LabelProblem(std::string_view label);

@@ -217,10 +217,17 @@ void Map(Session& s, const std::vector<std::string>& args, const CommandBlock&) 
     if (layer == nullptr) return;
     contents.layers.push_back(layer);
   }
-  HostEnvironment environment(s.host());
-  for (int32_t r = 1; r <= grid.NumRows(); ++r)
-    for (int32_t c = 1; c <= grid.NumColumns(); ++c)
-      contents.active.push_back(environment.BlockIsActive({r, c}));
+  const auto blocks =
+      static_cast<uint64_t>(grid.NumRows()) * static_cast<uint64_t>(grid.NumColumns());
+  if (blocks <= kMostShadedBlocks) {
+    HostEnvironment environment(s.host());
+    for (int32_t r = 1; r <= grid.NumRows(); ++r)
+      for (int32_t c = 1; c <= grid.NumColumns(); ++c)
+        contents.active.push_back(environment.BlockIsActive({r, c}));
+  } else {
+    s.out() << "map: " << blocks << " blocks, more than " << kMostShadedBlocks
+            << ": inactive blocks are not shaded\n";
+  }
   const LayerModel& layers = s.host().layers();
   for (std::size_t i = 0; i < layers.LayerCount(); ++i)
     if (layers.LayerAt(i).kind() == LayerKind::Domain) {

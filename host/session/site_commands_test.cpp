@@ -73,6 +73,19 @@ std::vector<std::string> Repeat(const std::string& row) {
   return std::vector<std::string>(10, row);
 }
 
+// The largest grid `grid` takes in each direction is mapped in bounded
+// memory (finding each block's activity once grew past 10 GB).
+TEST(SiteCommands, MapsAHugeGridWithoutShading) {
+  const HostRun run = RunScript(kProject + "grid 1000000 1000000 1 1\n" +
+                                "object \"AQUINOX Domain Outline\" polygon 0 0 50 0 50 100\n" +
+                                "map " + (Folder().path() / "huge.svg").string() + "\n");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("map: 1000000000000 blocks, more than 10000000: inactive blocks are "
+                            "not shaded\nmap: wrote "),
+            std::string::npos)
+      << run.output;
+}
+
 TEST(SiteCommands, FormulasTakeWhatTheObjectsSay) {
   const HostRun run =
       RunScript(kProject +
