@@ -103,11 +103,11 @@ ChartPicture DrawArrows(const ChartInput& input) {
   }
   svg.EndGroup();
 
-  DrawAxes(svg, map, kMapXTitle, kMapYTitle);
+  DrawAxes(svg, map, MapXTitle(input.units), MapYTitle(input.units));
   if (fastest > 0.0) {
     const PixelRect legend = DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), missing);
     svg.BeginGroup("class=\"legend\"");
-    const std::string title = "Reference arrow, " + QuantityTitle("Velocity");
+    const std::string title = "Reference arrow, " + QuantityTitle("Velocity", input.units);
     double y = legend.top + DrawLegendTitle(svg, legend, title) + 12;
     const double reference = RoundDown(fastest);
     const double length = reference * perSpeed;

@@ -16,19 +16,32 @@ constexpr std::size_t kLegendTitleChars = 17;  // of bold 11-pixel text in a leg
 constexpr double kLineHeight = 13.0;
 constexpr double kNodeSpacing = 5.0;  // pixels: closer source nodes are thinned
 
+enum class Dimension { Length, MassPerVolume, Velocity };
 struct Quantity {
   std::string_view type;  // the end of the set's name
   std::string_view title;
-  std::string_view units;
+  Dimension dimension;
 };
 constexpr Quantity kQuantities[] = {
-    {"HEAD", "Head", "model length units"},
-    {"DRAWDOWN", "Drawdown", "model length units"},
-    {"CONCENTRATION", "Concentration", "model mass per volume"},
-    {"Velocity", "Velocity", "model length per time"},
-    {"COLUMN", "Velocity", "model length per time"},
-    {"ROW", "Velocity", "model length per time"},
+    {"HEAD", "Head", Dimension::Length},
+    {"DRAWDOWN", "Drawdown", Dimension::Length},
+    {"CONCENTRATION", "Concentration", Dimension::MassPerVolume},
+    {"Velocity", "Velocity", Dimension::Velocity},
+    {"COLUMN", "Velocity", Dimension::Velocity},
+    {"ROW", "Velocity", Dimension::Velocity},
 };
+
+std::string DimensionUnits(Dimension d, const ChartUnits& units) {
+  switch (d) {
+    case Dimension::Length:
+      return LengthUnits(units);
+    case Dimension::MassPerVolume:
+      return "model mass per volume";
+    case Dimension::Velocity:
+      return VelocityUnits(units);
+  }
+  return {};
+}
 
 const Quantity* QuantityOf(std::string_view setName) {
   for (const Quantity& q : kQuantities) {
@@ -40,19 +53,19 @@ const Quantity* QuantityOf(std::string_view setName) {
 
 }  // namespace
 
-std::string QuantityTitle(std::string_view setName) {
+std::string QuantityTitle(std::string_view setName, const ChartUnits& units) {
   if (const Quantity* q = QuantityOf(setName))
-    return std::string(q->title) + " (" + std::string(q->units) + ")";
+    return std::string(q->title) + " (" + DimensionUnits(q->dimension, units) + ")";
   return setName.empty() ? std::string("Value") : std::string(setName);
 }
 
-std::string UnitsOf(std::string_view setName) {
+std::string UnitsOf(std::string_view setName, const ChartUnits& units) {
   const Quantity* q = QuantityOf(setName);
-  return q != nullptr ? std::string(q->units) : std::string();
+  return q != nullptr ? DimensionUnits(q->dimension, units) : std::string();
 }
 
-std::string LegendTitle(std::string_view setName) {
-  const std::string units = UnitsOf(setName);
+std::string LegendTitle(std::string_view setName, const ChartUnits& chartUnits) {
+  const std::string units = UnitsOf(setName, chartUnits);
   return units.empty() ? std::string(setName) : std::string(setName) + " (" + units + ")";
 }
 
@@ -130,7 +143,9 @@ void DrawAxes(SvgWriter& svg, const DataToPixel& map, std::string_view xTitle,
   }
   const ValueRange ys{data.bottom, data.top};
   const double yStep = NiceStep(ys, YAxisSteps(r.height));
+  std::size_t widestY = 0;
   for (double y : StepsWithin(ys, yStep)) {
+    widestY = std::max(widestY, TickLabel(y, yStep).size());
     const Px at = map(data.left, y);
     if (gridLines && y > data.bottom) {
       svg.Line({r.left + 1, at.y}, {r.right(), at.y}, "stroke=\"#ebebeb\" stroke-width=\"1\"");
@@ -145,7 +160,11 @@ void DrawAxes(SvgWriter& svg, const DataToPixel& map, std::string_view xTitle,
     return static_cast<std::size_t>(std::max(pixels / (kCharWidth + 0.6), 4.0));
   };
   svg.Text({r.left + r.width / 2, r.bottom() + 38}, xTitle, titleStyle, 0.0, fits(r.width + 60));
-  svg.Text({r.left - 58, r.top + r.height / 2}, yTitle, titleStyle, -90.0, fits(r.height + 40));
+  // The y title stands clear of the widest tick label, yet inside the page.
+  const double yTitleAt =
+      std::max(r.left - 8 - static_cast<double>(widestY) * kCharWidth - 10, 10.0);
+  svg.Text({std::min(yTitleAt, r.left - 58), r.top + r.height / 2}, yTitle, titleStyle, -90.0,
+           fits(r.height + 40));
   svg.EndGroup();
 }
 

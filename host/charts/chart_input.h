@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/charts/chart_units.h"
 #include "host/charts/nice_scale.h"
 #include "host/charts/plot_frame.h"
 #include "host/charts/svg_writer.h"
@@ -19,6 +20,7 @@ struct ChartInput {
   const Chart& chart;
   const MeshData& mesh;  // of the chart's source layer
   PictureSize size;
+  ChartUnits units = {};
 };
 
 // An SVG document, or the reason the chart could not be drawn.

@@ -78,10 +78,10 @@ ChartPicture DrawColorMap(const ChartInput& input) {
   }
 
   if (chart.overlaySourceData) DrawNodeDots(svg, at, map.drawn());
-  DrawAxes(svg, map, kMapXTitle, kMapYTitle);
+  DrawAxes(svg, map, MapXTitle(input.units), MapYTitle(input.units));
   if (chart.showLegend)
     DrawBandLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
-                   levels, colors, LegendTitle(chart.value));
+                   levels, colors, LegendTitle(chart.value, input.units));
   picture.svg = svg.Finish();
   return picture;
 }

@@ -97,14 +97,16 @@ ChartPicture DrawCrossSection(const ChartInput& input) {
   SvgWriter svg = StartPicture(input);
 
   // A curve chart in a report needs its axes, whatever the chart text says.
-  std::string valueTitle = QuantityTitle(sets[0]->name);
+  const ChartUnits& u = input.units;
+  std::string valueTitle = QuantityTitle(sets[0]->name, u);
   for (const ValueSet* set : sets)
-    if (QuantityTitle(set->name) != valueTitle) {
-      const std::string units = UnitsOf(sets[0]->name);
-      valueTitle = units.empty() || UnitsOf(set->name) != units ? "Value" : "Value (" + units + ")";
+    if (QuantityTitle(set->name, u) != valueTitle) {
+      const std::string units = UnitsOf(sets[0]->name, u);
+      valueTitle =
+          units.empty() || UnitsOf(set->name, u) != units ? "Value" : "Value (" + units + ")";
       break;
     }
-  DrawAxes(svg, map, "Distance along the section (model length units)", valueTitle, true);
+  DrawAxes(svg, map, "Distance along the section (" + LengthUnits(u) + ")", valueTitle, true);
   svg.BeginGroup("class=\"curves\" fill=\"none\" stroke-width=\"2\" stroke-linejoin=\"round\"");
   for (std::size_t k = 0; k < curves.size(); ++k) {
     SvgPath path;

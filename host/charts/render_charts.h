@@ -15,7 +15,8 @@
 namespace qevhost {
 
 // The picture of one chart from its source layer's mesh, or why there is none.
-ChartPicture DrawChart(const Chart& chart, const MeshData& source, PictureSize size = {});
+ChartPicture DrawChart(const Chart& chart, const MeshData& source, PictureSize size = {},
+                       const ChartUnits& units = {});
 
 // "chart-01-color-map.svg" for the first chart (counting from 0) of that kind.
 std::string ChartFileName(std::size_t index, ChartKind kind);
@@ -36,6 +37,6 @@ struct RenderedCharts {
 // and arrows, and counted in the legend.
 RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
                             const std::filesystem::path& folder, PictureSize size = {},
-                            const NoValues& noValues = NoValues());
+                            const NoValues& noValues = NoValues(), const ChartUnits& units = {});
 
 }  // namespace qevhost

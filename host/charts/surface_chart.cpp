@@ -235,7 +235,7 @@ ChartPicture DrawSurface(const ChartInput& input) {
   }
   if (legend)
     DrawBandLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
-                   levels, colors, LegendTitle(colorName));
+                   levels, colors, LegendTitle(colorName, input.units));
   picture.svg = svg.Finish();
   return picture;
 }

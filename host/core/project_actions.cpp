@@ -25,6 +25,7 @@ void Install(HostState& host, const ProjectTypeInfo* type, void* data, LayerMode
   host.layers() = std::move(layers);
   host.grid() = std::move(grid);
   host.crs().clear();
+  host.lengthUnit().clear();
   host.objectIndexes().Clear();
   host.project() = ProjectSlot{type, data};
   host.MarkProjectUnchanged();
@@ -73,6 +74,7 @@ std::string CloseProject(HostState& host) {
   host.objectIndexes().Clear();
   host.grid() = Grid();
   host.crs().clear();
+  host.lengthUnit().clear();
   host.MarkProjectUnchanged();
   return {};
 }
@@ -99,6 +101,7 @@ std::optional<std::string> ProjectState(HostState& host, std::string& reason) {
   f.contents = WriteContents(host.layers());
   f.objects = WriteObjects(host.layers());
   f.crs = host.crs();
+  f.lengthUnit = host.lengthUnit();
   return WriteProjectFile(f);
 }
 
@@ -165,6 +168,7 @@ std::string RestoreProjectState(HostState& host, const std::string& text, const 
   if (data == nullptr) return path + ": the extension could not read its text";
   Install(host, type, data, std::move(layers), std::move(grid));
   host.crs() = f->crs;
+  host.lengthUnit() = f->lengthUnit;
   return {};
 }
 

@@ -64,8 +64,8 @@ void Charts(Session& s, const std::vector<std::string>& args, const CommandBlock
 void Render(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = FindNamedLayer(s, args[0]);
   if (layer == nullptr) return;
-  const RenderedCharts rendered =
-      RenderCharts(s.host().layers(), layer->handle(), args[1], {}, s.host().noValues());
+  const RenderedCharts rendered = RenderCharts(s.host().layers(), layer->handle(), args[1], {},
+                                               s.host().noValues(), ProjectChartUnits(s.host()));
   if (!rendered.error.empty()) return s.Fail("render: " + rendered.error);
   for (const auto& file : rendered.files) s.out() << "render: wrote " << file.string() << '\n';
   for (const std::string& skipped : rendered.skipped)
@@ -93,6 +93,7 @@ void AddResultCommands(std::vector<Command>& commands) {
                       "one SVG picture per chart of a maps layer, written into DIR", 2, 2, false,
                       &Render});
   AddNoValueCommand(commands);
+  AddUnitsCommand(commands);
 }
 
 }  // namespace qevhost

@@ -234,6 +234,7 @@ void Map(Session& s, const std::vector<std::string>& args, const CommandBlock&) 
       contents.domain = &layers.LayerAt(i);
       break;
     }
+  contents.lengthUnit = s.host().lengthUnit();
   const std::string svg = DrawModelMap(grid, contents);
   if (const std::string failure = SaveFileAtomically(args[0], svg); !failure.empty())
     return s.Fail("map: " + failure);
