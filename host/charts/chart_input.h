@@ -11,6 +11,7 @@
 #include "host/charts/nice_scale.h"
 #include "host/charts/plot_frame.h"
 #include "host/charts/svg_writer.h"
+#include "host/expr/grid.h"
 #include "host/model/chart.h"
 #include "host/model/mesh_data.h"
 
@@ -21,6 +22,7 @@ struct ChartInput {
   const MeshData& mesh;  // of the chart's source layer
   PictureSize size;
   ChartUnits units = {};
+  const Grid* grid = nullptr;  // the project's, to say where a section runs
 };
 
 // An SVG document, or the reason the chart could not be drawn.
@@ -52,7 +54,8 @@ bool WantsHeadTitle(const Chart& chart);
 // that rectangle's shape.
 PixelRect MapArea(const Chart& chart, PixelRect plot);
 
-// The page with the head title, if the chart shows one.
+// The page with the head title, if the chart shows one, in words
+// ("Head (m), layer 1, stress period 2, time step 1").
 SvgWriter StartPicture(const ChartInput& input);
 
 }  // namespace qevhost

@@ -250,9 +250,10 @@ ChartPicture DrawContourMap(const ChartInput& input) {
 
   if (chart.overlaySourceData) DrawSourceNodes(svg, input.mesh, map);
   DrawAxes(svg, map, MapXTitle(input.units), MapYTitle(input.units));
-  DrawLevelLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
-                  levels, levelColors,
-                  chart.value.empty() ? std::string("Levels") : LegendTitle(chart.value, input.units));
+  DrawLevelLegend(
+      svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing), levels,
+      levelColors,
+      chart.value.empty() ? std::string("Levels") : LegendTitle(chart.value, input.units));
   picture.svg = svg.Finish();
   return picture;
 }

@@ -6,6 +6,7 @@
 
 #include "host/charts/chart_decorations.h"
 #include "host/charts/chart_kinds.h"
+#include "host/charts/chart_titles.h"
 #include "host/charts/field_mesh.h"
 
 namespace qevhost {
@@ -88,13 +89,16 @@ ChartPicture DrawCrossSection(const ChartInput& input) {
   }
   const double legendWidth =
       chart.showLegend ? CurveLegendWidth(entries, input.size.width * 0.4) : 0;
-  const FrameParts parts{WantsHeadTitle(chart), true, legendWidth};
+  // A section in a report says where it runs, whatever its chart text says.
+  const FrameParts parts{true, true, legendWidth};
   const PixelRect area = PlotArea(input.size, parts);
   range = Drawable(range);
   range = RoundedOut(range, NiceStep(range, YAxisSteps(area.height)));
   // Distance and value have different units: the ratio is not kept here.
   const DataToPixel map({0.0, stations.back().distance, range.low, range.high}, area, false);
   SvgWriter svg = StartPicture(input);
+  if (!WantsHeadTitle(chart))
+    DrawHeadTitle(svg, input.size, SectionTitle(chart.polygon, input.grid, input.units));
 
   // A curve chart in a report needs its axes, whatever the chart text says.
   const ChartUnits& u = input.units;

@@ -1,5 +1,5 @@
 // The marks a map in a report carries besides its axes: a scale bar and a
-// north arrow.
+// north arrow, in the legend's column so that they cover nothing drawn.
 #pragma once
 
 #include <string_view>
@@ -9,12 +9,11 @@
 
 namespace qevhost {
 
-// A bar of a rounded length (about a fifth of the map's width) in the lower
-// left corner of the drawn area, labelled with its length and `unit`.
-void DrawScaleBar(SvgWriter& svg, const DataToPixel& map, std::string_view unit);
-
-// An arrow pointing up, with "N", in the upper right corner of the drawn
-// area: the maps are drawn with north up.
-void DrawNorthArrow(SvgWriter& svg, const PixelRect& drawn);
+// At the foot of `area`: a bar of a rounded length (1, 2 or 5 × 10^k) as long
+// as the column allows on the map's scale, labelled with it and `unit`, and
+// above it an arrow pointing up with "N" (the maps are drawn north up).
+// Nothing where the column is too small for them.
+void DrawScaleAndNorth(SvgWriter& svg, const DataToPixel& map, PixelRect area,
+                       std::string_view unit);
 
 }  // namespace qevhost

@@ -278,9 +278,9 @@ std::string DrawModelMap(const Grid& grid, const MapContents& contents, PictureS
   DrawLabels(svg, labels);
   const ChartUnits units{contents.lengthUnit, {}};
   DrawAxes(svg, map, MapXTitle(units), MapYTitle(units));
-  DrawScaleBar(svg, map, LengthUnits(units));
-  DrawNorthArrow(svg, map.drawn());
-  DrawLegend(svg, LegendArea(map.drawn(), 200.0), contents, colors);
+  const PixelRect legend = LegendArea(map.drawn(), 200.0);
+  DrawLegend(svg, legend, contents, colors);
+  DrawScaleAndNorth(svg, map, legend, LengthUnits(units));
   return svg.Finish();
 }
 

@@ -16,7 +16,7 @@ namespace qevhost {
 
 // The picture of one chart from its source layer's mesh, or why there is none.
 ChartPicture DrawChart(const Chart& chart, const MeshData& source, PictureSize size = {},
-                       const ChartUnits& units = {});
+                       const ChartUnits& units = {}, const Grid* grid = nullptr);
 
 // "chart-01-color-map.svg" for the first chart (counting from 0) of that kind.
 std::string ChartFileName(std::size_t index, ChartKind kind);
@@ -37,6 +37,7 @@ struct RenderedCharts {
 // and arrows, and counted in the legend.
 RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
                             const std::filesystem::path& folder, PictureSize size = {},
-                            const NoValues& noValues = NoValues(), const ChartUnits& units = {});
+                            const NoValues& noValues = NoValues(), const ChartUnits& units = {},
+                            const Grid* grid = nullptr);
 
 }  // namespace qevhost

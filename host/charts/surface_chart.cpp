@@ -9,6 +9,7 @@
 #include "host/charts/contour_geometry.h"
 #include "host/charts/field_mesh.h"
 #include "host/charts/field_raster.h"
+#include "host/charts/surface_axes.h"
 
 namespace qevhost {
 namespace {
@@ -233,6 +234,10 @@ ChartPicture DrawSurface(const ChartInput& input) {
     }
     svg.EndGroup();
   }
+  if (chart.drawAxes)
+    DrawPlanAxes(
+        svg, plan, [&](double x, double y) { return pixel(view.Turn(place(x, y, heights.low))); },
+        input.units, input.size);
   if (legend)
     DrawBandLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
                    levels, colors, LegendTitle(colorName, input.units));

@@ -64,8 +64,9 @@ void Charts(Session& s, const std::vector<std::string>& args, const CommandBlock
 void Render(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = FindNamedLayer(s, args[0]);
   if (layer == nullptr) return;
-  const RenderedCharts rendered = RenderCharts(s.host().layers(), layer->handle(), args[1], {},
-                                               s.host().noValues(), ProjectChartUnits(s.host()));
+  const RenderedCharts rendered =
+      RenderCharts(s.host().layers(), layer->handle(), args[1], {}, s.host().noValues(),
+                   ProjectChartUnits(s.host()), &s.host().grid());
   if (!rendered.error.empty()) return s.Fail("render: " + rendered.error);
   for (const auto& file : rendered.files) s.out() << "render: wrote " << file.string() << '\n';
   for (const std::string& skipped : rendered.skipped)
