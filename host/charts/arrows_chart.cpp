@@ -7,6 +7,7 @@
 #include "host/charts/chart_decorations.h"
 #include "host/charts/chart_kinds.h"
 #include "host/charts/field_mesh.h"
+#include "host/charts/site_overlay.h"
 
 namespace qevhost {
 namespace {
@@ -103,6 +104,7 @@ ChartPicture DrawArrows(const ChartInput& input) {
   }
   svg.EndGroup();
 
+  DrawSiteOverlay(svg, map, input.over);
   DrawAxes(svg, map, MapXTitle(input.units), MapYTitle(input.units));
   if (fastest > 0.0) {
     const PixelRect legend = DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), missing);

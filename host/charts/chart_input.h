@@ -13,6 +13,7 @@
 #include "host/charts/svg_writer.h"
 #include "host/expr/grid.h"
 #include "host/model/chart.h"
+#include "host/model/layer_model.h"
 #include "host/model/mesh_data.h"
 
 namespace qevhost {
@@ -22,7 +23,8 @@ struct ChartInput {
   const MeshData& mesh;  // of the chart's source layer
   PictureSize size;
   ChartUnits units = {};
-  const Grid* grid = nullptr;  // the project's, to say where a section runs
+  const Grid* grid = nullptr;               // the project's, to say where a section runs
+  std::vector<const HostLayer*> over = {};  // site layers drawn over a plan chart
 };
 
 // An SVG document, or the reason the chart could not be drawn.

@@ -8,6 +8,7 @@
 #include "host/charts/contour_geometry.h"
 #include "host/charts/field_mesh.h"
 #include "host/charts/field_raster.h"
+#include "host/charts/site_overlay.h"
 
 namespace qevhost {
 namespace {
@@ -78,6 +79,7 @@ ChartPicture DrawColorMap(const ChartInput& input) {
   }
 
   if (chart.overlaySourceData) DrawNodeDots(svg, at, map.drawn());
+  DrawSiteOverlay(svg, map, input.over);
   DrawAxes(svg, map, MapXTitle(input.units), MapYTitle(input.units));
   if (chart.showLegend)
     DrawBandLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),

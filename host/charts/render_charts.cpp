@@ -76,10 +76,10 @@ void RemoveOlderPictures(const std::filesystem::path& folder, RenderedCharts& re
 }  // namespace
 
 ChartPicture DrawChart(const Chart& chart, const MeshData& source, PictureSize size,
-                       const ChartUnits& units, const Grid* grid) {
+                       const ChartContext& context) {
   size.width = std::clamp(size.width, 200, 8000);
   size.height = std::clamp(size.height, 150, 8000);
-  const ChartInput input{chart, source, size, units, grid};
+  const ChartInput input{chart, source, size, context.units, context.grid, context.over};
   switch (chart.kind) {
     case ChartKind::Contours:
       return DrawContourMap(input);
@@ -103,7 +103,7 @@ std::string ChartFileName(std::size_t index, ChartKind kind) {
 
 RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
                             const std::filesystem::path& folder, PictureSize size,
-                            const NoValues& noValues, const ChartUnits& units, const Grid* grid) {
+                            const NoValues& noValues, const ChartContext& context) {
   RenderedCharts result;
   const HostLayer* maps = model.Layer(mapsLayer);
   if (maps == nullptr) {
@@ -140,7 +140,7 @@ RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
       masked =
           maskedSources.emplace(source->handle(), WithoutNoValues(source->mesh(), noValues)).first;
     ChartPicture picture =
-        DrawChart(chart, masked->second ? *masked->second : source->mesh(), size, units, grid);
+        DrawChart(chart, masked->second ? *masked->second : source->mesh(), size, context);
     if (picture.svg.empty()) {
       result.skipped.push_back(which + picture.reason);
       continue;

@@ -15,8 +15,16 @@
 namespace qevhost {
 
 // The picture of one chart from its source layer's mesh, or why there is none.
+// What a render adds to the charts' own texts: the units, the grid (to say
+// where a section runs) and the site layers to draw over plan charts.
+struct ChartContext {
+  ChartUnits units;
+  const Grid* grid = nullptr;
+  std::vector<const HostLayer*> over;
+};
+
 ChartPicture DrawChart(const Chart& chart, const MeshData& source, PictureSize size = {},
-                       const ChartUnits& units = {}, const Grid* grid = nullptr);
+                       const ChartContext& context = {});
 
 // "chart-01-color-map.svg" for the first chart (counting from 0) of that kind.
 std::string ChartFileName(std::size_t index, ChartKind kind);
@@ -37,7 +45,7 @@ struct RenderedCharts {
 // and arrows, and counted in the legend.
 RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
                             const std::filesystem::path& folder, PictureSize size = {},
-                            const NoValues& noValues = NoValues(), const ChartUnits& units = {},
-                            const Grid* grid = nullptr);
+                            const NoValues& noValues = NoValues(),
+                            const ChartContext& context = {});
 
 }  // namespace qevhost

@@ -64,9 +64,19 @@ void Charts(Session& s, const std::vector<std::string>& args, const CommandBlock
 void Render(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = FindNamedLayer(s, args[0]);
   if (layer == nullptr) return;
+  ChartContext context{ProjectChartUnits(s.host()), &s.host().grid(), {}};
+  for (std::size_t k = 2; k < args.size(); k += 2) {
+    if (args[k] != "--over" || k + 1 >= args.size())
+      return s.Fail("render \"LAYER\" DIR [--over \"SITE LAYER\"]...");
+    const HostLayer* site = FindNamedLayer(s, args[k + 1]);
+    if (site == nullptr) return;
+    if (site->kind() != LayerKind::Information && site->kind() != LayerKind::Domain)
+      return s.Fail("render: \"" + site->name() +
+                    "\" holds no site objects to draw over the charts");
+    context.over.push_back(site);
+  }
   const RenderedCharts rendered =
-      RenderCharts(s.host().layers(), layer->handle(), args[1], {}, s.host().noValues(),
-                   ProjectChartUnits(s.host()), &s.host().grid());
+      RenderCharts(s.host().layers(), layer->handle(), args[1], {}, s.host().noValues(), context);
   if (!rendered.error.empty()) return s.Fail("render: " + rendered.error);
   for (const auto& file : rendered.files) s.out() << "render: wrote " << file.string() << '\n';
   for (const std::string& skipped : rendered.skipped)
@@ -90,8 +100,8 @@ void AddResultCommands(std::vector<Command>& commands) {
                       false, &Data});
   commands.push_back(
       {"charts", "charts \"LAYER\"", "the charts of a maps layer", 1, 1, false, &Charts});
-  commands.push_back({"render", "render \"LAYER\" DIR",
-                      "one SVG picture per chart of a maps layer, written into DIR", 2, 2, false,
+  commands.push_back({"render", "render \"LAYER\" DIR [--over \"SITE LAYER\"]...",
+                      "one SVG picture per chart of a maps layer, written into DIR", 2, -1, false,
                       &Render});
   AddNoValueCommand(commands);
   AddUnitsCommand(commands);
