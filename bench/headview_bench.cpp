@@ -39,10 +39,19 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+// The most resident since the last ResetPeakResident (Linux resets the mark
+// on writing 5 to clear_refs; elsewhere it is the process's peak).
 double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) * 1024 / 1e6;
   struct rusage usage {};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+}
+
+void ResetPeakResident() {
+  std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // The time the system takes to give the process `bytes` of fresh memory
@@ -93,6 +102,7 @@ int main(int argc, char** argv) {
                          "\nanswer one 2\ncommand \"AQUINOX Post Proc...\"\n");
   const bool ready = session.RunScript(setup);
   const double residentBefore = ResidentMegabytes();
+  ResetPeakResident();
   const std::int64_t heapBefore = qevbench::HeapBytes();
   qevbench::ResetHeapPeak();
   const Clock::time_point start = Clock::now();
@@ -106,21 +116,27 @@ int main(int argc, char** argv) {
   }
   const double peakResident = PeakResidentMegabytes();
   const double fresh = FreshMemorySeconds(static_cast<std::size_t>(heapPeak * 1e6));
-  const double handed = static_cast<double>(dataSets) * grid * grid * sizeof(double) / 1e6;
+  const double cells = static_cast<double>(grid) * grid;
+  const double handed = dataSets * cells * sizeof(double) / 1e6;
+  // The nodes' x and y and the three corners of two triangles per square.
+  const double mesh =
+      (cells * 2 * sizeof(double) + 2.0 * (grid - 1) * (grid - 1) * 3 * sizeof(int32_t)) / 1e6;
   std::printf(
       "headview_bench: %d data sets of %d x %d; reader alone (catalogue and every data set)"
       " %.3f s; headview end to end (choose, read, mesh, data layer, chart) %.3f s: %.2fx the"
-      " reader alone\n",
+      " reader alone (goal 1.3x)\n",
       dataSets, grid, grid, reader, endToEnd, endToEnd / reader);
   std::printf(
       "headview_bench: fresh memory for the run's %.0f MB of arrays, each page touched once: %.3f"
       " s; end to end without it %.3f s: %.2fx the reader alone\n",
       heapPeak, fresh, endToEnd - fresh, (endToEnd - fresh) / reader);
   std::printf(
-      "headview_bench: values handed over %.0f MB; heap at most %.0f MB more during the run"
-      " (%.2fx the values), resident %.0f MB before it, %.0f MB at most; the reader alone %.2f MB"
-      " heap beside the value array\n",
-      handed, heapPeak, heapPeak / handed, residentBefore, peakResident,
+      "headview_bench: values handed over %.0f MB, with the mesh %.0f MB; heap at most %.0f MB"
+      " more during the run (%.2fx the values, %.2fx values and mesh; goal 1.5x), resident %.0f"
+      " MB before it, %.0f MB at most (%.2fx values and mesh); the reader alone %.2f MB heap"
+      " beside the value array\n",
+      handed, handed + mesh, heapPeak, heapPeak / handed, heapPeak / (handed + mesh),
+      residentBefore, peakResident, (peakResident - residentBefore) / (handed + mesh),
       static_cast<double>(readerHeap) / 1e6);
   return 0;
 }

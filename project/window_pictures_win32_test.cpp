@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "contract/project_record.h"
+#include "platform/toolkit/dialog.h"
 #include "platform/toolkit/form_layout.h"
 #include "platform/toolkit/input_source.h"
 #include "platform/toolkit/property_sheet.h"
@@ -16,6 +17,7 @@
 #include "platform/toolkit/win32/window_picture.h"
 #include "platform/toolkit/window_system.h"
 #include "project/editing/editing_sheet.h"
+#include "project/editor/tabbed_dialog.h"
 #include "project/export/run_dialog.h"
 
 namespace {
@@ -82,6 +84,8 @@ class PictureSource : public qevtk::InputSource {
   std::optional<qevtk::Action> NextAction(const qevtk::ModalView& view) override {
     if (const auto* sheet = dynamic_cast<const qevtk::PropertySheet*>(&view))
       return SheetStep(*sheet);
+    if (const auto* dialog = dynamic_cast<const qevtk::Dialog*>(&view))
+      CheckPage(dialog->Caption(), dialog->Template(), ShownWindow(), {});
     Picture(folder_, "run-dialog", ShownWindow());
     return Make(qevtk::ActionKind::Cancel);
   }
@@ -116,10 +120,11 @@ class PictureSource : public qevtk::InputSource {
 
   std::optional<qevtk::Action> SheetStep(const qevtk::PropertySheet& sheet) {
     const std::vector<std::string> tabs = sheet.TabCaptions();
-    if (step_ == 0) CheckLayouts(sheet);
+    if (step_ == 0) CheckUnshownPages(sheet);
     if (step_ > 0 && step_ <= static_cast<int>(tabs.size())) {
       const int index = step_ - 1;
       if (sheet.ActiveIndex() != index) Fault("tab " + tabs[index] + " did not become current");
+      CheckShownPage(sheet);
       char name[16];
       std::snprintf(name, sizeof name, "page-%02d-", index + 1);
       Picture(folder_, name + Slug(tabs[index]), ShownWindow());
@@ -170,15 +175,74 @@ class PictureSource : public qevtk::InputSource {
       Fault("the recharge option stayed disabled");
   }
 
-  // Every page laid out in the face the system shows: nothing cut or overlapping.
-  static void CheckLayouts(const qevtk::PropertySheet& sheet) {
-    const qevtk::TextMeasure& measure = qevtk::win32::DialogTextMeasure();
-    for (int i = 0; i < sheet.PageCount(); ++i) {
-      const qevtk::FormTemplate& form = sheet.GetPage(i)->Template();
-      for (const std::string& fault :
-           qevtk::LayoutFaults(form, qevtk::LayOutForm(form, measure), measure))
-        Fault(sheet.GetPage(i)->Caption() + ": " + fault);
+  // The current page as the system shows it, in its real face: nothing cut,
+  // over another, far from its label or framed too tall; its list headers
+  // at their real widths; every tab whole within the tab control.
+  static void CheckShownPage(const qevtk::PropertySheet& sheet) {
+    HWND frame = ShownWindow();
+    HWND tabs = FindWindowExA(frame, nullptr, "SysTabControl32", nullptr);
+    if (!tabs) return Fault("no tab control");
+    RECT client;
+    GetClientRect(tabs, &client);
+    for (int i = 0; i < TabCtrl_GetItemCount(tabs); ++i) {
+      RECT item;
+      if (TabCtrl_GetItemRect(tabs, i, &item) && (item.left < 0 || item.right > client.right))
+        Fault("tab " + sheet.TabCaptions()[static_cast<std::size_t>(i)] + " is cut");
     }
+    qevtk::ShownTexts shown;
+    shown.tabs = sheet.TabCaptions();
+    shown.stackedTabs = sheet.Style().stackedTabs;
+    shown.tabsWidth = Dlu(frame, client.right);
+    CheckPage(sheet.ActivePage()->Caption(), sheet.ActivePage()->Template(), frame,
+              std::move(shown));
+  }
+
+  // The solver pages the tour does not show, laid out in the real face.
+  static void CheckUnshownPages(const qevtk::PropertySheet& sheet) {
+    const auto* editor = dynamic_cast<const qev::CTabbedDialog*>(&sheet);
+    if (!editor) return Fault("the sheet is not the editor's");
+    for (int alternative = 0; alternative < qev::kAlternativesPerGroup; ++alternative) {
+      const qevtk::PropertyPage* page =
+          editor->GetAlternativePage(qev::SolverGroup, alternative, 0);
+      if (page && sheet.PageIndex(page) < 0)
+        CheckPage(page->Caption(), page->Template(), nullptr, {});
+    }
+  }
+
+  static int Dlu(HWND dialog, int pixels) {
+    RECT unit{0, 0, 4, 8};
+    MapDialogRect(dialog, &unit);
+    return unit.right > 0 ? pixels * 4 / unit.right : pixels;
+  }
+
+  // A form's layout in the real face, with the headers its visible list shows.
+  static void CheckPage(const std::string& caption, const qevtk::FormTemplate& form, HWND window,
+                        qevtk::ShownTexts shown) {
+    const auto& cs = form.Controls();
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+      if (cs[i].kind != qevtk::ControlKind::ReportList) continue;
+      HWND list = nullptr;
+      for (HWND w = nullptr; window && (w = FindWindowExA(window, w, nullptr, nullptr));)
+        if (IsWindowVisible(w))
+          if (HWND found = FindWindowExA(w, nullptr, "SysListView32", nullptr)) list = found;
+      if (!list) continue;
+      qevtk::ShownTexts::ListColumns columns{i, {}};
+      HWND header = ListView_GetHeader(list);
+      for (int c = 0; c < Header_GetItemCount(header); ++c) {
+        char text[128] = "";
+        HDITEMA item{};
+        item.mask = HDI_TEXT | HDI_WIDTH;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        SendMessageA(header, HDM_GETITEMA, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&item));
+        columns.columns.push_back({text, Dlu(window, item.cxy)});
+      }
+      shown.lists.push_back(std::move(columns));
+    }
+    const qevtk::TextMeasure& measure = qevtk::win32::DialogTextMeasure();
+    for (const std::string& fault :
+         qevtk::LayoutFaults(form, qevtk::LayOutForm(form, measure), measure, shown))
+      Fault(caption + ": " + fault);
   }
 
   // On the last tab shown: Tab from the first field visits the page's fields

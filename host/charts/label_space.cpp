@@ -11,8 +11,12 @@ constexpr double kCellWidth = 64.0, kCellHeight = 16.0;
 constexpr std::size_t kFull = 64;
 
 int64_t CellIndex(double pixel, double size) {
-  // Clamped, so that a label far outside the picture cannot overflow the cast.
-  return static_cast<int64_t>(std::floor(std::clamp(pixel / size, -1e9, 1e9)));
+  // Clamped, so that a label far outside the picture (or at no number at
+  // all) cannot overflow the cast.
+  const double cell = std::floor(pixel / size);
+  if (!(cell > -1e9)) return -1000000000;
+  if (!(cell < 1e9)) return 1000000000;
+  return static_cast<int64_t>(cell);
 }
 
 bool Overlap(const PixelRect& a, const PixelRect& b) {

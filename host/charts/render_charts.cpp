@@ -9,7 +9,9 @@
 #include <system_error>
 
 #include "host/charts/chart_kinds.h"
+#include "host/charts/svg_writer.h"
 #include "host/core/console_interrupt.h"
+#include "host/core/project_file.h"
 
 namespace qevhost {
 namespace {
@@ -30,24 +32,9 @@ std::string_view FileKind(ChartKind kind) {
   return "chart";
 }
 
-// The file appears only once all of it is on disk.
-std::string WriteWhole(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::path partial = file;
-  partial += ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(partial, ignored);
-      return "cannot write " + file.string();
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(partial, file, error);
-  if (error) return "cannot write " + file.string() + ": " + error.message();
-  return {};
+// Charts drawn in the grid's plane, which site layers can lie over.
+bool IsPlanChart(ChartKind kind) {
+  return kind == ChartKind::Contours || kind == ChartKind::ColorMap || kind == ChartKind::Arrows;
 }
 
 // A name this renderer gives: "chart-NN-KIND.svg".
@@ -59,12 +46,22 @@ bool IsChartPictureName(const std::string& name) {
   return name.compare(name.size() - 4, 4, ".svg") == 0;
 }
 
+// A picture an earlier render wrote, not another file that took its name.
+bool IsOwnPicture(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string start(kSvgStart.size(), '\0');
+  in.read(start.data(), static_cast<std::streamsize>(start.size()));
+  return in && start == kSvgStart;
+}
+
 void RemoveOlderPictures(const std::filesystem::path& folder, RenderedCharts& result) {
   std::error_code error;
   std::vector<std::filesystem::path> older;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::filesystem::path& file = entry.path();
-    if (!entry.is_regular_file(error) || !IsChartPictureName(file.filename().string())) continue;
+    if (!entry.is_regular_file(error) || !IsChartPictureName(file.filename().string()) ||
+        !IsOwnPicture(file))
+      continue;
     if (std::find(result.files.begin(), result.files.end(), file) == result.files.end())
       older.push_back(file);
   }
@@ -103,7 +100,7 @@ std::string ChartFileName(std::size_t index, ChartKind kind) {
 
 RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
                             const std::filesystem::path& folder, PictureSize size,
-                            const NoValues& noValues, const ChartContext& context) {
+                            const NoValues& noValues, const ChartContext& context, bool force) {
   RenderedCharts result;
   const HostLayer* maps = model.Layer(mapsLayer);
   if (maps == nullptr) {
@@ -146,11 +143,17 @@ RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
       continue;
     }
     const std::filesystem::path file = folder / name;
-    if (std::string failed = WriteWhole(file, picture.svg); !failed.empty()) {
+    const ReplaceRules rules{force, kSvgStart, "a picture render wrote"};
+    if (std::string failed = SaveFileAtomically(file.string(), picture.svg, rules);
+        !failed.empty()) {
       result.skipped.push_back(which + failed);
       continue;
     }
     result.files.push_back(file);
+    if (!context.over.empty() && !IsPlanChart(chart.kind))
+      result.notes.push_back(which +
+                             "drawn without the site layers, which go over plan charts only "
+                             "(colour maps, contour maps, arrows)");
   }
   RemoveOlderPictures(folder, result);
   return result;

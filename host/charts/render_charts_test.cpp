@@ -10,6 +10,7 @@
 #include "host/charts/colors.h"
 #include "host/charts/png_image.h"
 #include "host/charts/svg_check.h"
+#include "host/charts/svg_writer.h"
 #include "testing/file_text.h"
 
 namespace qevhost {
@@ -186,16 +187,28 @@ TEST_F(RenderChartsTest, NoTextCrossesTheEdgeOfAnySize) {
     }
 }
 
-TEST_F(RenderChartsTest, ARenderIntoAUsedFolderReplacesOnlyTheChartPictures) {
+TEST_F(RenderChartsTest, ARenderIntoAUsedFolderReplacesOnlyItsOwnPictures) {
   std::filesystem::create_directories(folder);
-  std::ofstream(folder / "chart-09-arrows.svg") << "<svg/>";
+  const std::string older = std::string(kSvgStart) + "width=\"1\" height=\"1\"></svg>\n";
+  std::ofstream(folder / "chart-09-arrows.svg") << older;
+  std::ofstream(folder / "chart-08-arrows.svg") << "<svg/>";  // someone else's
   std::ofstream(folder / "notes.txt") << "mine";
-  const RenderedCharts rendered = RenderCharts(charts.model, charts.maps, folder);
-  EXPECT_EQ(rendered.files.size(), 5u);
+  const std::string first = "chart-01-contour-map.svg";
+  std::ofstream(folder / first) << "mine too";
+  RenderedCharts rendered = RenderCharts(charts.model, charts.maps, folder);
+  EXPECT_EQ(rendered.files.size(), 4u);
+  ASSERT_EQ(rendered.skipped.size(), 1u);
+  EXPECT_THAT(rendered.skipped[0], HasSubstr("is not a picture render wrote, so it was not "
+                                             "replaced (write --force to replace it)"));
+  EXPECT_EQ(ReadFile(folder / first), "mine too");
   ASSERT_EQ(rendered.removed.size(), 1u);
   EXPECT_EQ(rendered.removed[0].filename(), "chart-09-arrows.svg");
-  EXPECT_FALSE(std::filesystem::exists(folder / "chart-09-arrows.svg"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "chart-08-arrows.svg"));
   EXPECT_TRUE(std::filesystem::exists(folder / "notes.txt"));
+
+  rendered = RenderCharts(charts.model, charts.maps, folder, {}, {}, {}, true);
+  EXPECT_EQ(rendered.files.size(), 5u);
+  EXPECT_EQ(ReadFile(folder / first).substr(0, kSvgStart.size()), kSvgStart);
 }
 
 // A dense mesh still reads: node dots and arrows are thinned to a few pixels apart,

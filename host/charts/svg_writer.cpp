@@ -118,11 +118,8 @@ const std::string& SvgPath::data() {
 SvgWriter::SvgWriter(int width, int height, std::string_view title) {
   const std::string w = std::to_string(width);
   const std::string h = std::to_string(height);
-  out_ =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-      "width=\"" +
-      w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n<title>" + XmlText(title) +
-      "</title>\n";
+  out_ = std::string(kSvgStart) + "width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w +
+         " " + h + "\">\n<title>" + XmlText(title) + "</title>\n";
   Rect(0, 0, width, height, "fill=\"#ffffff\"");
 }
 

@@ -17,6 +17,11 @@ struct Px {
 };
 
 // Path data of straight segments; a subpath holding a non-finite point is dropped whole.
+// How every picture the host draws begins: what `map` and `render` look
+// for before they replace a file.
+inline constexpr std::string_view kSvgStart =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+
 class SvgPath {
  public:
   void MoveTo(Px point);

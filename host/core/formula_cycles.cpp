@@ -98,7 +98,58 @@ class CycleSearch {
   std::set<std::vector<std::size_t>> found_;
 };
 
+// The longest read path from every formula, by a depth-first search like
+// the one above; a read of a formula still on the path is left out.
+std::vector<std::size_t> LongestChains(const std::vector<Formula>& formulas,
+                                       std::vector<std::size_t>& next) {
+  enum State { kUnseen, kOnPath, kDone };
+  std::vector<State> state(formulas.size(), kUnseen);
+  std::vector<std::size_t> longest(formulas.size(), 1);
+  next.assign(formulas.size(), formulas.size());
+  for (std::size_t start = 0; start < formulas.size(); ++start) {
+    if (state[start] != kUnseen) continue;
+    std::vector<std::pair<std::size_t, std::size_t>> path{{start, 0}};
+    state[start] = kOnPath;
+    auto extend = [&](std::size_t formula, std::size_t read) {
+      if (longest[read] + 1 <= longest[formula]) return;
+      longest[formula] = longest[read] + 1;
+      next[formula] = read;
+    };
+    while (!path.empty()) {
+      auto& [formula, at] = path.back();
+      if (at == formulas[formula].reads.size()) {
+        const std::size_t finished = formula;
+        state[finished] = kDone;
+        path.pop_back();
+        if (!path.empty()) extend(path.back().first, finished);
+        continue;
+      }
+      const std::size_t read = formulas[formula].reads[at++];
+      if (state[read] == kUnseen) {
+        state[read] = kOnPath;
+        path.push_back({read, 0});
+      } else if (state[read] == kDone) {
+        extend(formula, read);
+      }
+    }
+  }
+  return longest;
+}
+
 }  // namespace
+
+std::vector<std::string> FindChainLongerThan(HostState& state, std::size_t limit) {
+  const std::vector<Formula> formulas = BlockFormulas(state);
+  std::vector<std::size_t> next;
+  const std::vector<std::size_t> longest = LongestChains(formulas, next);
+  const auto deepest = std::max_element(longest.begin(), longest.end());
+  std::vector<std::string> chain;
+  if (deepest == longest.end() || *deepest <= limit) return chain;
+  for (std::size_t f = static_cast<std::size_t>(deepest - longest.begin()); f < formulas.size();
+       f = next[f])
+    chain.push_back(formulas[f].name);
+  return chain;
+}
 
 std::vector<std::vector<std::string>> FindFormulaCycles(HostState& state) {
   const std::vector<Formula> formulas = BlockFormulas(state);

@@ -15,4 +15,9 @@ class HostState;
 // parameter that comes first in the layer stack.
 std::vector<std::vector<std::string>> FindFormulaCycles(HostState& state);
 
+// The longest chain of Block formulas each reading the next (reads that
+// close a cycle left out), by name, when it holds more than `limit`
+// formulas; empty when none does.
+std::vector<std::string> FindChainLongerThan(HostState& state, std::size_t limit);
+
 }  // namespace qevhost

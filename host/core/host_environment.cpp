@@ -7,13 +7,6 @@
 #include "host/expr/expression_compiler.h"
 
 namespace qevhost {
-namespace {
-
-// Formulas that name each other in a ring would never end.
-constexpr int kMaxFormulaDepth = 32;
-
-}  // namespace
-
 Value ParameterValue(const std::string& text, bool integer) {
   if (text.empty()) return Value::NA();
   errno = 0;

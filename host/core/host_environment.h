@@ -17,6 +17,10 @@ class HostState;
 class HostLayer;
 struct Parameter;
 
+// How many Block formulas deep an evaluation follows one formula reading
+// another; past it a value is $N/A, so rings of formulas end.
+inline constexpr int kMaxFormulaDepth = 32;
+
 class HostEnvironment : public ExpressionEnvironment {
  public:
   explicit HostEnvironment(HostState& state);

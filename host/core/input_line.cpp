@@ -26,6 +26,13 @@ std::string TooLongLineText() {
   return "the line is longer than " + std::to_string(kMaxInputLine) + " characters";
 }
 
+bool TypedLineFits(std::string_view line, std::ostream& out, std::size_t limit) {
+  if (line.size() <= limit) return true;
+  out << "error: the line of " << line.size() << " characters is longer than the " << limit
+      << " allowed; it was not taken\n";
+  return false;
+}
+
 std::string NulByteRefusal(std::string_view line) {
   const std::size_t nul = line.find('\0');
   if (nul == std::string_view::npos) return {};

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ LineRead ReadBoundedLine(std::istream& in, std::string& line, std::size_t limit 
 
 // "the line is longer than 1048576 characters"
 std::string TooLongLineText();
+
+// Whether a line typed at the prompt is within `limit`. A line editor takes
+// a line of any length, so one past it is refused here, saying so on `out`,
+// and the person types the next.
+bool TypedLineFits(std::string_view line, std::ostream& out, std::size_t limit = kMaxInputLine);
 
 // Why `line` is refused for holding a NUL byte (naming its column), or
 // empty when it holds none.

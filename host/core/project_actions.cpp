@@ -5,6 +5,7 @@
 
 #include "host/core/host_state.h"
 #include "host/core/project_file.h"
+#include "host/core/project_read_back.h"
 #include "host/model/description_writer.h"
 #include "host/model/layer_contents.h"
 #include "host/model/object_text.h"
@@ -29,16 +30,6 @@ void Install(HostState& host, const ProjectTypeInfo* type, void* data, LayerMode
   host.objectIndexes().Clear();
   host.project() = ProjectSlot{type, data};
   host.MarkProjectUnchanged();
-}
-
-// The extension takes its text as a C string: one that holds a NUL would
-// reach it cut short, and the fields after the NUL would silently fall back
-// to their defaults.
-std::string NulRefusal(const std::string& text) {
-  const std::size_t nul = text.find('\0');
-  if (nul == std::string::npos) return {};
-  return "the extension text holds a NUL byte (at byte " + std::to_string(nul + 1) +
-         "); it would be cut there, so it is refused";
 }
 
 }  // namespace
@@ -88,7 +79,10 @@ std::optional<std::string> ExtensionText(HostState& host, std::string& reason) {
   return Adopt(text);
 }
 
-std::optional<std::string> ProjectState(HostState& host, std::string& reason) {
+namespace {
+
+// The project as its file holds it, or nothing with the reason set.
+std::optional<ProjectFile> ProjectFileOf(HostState& host, std::string& reason) {
   const auto extension = ExtensionText(host, reason);
   if (!extension) return std::nullopt;
   ProjectFile f;
@@ -102,14 +96,28 @@ std::optional<std::string> ProjectState(HostState& host, std::string& reason) {
   f.objects = WriteObjects(host.layers());
   f.crs = host.crs();
   f.lengthUnit = host.lengthUnit();
-  return WriteProjectFile(f);
+  return f;
 }
 
-std::string SaveProject(HostState& host, const std::string& path) {
+}  // namespace
+
+std::optional<std::string> ProjectState(HostState& host, std::string& reason) {
+  const auto f = ProjectFileOf(host, reason);
+  if (!f) return std::nullopt;
+  return WriteProjectFile(*f);
+}
+
+std::string SaveProject(HostState& host, const std::string& path, bool force) {
   std::string reason;
-  const auto state = ProjectState(host, reason);
-  if (!state) return reason;
-  std::string failure = SaveFileAtomically(path, *state);
+  const auto f = ProjectFileOf(host, reason);
+  if (!f) return reason;
+  const std::string text = WriteProjectFile(*f);
+  // A file that would not open as this project is worse than no save: the
+  // old file stays and the user hears why.
+  if (std::string difference = ReadBackDifference(*f, text); !difference.empty())
+    return "not saved (" + path +
+           " is kept as it was): the project would not read back as it is: " + difference;
+  std::string failure = SaveFileAtomically(path, text, {force, {}, {}});
   if (failure.empty()) host.MarkProjectUnchanged();
   return failure;
 }
@@ -142,31 +150,13 @@ std::string RestoreProjectState(HostState& host, const std::string& text, const 
   if (const std::string cut = NulRefusal(f->extension); !cut.empty()) return path + ": " + cut;
 
   // Everything is built aside and checked before the open project is touched.
-  LayerModel layers;
-  if (!f->layers.empty()) {
-    const Outcome made = layers.CreateLayers(f->layers, 0);
-    if (!made.ok()) return path + ": damaged layers: " + made.reason;
-  }
-  const auto contents = ReadContents(f->contents);
-  if (!contents.ok()) return path + ": damaged contents: " + contents.error->Describe();
-  if (const std::string failed = RestoreContents(layers, contents.value); !failed.empty())
-    return path + ": damaged contents: " + failed;
-  const auto objects = ReadObjects(f->objects);
-  if (!objects.ok()) return path + ": damaged objects: " + objects.error->Describe();
-  if (const std::string failed = RestoreObjects(layers, objects.value); !failed.empty())
-    return path + ": damaged objects: " + failed;
-  Grid grid;
-  if (!f->columns.empty() && !grid.SetColumnPositions(f->columns, &reason))
-    return path + ": damaged grid: " + reason;
-  if (!f->rows.empty() && !grid.SetRowPositions(f->rows, &reason))
-    return path + ": damaged grid: " + reason;
-  if (f->angleDegrees && !grid.SetAngleDegrees(f->angleDegrees, &reason))
-    return path + ": damaged grid: " + reason;
+  std::optional<BuiltProject> built = BuildProject(*f, reason);
+  if (!built) return path + ": " + reason;
 
   void* data = nullptr;
   type->openProject(TheHostHandle, &data, f->extension.c_str());
   if (data == nullptr) return path + ": the extension could not read its text";
-  Install(host, type, data, std::move(layers), std::move(grid));
+  Install(host, type, data, std::move(built->layers), std::move(built->grid));
   host.crs() = f->crs;
   host.lengthUnit() = f->lengthUnit;
   return {};

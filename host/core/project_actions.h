@@ -21,8 +21,9 @@ std::string CloseProject(HostState& host);
 std::optional<std::string> ExtensionText(HostState& host, std::string& reason);
 // The whole project as its file holds it (see project_file.h).
 std::optional<std::string> ProjectState(HostState& host, std::string& reason);
-// Writes the whole project (see project_file.h), keeping the old file on failure.
-std::string SaveProject(HostState& host, const std::string& path);
+// Writes the whole project (see project_file.h), keeping the old file on
+// failure; a read-only file is replaced only when `force`.
+std::string SaveProject(HostState& host, const std::string& path, bool force = false);
 // The extension's text and the layer stack: what an edit may change.
 std::string ProjectSnapshot(HostState& host);
 // Reads a project file whole and checks it before anything changes; then

@@ -94,6 +94,20 @@ class Reader {
   std::size_t pos_ = 0;
 };
 
+// The file a path names once its links are followed, even one that does
+// not exist yet; nullopt for a loop of links.
+std::optional<std::filesystem::path> LinkedFile(std::filesystem::path path, std::string* why) {
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code code;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, code))) return path;
+    const std::filesystem::path link = std::filesystem::read_symlink(path, code);
+    if (code) return *why = code.message(), std::nullopt;
+    path = link.is_absolute() ? link : path.parent_path() / link;
+  }
+  *why = "too many levels of links";
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string WriteProjectFile(const ProjectFile& f) {
@@ -139,17 +153,28 @@ std::optional<ProjectFile> ReadProjectFile(const std::string& text, std::string&
   return f;
 }
 
-std::string SaveFileAtomically(const std::string& path, const std::string& text) {
-  const std::filesystem::path target(path);
+std::string SaveFileAtomically(const std::string& path, const std::string& text,
+                               const ReplaceRules& rules) {
+  std::string why;
+  const std::optional<std::filesystem::path> target = LinkedFile(path, &why);
+  if (!target) return "cannot write " + path + ": " + why;
   int code = 0;
-  std::optional<FolderHandle> folder = FolderHandle::Open(target.parent_path(), &code);
+  std::optional<FolderHandle> folder = FolderHandle::Open(target->parent_path(), &code);
   if (!folder) return "cannot write " + path + ": " + std::strerror(code);
+  const std::string name = target->filename().string();
+  const std::optional<ExistingFile> existing = folder->Existing(name);
+  if (existing && !rules.force) {
+    if (!existing->writable)
+      return path + " is read-only, so it was not replaced (write --force to replace it)";
+    if (!rules.ownStart.empty() && folder->Start(name, rules.ownStart.size()) != rules.ownStart)
+      return path + " is not " + std::string(rules.ownWhat) +
+             ", so it was not replaced (write --force to replace it)";
+  }
   // A save that crashed before its rename left its temporary here.
   RemoveStaleTemporaries(*folder);
-  std::string why;
-  std::optional<OutputFile> file =
-      OutputFile::Create(std::move(*folder), target.filename().string(), &why);
+  std::optional<OutputFile> file = OutputFile::Create(std::move(*folder), name, &why);
   if (!file) return "cannot write " + path + ": " + why;
+  if (existing) file->KeepMode(existing->mode);
   file->Write(text);
   if (!file->Commit(&why)) return "cannot write " + path + ": " + why;
   return {};

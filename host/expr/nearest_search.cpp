@@ -18,6 +18,7 @@ constexpr double kRounding = 1e-12;
 
 void NearestSearch::Finish() {
   nodes_.clear();
+  last_ = 0;
   if (segments_.empty()) return;
   nodes_.reserve(2 * segments_.size() / kLeafSize + 2);
   Build(0, static_cast<uint32_t>(segments_.size()));
@@ -54,8 +55,8 @@ uint32_t NearestSearch::Build(uint32_t first, uint32_t last) {
 }
 
 double NearestSearch::BoxDistance2(const Node& node, Vertex p) const {
-  const double dx = std::max({node.left - p.x, 0.0, p.x - node.right});
-  const double dy = std::max({node.bottom - p.y, 0.0, p.y - node.top});
+  const double dx = p.x < node.left ? node.left - p.x : p.x > node.right ? p.x - node.right : 0.0;
+  const double dy = p.y < node.bottom ? node.bottom - p.y : p.y > node.top ? p.y - node.top : 0.0;
   return dx * dx + dy * dy;
 }
 
@@ -63,8 +64,17 @@ int32_t NearestSearch::Nearest(Vertex p, double* distance) const {
   int32_t best = -1;
   double bestDistance = std::numeric_limits<double>::infinity();
   if (nodes_.empty()) return best;
+  // Queries come block by block, so the last answer is usually near: it
+  // bounds the search from the start. It is a real candidate, so the answer
+  // stays the same.
+  if (last_ < segments_.size()) {
+    const Segment& g = segments_[last_];
+    bestDistance = SegmentDistance(p, g.a, g.b);
+    best = g.item;
+  }
   // Depth first, the nearer child first; a balanced tree of at most 2^32
   // segments is at most 33 deep, and each level leaves one node waiting.
+  uint32_t bestSegment = last_;
   std::array<uint32_t, 64> stack;
   std::size_t top = 0;
   stack[top++] = 0;
@@ -85,6 +95,7 @@ int32_t NearestSearch::Nearest(Vertex p, double* distance) const {
     stack[top++] = far;
     stack[top++] = near;
   }
+  last_ = bestSegment;
   if (distance != nullptr) *distance = bestDistance;
   return best;
 }

@@ -38,6 +38,7 @@ class NearestSearch {
 
   std::vector<Segment> segments_;  // reordered so that each leaf's lie together
   std::vector<Node> nodes_;
+  mutable uint32_t last_ = 0;  // the segment of the last answer
 };
 
 }  // namespace qevhost

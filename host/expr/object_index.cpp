@@ -1,6 +1,7 @@
 #include "host/expr/object_index.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "host/model/layer_model.h"
 
@@ -8,14 +9,28 @@ namespace qevhost {
 
 ObjectIndex::Lists ObjectIndex::Gather(std::size_t blocks,
                                        std::vector<std::pair<uint32_t, int32_t>>& pairs) {
-  // A counting sort by block keeps each block's objects in drawing order.
   Lists lists;
-  lists.start.assign(blocks + 1, 0);
-  for (const auto& p : pairs) ++lists.start[p.first + 1];
-  for (std::size_t b = 1; b <= blocks; ++b) lists.start[b] += lists.start[b - 1];
+  const std::size_t words = (blocks + 63) / 64;
+  lists.has.assign(words, 0);
+  for (const auto& p : pairs) lists.has[p.first / 64] |= uint64_t{1} << (p.first % 64);
+  lists.before.resize(words);
+  uint32_t held = 0;
+  for (std::size_t w = 0; w < words; ++w) {
+    lists.before[w] = held;
+    held += static_cast<uint32_t>(std::popcount(lists.has[w]));
+  }
+  const auto rank = [&](uint32_t block) {
+    const uint64_t below = (uint64_t{1} << (block % 64)) - 1;
+    return lists.before[block / 64] +
+           static_cast<uint32_t>(std::popcount(lists.has[block / 64] & below));
+  };
+  // A counting sort by block keeps each block's objects in drawing order.
+  lists.start.assign(std::size_t{held} + 1, 0);
+  for (const auto& p : pairs) ++lists.start[rank(p.first) + 1];
+  for (std::size_t k = 1; k <= held; ++k) lists.start[k] += lists.start[k - 1];
   std::vector<uint32_t> next(lists.start.begin(), lists.start.end() - 1);
   lists.objects.resize(pairs.size());
-  for (const auto& p : pairs) lists.objects[next[p.first]++] = p.second;
+  for (const auto& p : pairs) lists.objects[next[rank(p.first)]++] = p.second;
   pairs.clear();
   pairs.shrink_to_fit();
   return lists;
@@ -58,10 +73,10 @@ ObjectIndex::ObjectIndex(const Grid& grid, const std::vector<SiteObject>& object
   touching_ = Gather(frame_.blocks(), touching);
   holding_ = Gather(frame_.blocks(), holding);
   outlines_.Finish();
-  nearest_.assign(frame_.blocks(), -2);
 }
 
 int32_t ObjectIndex::Nearest(std::size_t block) const {
+  if (nearest_.empty()) nearest_.assign(frame_.blocks(), -2);
   int32_t& known = nearest_[block];
   if (known != -2) return known;
   const Vertex centre = frame_.Centre(block);

@@ -4,6 +4,7 @@
 // the layer's drawing order, from 0; every list keeps that order.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -38,12 +39,22 @@ class ObjectIndex {
   int32_t Nearest(std::size_t block) const;
 
  private:
+  // Each block's objects, kept only for the blocks that have some: a bit
+  // per block, the blocks with objects in the words before each 64-block
+  // word, and then per such block where its list starts.
   struct Lists {
-    std::vector<uint32_t> start;  // per block, then one past the end
+    std::vector<uint64_t> has;
+    std::vector<uint32_t> before;
+    std::vector<uint32_t> start;  // per block with objects, then one past the end
     std::vector<int32_t> objects;
   };
   static std::span<const int32_t> Row(const Lists& lists, std::size_t block) {
-    return {lists.objects.data() + lists.start[block], lists.start[block + 1] - lists.start[block]};
+    const uint64_t word = lists.has[block / 64];
+    const uint64_t bit = uint64_t{1} << (block % 64);
+    if ((word & bit) == 0) return {};
+    const std::size_t k =
+        lists.before[block / 64] + static_cast<std::size_t>(std::popcount(word & (bit - 1)));
+    return {lists.objects.data() + lists.start[k], lists.start[k + 1] - lists.start[k]};
   }
   static Lists Gather(std::size_t blocks, std::vector<std::pair<uint32_t, int32_t>>& pairs);
 
@@ -53,7 +64,7 @@ class ObjectIndex {
   Lists touching_, holding_;
   bool hasPolygon_ = false;
   NearestSearch outlines_;
-  mutable std::vector<int32_t> nearest_;  // -2: not yet asked
+  mutable std::vector<int32_t> nearest_;  // -2: not yet asked; empty until one is
 };
 
 // The indexes of every layer, kept between evaluations while the grid and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "host/core/host_environment.h"
@@ -46,8 +47,7 @@ std::size_t SiteValues::BlockIndex(const ObjectIndex& index, const Block& block)
 Value SiteValues::At(const HostLayer& layer, int32_t parameter, const Block& block,
                      bool interpolate) {
   LayerState& state = StateOf(layer);
-  return AtBlock(layer, ParameterOf(layer, state, parameter), state.index.get(), block,
-                 interpolate);
+  return AtBlock(layer, state, ParameterOf(layer, state, parameter), block, interpolate);
 }
 
 void SiteValues::AtRow(const HostLayer& layer, int32_t parameter, int32_t row,
@@ -55,19 +55,20 @@ void SiteValues::AtRow(const HostLayer& layer, int32_t parameter, int32_t row,
   LayerState& state = StateOf(layer);
   ParameterState& p = ParameterOf(layer, state, parameter);
   for (std::size_t k = 0; k < columns.size(); ++k)
-    out.Set(k, AtBlock(layer, p, state.index.get(), Block{row, columns[k]}, false));
+    out.Set(k, AtBlock(layer, state, p, Block{row, columns[k]}, false));
 }
 
-Value SiteValues::AtBlock(const HostLayer& layer, ParameterState& p, const ObjectIndex* index,
+Value SiteValues::AtBlock(const HostLayer& layer, LayerState& state, ParameterState& p,
                           const Block& block, bool interpolate) {
+  const ObjectIndex* index = state.index.get();
   if (index == nullptr || block.row < 1 || block.row > index->frame().rows() || block.column < 1 ||
       block.column > index->frame().columns())
     return p.layerValue;
   const std::size_t b = BlockIndex(*index, block);
   const Interpretation method = layer.description().interpretation;
   if (interpolate || method == Interpretation::Interpolate) {
-    if (p.interpolated.empty()) Interpolate(*index, p);
-    const double v = p.interpolated[b];
+    if (!p.interpolation) Interpolate(*index, state, p);
+    const double v = Interpolated(*index, p, b);
     return std::isnan(v) ? p.layerValue : Value::Real(v);
   }
   if (method == Interpretation::Nearest) {
@@ -245,47 +246,69 @@ bool SiteValues::Active(const Block& block) {
   return !index->HoldingCentre(BlockIndex(*index, block)).empty();
 }
 
-void SiteValues::Interpolate(const ObjectIndex& index, ParameterState& p) {
+void SiteValues::Interpolate(const ObjectIndex& index, LayerState& state, ParameterState& p) {
   // The vertices of objects that give the parameter a value; where two
   // share a place, the later drawn wins.
+  std::vector<bool> valued(p.objectValues.size());
   std::map<std::pair<double, double>, double> byPlace;
   for (std::size_t o = 0; o < p.objectValues.size(); ++o) {
     if (p.objectValues[o].isNA()) continue;
+    valued[o] = true;
     for (const Vertex& v : index.LocalVertices(static_cast<int32_t>(o)))
       byPlace[{v.x, v.y}] = p.objectValues[o].number();
   }
+  p.pointValues.clear();
+  for (const auto& entry : byPlace) p.pointValues.push_back(entry.second);
+  for (const std::shared_ptr<const Interpolation>& known : state.interpolations)
+    if (known->valued == valued) return void(p.interpolation = known);
+
+  auto made = std::make_shared<Interpolation>();
+  made->valued = std::move(valued);
   const GridFrame& frame = index.frame();
-  p.interpolated.assign(frame.blocks(), std::nan(""));
-  if (byPlace.empty()) return;
-  std::vector<Vertex> points;
-  std::vector<double> values;
-  NearestSearch nearest;
-  for (const auto& [place, value] : byPlace) {
-    const Vertex v{place.first, place.second};
-    nearest.Add(static_cast<int32_t>(points.size()), v, v);
-    points.push_back(v);
-    values.push_back(value);
+  if (!byPlace.empty()) {
+    for (const auto& entry : byPlace) {
+      const Vertex v{entry.first.first, entry.first.second};
+      made->nearest.Add(static_cast<int32_t>(made->points.size()), v, v);
+      made->points.push_back(v);
+    }
+    constexpr int32_t kUncovered = std::numeric_limits<int32_t>::min();
+    made->where.assign(frame.blocks(), kUncovered);
+    made->triangles = Triangulate(made->points);
+    for (std::size_t t = 0; t < made->triangles.size(); ++t) {
+      const Triangle& corners = made->triangles[t];
+      frame.ForEachCentreHeld(
+          {made->points[static_cast<std::size_t>(corners[0])],
+           made->points[static_cast<std::size_t>(corners[1])],
+           made->points[static_cast<std::size_t>(corners[2])]},
+          [&](std::size_t block) { made->where[block] = static_cast<int32_t>(t); });
+    }
+    made->nearest.Finish();
+    for (std::size_t block = 0; block < made->where.size(); ++block)
+      if (made->where[block] == kUncovered)
+        made->where[block] = -1 - made->nearest.Nearest(frame.Centre(block));
   }
-  for (const Triangle& t : Triangulate(points)) {
-    const Vertex a = points[static_cast<std::size_t>(t[0])],
-                 b = points[static_cast<std::size_t>(t[1])],
-                 c = points[static_cast<std::size_t>(t[2])];
-    const double area = Orientation(a, b, c);
-    frame.ForEachCentreHeld({a, b, c}, [&](std::size_t block) {
-      const Vertex q = frame.Centre(block);
-      const double wa = Orientation(b, c, q) / area, wb = Orientation(c, a, q) / area;
-      // Written from one corner, so a triangle of equal values gives that value exactly.
-      const double va = values[static_cast<std::size_t>(t[0])];
-      const double vb = values[static_cast<std::size_t>(t[1])];
-      const double vc = values[static_cast<std::size_t>(t[2])];
-      p.interpolated[block] = vc + wa * (va - vc) + wb * (vb - vc);
-    });
-  }
-  nearest.Finish();
-  for (std::size_t block = 0; block < p.interpolated.size(); ++block)
-    if (std::isnan(p.interpolated[block]))
-      p.interpolated[block] =
-          values[static_cast<std::size_t>(nearest.Nearest(frame.Centre(block)))];
+  p.interpolation = made;
+  state.interpolations.push_back(std::move(made));
+}
+
+double SiteValues::Interpolated(const ObjectIndex& index, const ParameterState& p, std::size_t b) {
+  const Interpolation& on = *p.interpolation;
+  if (on.where.empty()) return std::nan("");
+  const auto value = [&](int32_t point) { return p.pointValues[static_cast<std::size_t>(point)]; };
+  const int32_t where = on.where[b];
+  if (where < 0) return value(-1 - where);
+  const Triangle& t = on.triangles[static_cast<std::size_t>(where)];
+  const Vertex a = on.points[static_cast<std::size_t>(t[0])],
+               v = on.points[static_cast<std::size_t>(t[1])],
+               c = on.points[static_cast<std::size_t>(t[2])];
+  const Vertex q = index.frame().Centre(b);
+  const double area = Orientation(a, v, c);
+  const double wa = Orientation(v, c, q) / area, wb = Orientation(c, a, q) / area;
+  // Written from one corner, so a triangle of equal values gives that value exactly.
+  const double va = value(t[0]), vb = value(t[1]), vc = value(t[2]);
+  const double inside = vc + wa * (va - vc) + wb * (vb - vc);
+  if (!std::isnan(inside)) return inside;
+  return value(on.nearest.Nearest(q));
 }
 
 }  // namespace qevhost

@@ -15,6 +15,7 @@
 #include "host/expr/expression_environment.h"
 #include "host/expr/object_index.h"
 #include "host/expr/row_values.h"
+#include "host/expr/triangulation.h"
 #include "host/expr/value.h"
 
 namespace qevhost {
@@ -57,23 +58,37 @@ class SiteValues {
   bool Active(const Block& block);
 
  private:
+  // Where each block's interpolated value comes from, shared by every
+  // parameter of the layer whose values sit on the same vertices: the
+  // triangle of those points that holds its centre, or else the nearest.
+  struct Interpolation {
+    std::vector<bool> valued;  // per object: it gives the parameter a value
+    std::vector<Vertex> points;
+    std::vector<Triangle> triangles;
+    std::vector<int32_t> where;  // per block: a triangle, or -1 - the nearest point
+    NearestSearch nearest;
+  };
   struct ParameterState {
     bool ready = false;
     Value layerValue;
-    std::vector<Value> objectValues;   // each object's own value or the layer's
-    std::vector<double> interpolated;  // per block; empty until asked
+    std::vector<Value> objectValues;                     // each object's own value or the layer's
+    std::shared_ptr<const Interpolation> interpolation;  // null until asked
+    std::vector<double> pointValues;                     // per point of the interpolation
   };
   struct LayerState {
     std::shared_ptr<const ObjectIndex> index;
+    std::vector<std::shared_ptr<const Interpolation>> interpolations;
     std::unordered_map<int32_t, ParameterState> parameters;
     std::unordered_map<uint64_t, int32_t> most;  // by parameter and kinds
   };
   LayerState& StateOf(const HostLayer& layer);
   ParameterState& ParameterOf(const HostLayer& layer, LayerState& state, int32_t parameter);
-  void Interpolate(const ObjectIndex& index, ParameterState& p);
+  void Interpolate(const ObjectIndex& index, LayerState& state, ParameterState& p);
+  // The interpolated value at block b, NaN where there is none.
+  static double Interpolated(const ObjectIndex& index, const ParameterState& p, std::size_t b);
   std::size_t BlockIndex(const ObjectIndex& index, const Block& block) const;
-  Value AtBlock(const HostLayer& layer, ParameterState& p, const ObjectIndex* index,
-                const Block& block, bool interpolate);
+  Value AtBlock(const HostLayer& layer, LayerState& state, ParameterState& p, const Block& block,
+                bool interpolate);
   int32_t CountAt(const ObjectIndex& index, const ParameterState* p, ObjectKindMask kinds,
                   const Block& block) const;
   int32_t CountAtBlock(const ObjectIndex& index, const ParameterState* p, ObjectKindMask kinds,

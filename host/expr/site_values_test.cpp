@@ -190,5 +190,49 @@ TEST_F(SiteValuesTest, CountSkipsObjectsWithoutAValueAndTheDomainDecidesActivity
   }
 }
 
+// Parameters whose values sit on the same vertices share one triangulation
+// of them, each with its own values; one that lacks a vertex has its own.
+TEST_F(SiteValuesTest, InterpolationSharesTheTrianglesOfTheSameVerticesOnly) {
+  const std::string parameter =
+      "\tParameter: \n\t{\n\t\tName: \"P\"\n\t\tUnits: \"\"\n\t\tValue "
+      "Type: Real\n\t\tValue: \"$N/A\"\n\t\tParameter Type: Layer\n\t}\n";
+  std::string text = Layer("I", "Information", "Interpolate", "$N/A");
+  for (const char* name : {"W", "X"}) {
+    std::string more = parameter;
+    more.replace(more.find("\"P\""), 3, std::string("\"") + name + "\"");
+    text.insert(text.rfind('}'), more);
+  }
+  ASSERT_TRUE(model.CreateLayers(text, 0).ok());
+  const auto handle = [&](const char* name) { return L("I").ParameterHandle(name); };
+  // V = x and W = y inside the triangle of the grid's corners (0,0), (40,0)
+  // and (0,40); X has no value at (0,40), so only the nearest of two points.
+  Add("I", {ObjectKind::Point,
+            {{0, 0}},
+            {{handle("V"), "0"}, {handle("W"), "0"}, {handle("X"), "1"}},
+            {}});
+  Add("I", {ObjectKind::Point,
+            {{40, 0}},
+            {{handle("V"), "40"}, {handle("W"), "0"}, {handle("X"), "2"}},
+            {}});
+  Add("I", {ObjectKind::Point, {{0, 40}}, {{handle("V"), "0"}, {handle("W"), "40"}}, {}});
+  SiteValues site(cache, model, grid);
+  const auto at = [&](const char* name, int32_t row, int32_t column) {
+    const Value v = site.At(L("I"), handle(name), {row, column}, false);
+    return v.isNumber() ? v.number() : -999.0;
+  };
+  struct Case {
+    int32_t row, column;
+    double v, w, x;
+  } const cases[] = {
+      {1, 2, 15, 5, 1}, {1, 3, 25, 5, 2}, {2, 2, 15, 15, 1},
+      {3, 1, 5, 25, 1}, {2, 4, 40, 0, 2},  // outside the triangle: the nearest point, (40,0)
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(at("V", c.row, c.column), c.v, 1e-9) << c.row << "," << c.column;
+    EXPECT_NEAR(at("W", c.row, c.column), c.w, 1e-9) << c.row << "," << c.column;
+    EXPECT_EQ(at("X", c.row, c.column), c.x) << c.row << "," << c.column;
+  }
+}
+
 }  // namespace
 }  // namespace qevhost

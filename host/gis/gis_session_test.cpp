@@ -254,6 +254,18 @@ TEST(GisSession, WithoutTheToolsTheImportSaysWhatIsMissing) {
 // The whole way: a site from a shapefile, a GeoPackage and a DEM in UTM
 // zone 33N, the model exported, the heads read back and written as rasters
 // and contour lines, each output opened with GDAL's tools.
+// The units below the land surface and the water table in the top unit, so the
+// model check finds a model that means something.
+const char kUnitElevations[] =
+    "layer-value \"Elevation Bottom Unit1\" \"Elevation Bottom Unit1\" 60\n"
+    "layer-value \"Elevation Top Unit2\" \"Elevation Top Unit2\" 60\n"
+    "layer-value \"Elevation Bottom Unit2\" \"Elevation Bottom Unit2\" 50\n"
+    "layer-value \"Elevation Top Unit3\" \"Elevation Top Unit3\" 50\n"
+    "layer-value \"Elevation Bottom Unit3\" \"Elevation Bottom Unit3\" 20\n"
+    "layer-value \"Initial Head Unit1\" \"Initial Head Unit1\" 85\n"
+    "layer-value \"Initial Head Unit2\" \"Initial Head Unit2\" 85\n"
+    "layer-value \"Initial Head Unit3\" \"Initial Head Unit3\" 85\n";
+
 TEST(GisSession, ASiteFromAGisExportsAndItsHeadsGoBackToTheGis) {
   const std::string site = File("whole.geojson", R"({"type": "FeatureCollection",
     "crs": {"type": "name", "properties": {"name": "urn:ogc:def:crs:EPSG::32633"}},
@@ -261,7 +273,8 @@ TEST(GisSession, ASiteFromAGisExportsAndItsHeadsGoBackToTheGis) {
     {"type": "Feature", "properties": {"name": "valley"},
      "geometry": {"type": "Polygon", "coordinates": [[[500230, 5120240], [505070, 5120310],
        [505110, 5124010], [500210, 5123960], [500230, 5120240]]]}},
-    {"type": "Feature", "properties": {"name": "town well", "STRESS1": -500},
+    {"type": "Feature", "properties": {"name": "town well", "STRESS1": -500,
+       "Top Elevation": 80, "Bottom Elevation": 65},
      "geometry": {"type": "Point", "coordinates": [501850, 5122450]}}]})");
   Tool("ogr2ogr -f \"ESRI Shapefile\" domain.shp " + Q(site) + " -where \"name = 'valley'\"");
   Tool("ogr2ogr -f GPKG wells.gpkg " + Q(site) + " -nln wells -where \"name <> 'valley'\"");
@@ -276,7 +289,8 @@ TEST(GisSession, ASiteFromAGisExportsAndItsHeadsGoBackToTheGis) {
       "edit\ntab \"Stresses/Solvers\"\nclick WEL\nok\nend\n"
       "import \"AQUINOX Domain Outline\" " +
       Path("domain.shp") + "\n" + "import \"Wells Unit1\" " + Path("wells.gpkg") + "\n" +
-      "import-raster \"Elevation Top Unit1\" " + Path("dem.tif") + "\n" + "check\nexport " + out +
+      "import-raster \"Elevation Top Unit1\" " + Path("dem.tif") + "\n" + kUnitElevations +
+      "check\nexport " + out +
       "/model\n"
       "click \"Create AQUINOX and/or TRAXO     input files only\"\nok\nend\n"
       "answer file " +
@@ -290,7 +304,7 @@ TEST(GisSession, ASiteFromAGisExportsAndItsHeadsGoBackToTheGis) {
       "export-contours \"AQUINOX Data\" \"Layer:1 SP:2 S:1 Type:HEAD\" " + out +
       "/heads.geojson\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("check: ok"), std::string::npos);
+  EXPECT_NE(run.output.find("check: ok"), std::string::npos) << run.output;
   EXPECT_FALSE(fs::is_empty(out + "/model")) << run.output;
   EXPECT_NE(run.output.find("on 42 x 52 blocks, 184 without a value (no-data -9999) in EPSG:32633"),
             std::string::npos)

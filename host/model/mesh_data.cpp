@@ -3,8 +3,33 @@
 #include <algorithm>
 
 #include "host/model/text_lines.h"
+#include "platform/system/large_pages.h"
 
 namespace qevhost {
+namespace {
+
+// One branch-free pass per array over millions of corners; the slow search
+// for the first bad one runs only when there is one.
+bool CornersWithin(std::span<const std::span<const int32_t>> corners, int64_t nodes) {
+  uint32_t largest = 0;
+  for (const std::span<const int32_t> corner : corners)
+    for (const int32_t n : corner) largest = std::max(largest, static_cast<uint32_t>(n));
+  return corners.front().empty() || static_cast<int64_t>(largest) < nodes;
+}
+
+// The data layer's arrays are as large as the caller's: the fresh storage is
+// asked for huge pages before the copy touches it once.
+template <class T>
+void AssignLarge(std::vector<T>& into, std::span<const T> from) {
+  if (into.capacity() < from.size()) {
+    std::vector<T>().swap(into);
+    into.reserve(from.size());
+    qev::AdviseLargePages(into.data(), from.size() * sizeof(T));
+  }
+  into.assign(from.begin(), from.end());
+}
+
+}  // namespace
 
 std::string MeshProblem(const MeshView& mesh) {
   if (mesh.x.size() != mesh.y.size()) return "the x and y arrays differ in length";
@@ -13,11 +38,13 @@ std::string MeshProblem(const MeshView& mesh) {
   }
   const auto nodes = static_cast<int64_t>(mesh.x.size());
   const std::span<const int32_t> corners[] = {mesh.first, mesh.second, mesh.third};
-  for (std::size_t t = 0; t < mesh.first.size(); ++t) {
-    for (const auto& corner : corners) {
-      if (corner[t] < 0 || corner[t] >= nodes) {
-        return "triangle " + std::to_string(t) + " names node " + std::to_string(corner[t]) +
-               ", but there are " + std::to_string(nodes) + " nodes";
+  if (!CornersWithin(corners, nodes)) {
+    for (std::size_t t = 0; t < mesh.first.size(); ++t) {
+      for (const auto& corner : corners) {
+        if (corner[t] < 0 || corner[t] >= nodes) {
+          return "triangle " + std::to_string(t) + " names node " + std::to_string(corner[t]) +
+                 ", but there are " + std::to_string(nodes) + " nodes";
+        }
       }
     }
   }
@@ -56,12 +83,12 @@ std::string MergeMesh(MeshData& into, const MeshView& from) {
   const bool sameNodes = std::equal(into.x.begin(), into.x.end(), from.x.begin(), from.x.end()) &&
                          std::equal(into.y.begin(), into.y.end(), from.y.begin(), from.y.end());
   if (!(from.first.empty() && sameNodes)) {
-    into.first.assign(from.first.begin(), from.first.end());
-    into.second.assign(from.second.begin(), from.second.end());
-    into.third.assign(from.third.begin(), from.third.end());
+    AssignLarge(into.first, from.first);
+    AssignLarge(into.second, from.second);
+    AssignLarge(into.third, from.third);
   }
-  into.x.assign(from.x.begin(), from.x.end());
-  into.y.assign(from.y.begin(), from.y.end());
+  AssignLarge(into.x, from.x);
+  AssignLarge(into.y, from.y);
   for (const ValueSetView& incoming : from.sets) {
     ValueSet* target = nullptr;
     for (ValueSet& set : into.sets) {
@@ -71,7 +98,7 @@ std::string MergeMesh(MeshData& into, const MeshView& from) {
       into.sets.push_back({std::string(incoming.name), {}});
       target = &into.sets.back();
     }
-    target->values.assign(incoming.values.begin(), incoming.values.end());
+    AssignLarge(target->values, incoming.values);
   }
   return note;
 }

@@ -72,5 +72,68 @@ TEST(ObjectText, DamageIsRefusedWithItsLine) {
   EXPECT_TRUE(model.Layer(model.LayerHandle("Wells Unit2"))->objects().empty());
 }
 
+// A value is kept only in the one form the saved text reads back: blanks
+// around it are dropped where it comes in, and what is left must be a whole
+// word of the parameter's type.
+TEST(ObjectText, ValuesAreKeptOnlyInAFormTheTextReadsBack) {
+  struct Case {
+    std::string given;
+    ParameterValueType type;
+    const char* problem;  // empty when the normalised value is taken
+  };
+  const Case cases[] = {
+      {" 5 ", ParameterValueType::Real, ""},
+      {"-2147483648", ParameterValueType::Integer, ""},
+      {"2147483647", ParameterValueType::Integer, ""},
+      {"2147483648", ParameterValueType::Integer, "is outside the whole numbers -2147483648 to"},
+      {"1.5", ParameterValueType::Integer, "is not a whole number"},
+      {"5 x", ParameterValueType::Real, "holds a blank (character 2)"},
+      {"\n5", ParameterValueType::Real, "holds a line end (character 1)"},
+      {std::string("5\0 x", 4), ParameterValueType::Real, "holds a NUL character (character 2)"},
+      {"5\t", ParameterValueType::Real, "holds the control character 0x09"},
+      {"2", ParameterValueType::Boolean, "is not 0 or 1"},
+  };
+  LayerModel model = WellsModel();
+  const HostLayer& wells = *model.Layer(model.LayerHandle("Wells Unit2"));
+  const int32_t stress = wells.ParameterHandle("Stress1");
+  for (const Case& c : cases) {
+    const Parameter parameter{"Stress1", "", c.type, "0", ParameterKind::Layer};
+    const std::string value = NormalisedValue(c.given);
+    const std::string problem = ValueProblem(parameter, value);
+    if (*c.problem != '\0') {
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << c.given << ": " << problem;
+      continue;
+    }
+    EXPECT_EQ(problem, "") << c.given;
+    if (c.type != ParameterValueType::Real) continue;
+    LayerModel one = WellsModel();
+    ASSERT_TRUE(
+        one.AddObjects(wells.handle(), {{ObjectKind::Point, {{0, 0}}, {{stress, value}}, {}}})
+            .ok());
+    const auto read = ReadObjects(WriteObjects(one));
+    ASSERT_TRUE(read.ok()) << c.given;
+    ASSERT_EQ(read.value[0].objects[0].values[0].second, value);
+  }
+}
+
+TEST(ObjectText, ARepeatedVertexIsSaidForWhatItIs) {
+  struct Case {
+    std::vector<Vertex> outline;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {{{0, 0}, {4, 0}, {4, 0}, {0, 4}},
+       "vertex 3 repeats vertex 2 (the same point twice in a row)"},
+      {{{0, 0}, {4, 0}, {4, 4}, {0, 0}}, "the last vertex repeats the first"},
+      {{{0, 0}, {4, 0}, {2, 2}, {4, 4}, {0, 4}, {2, 2}},
+       "vertex 6 is the same point as vertex 3, so the outline touches itself there"},
+      {{{0, 0}, {4, 4}, {4, 0}, {0, 4}}, "the polygon's outline crosses itself"},
+  };
+  for (const Case& c : cases)
+    EXPECT_NE(ShapeProblem(ObjectKind::Polygon, c.outline).find(c.problem), std::string::npos)
+        << ShapeProblem(ObjectKind::Polygon, c.outline);
+  EXPECT_EQ(ShapeProblem(ObjectKind::Line, {{0, 0}, {0, 0}, {1, 1}}), "");
+}
+
 }  // namespace
 }  // namespace qevhost

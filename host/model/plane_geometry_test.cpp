@@ -90,12 +90,12 @@ TEST(ShapeProblem, SaysWhatIsWrongWithAPolygon) {
     const char* problem;
   } cases[] = {
       {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, ""},
-      {{{0, 0}, {1, 0}, {1, 0}, {0, 1}}, "vertex 3 is at the same place as vertex 2"},
+      {{{0, 0}, {1, 0}, {1, 0}, {0, 1}},
+       "vertex 3 repeats vertex 2 (the same point twice in a row)"},
       {{{0, 0}, {2, 0}, {1, 1}, {2, 2}, {1, 1}, {0, 2}},
-       "vertex 5 is at the same place as vertex 3"},
+       "vertex 5 is the same point as vertex 3, so the outline touches itself there"},
       {{{0, 0}, {1, 0}, {1, 1}, {0, 0}},
-       "vertex 4 is at the same place as vertex 1 (an outline closes by itself; leave the last "
-       "vertex out)"},
+       "the last vertex repeats the first; a polygon's outline closes by itself, so leave it out"},
       {{{0, 0}, {1, 1}, {1, 0}, {0, 1}}, "the polygon's outline crosses itself"},
       {{{0, 0}, {1, 1}, {2, 2}}, "the polygon has no area"},
   };

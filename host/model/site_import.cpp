@@ -74,9 +74,12 @@ ImportedObjects Failed(std::string error) {
 bool PropertyText(const json& value, std::string& text) {
   if (value.is_null()) return text = std::string(kMissingValue), true;
   if (value.is_boolean()) return text = value.get<bool>() ? "1" : "0", true;
-  if (value.is_number_integer()) return text = std::to_string(value.get<long long>()), true;
+  // Whole numbers keep every digit in either sign; those beyond 64 bits
+  // already come as reals, printed to the bits they were read to.
+  if (value.is_number_unsigned()) return text = std::to_string(value.get<uint64_t>()), true;
+  if (value.is_number_integer()) return text = std::to_string(value.get<int64_t>()), true;
   if (value.is_number()) return text = Real(value.get<double>()), true;
-  if (value.is_string()) return text = value.get<std::string>(), true;
+  if (value.is_string()) return text = NormalisedValue(value.get<std::string>()), true;
   return false;
 }
 
@@ -251,9 +254,10 @@ ImportedObjects ImportCsv(const HostLayer& layer, std::string_view text) {
         object.label = cells[c];
         continue;
       }
-      if (std::string problem = names.Problem(columns[c], cells[c]); !problem.empty())
+      std::string value = NormalisedValue(cells[c]);
+      if (std::string problem = names.Problem(columns[c], value); !problem.empty())
         return Failed(at + problem);
-      object.values.push_back({columns[c], cells[c]});
+      object.values.push_back({columns[c], std::move(value)});
     }
     names.Order(object.values);
     out.objects.push_back(std::move(object));

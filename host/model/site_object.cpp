@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "host/model/printable_text.h"
 #include "host/model/saved_numbers.h"
 
 namespace qevhost {
@@ -17,6 +18,22 @@ double TwiceArea(const std::vector<Vertex>& outline) {
   for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
     sum += outline[j].x * outline[i].y - outline[i].x * outline[j].y;
   return sum;
+}
+
+// A vertex given twice makes the outline touch itself there; said as that,
+// not as a crossing.
+std::string RepeatedVertexProblem(const std::vector<Vertex>& outline) {
+  const auto repeat = RepeatedVertex(outline);
+  if (!repeat) return {};
+  const auto [earlier, i] = *repeat;
+  if (earlier == 0 && i + 1 == outline.size())
+    return "the last vertex repeats the first; a polygon's outline closes by itself, so leave "
+           "it out";
+  if (earlier + 1 == i)
+    return "vertex " + std::to_string(i + 1) + " repeats vertex " + std::to_string(i) +
+           " (the same point twice in a row)";
+  return "vertex " + std::to_string(i + 1) + " is the same point as vertex " +
+         std::to_string(earlier + 1) + ", so the outline touches itself there";
 }
 
 }  // namespace
@@ -65,12 +82,7 @@ std::string ShapeProblem(ObjectKind kind, const std::vector<Vertex>& vertices) {
     }
   }
   if (kind == ObjectKind::Polygon) {
-    if (const auto repeated = RepeatedVertex(vertices)) {
-      const bool closing = repeated->first == 0 && repeated->second + 1 == vertices.size();
-      return "vertex " + std::to_string(repeated->second + 1) + " is at the same place as vertex " +
-             std::to_string(repeated->first + 1) +
-             (closing ? " (an outline closes by itself; leave the last vertex out)" : "");
-    }
+    if (std::string repeated = RepeatedVertexProblem(vertices); !repeated.empty()) return repeated;
     if (OutlineCrossesItself(vertices)) return "the polygon's outline crosses itself";
     if (TwiceArea(vertices) == 0.0) return "the polygon has no area";
   }
@@ -78,24 +90,39 @@ std::string ShapeProblem(ObjectKind kind, const std::vector<Vertex>& vertices) {
 }
 
 std::string LabelProblem(std::string_view label) {
-  if (label.find_first_of("\r\n") != std::string_view::npos)
-    return "a label must not hold a line end";
+  if (const std::size_t at = FirstControlCharacter(label); at != std::string_view::npos)
+    return "a label must not hold " + ControlCharacterName(label[at]) + " (character " +
+           std::to_string(at + 1) + " of " + Quoted(label) + ")";
   if (label.size() > 200) return "a label is at most 200 characters long";
   return {};
 }
 
+std::string NormalisedValue(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return std::string(text);
+}
+
 std::string ValueProblem(const Parameter& parameter, std::string_view text) {
   if (text == kMissingValue) return {};
+  const std::string what = "the value " + Quoted(text) + " of " + Quoted(parameter.name);
+  // The saved form ends a value at its first blank and a line at its line
+  // end; strtod would also read past a leading blank or stop at a NUL.
+  if (const std::size_t at = FirstControlCharacter(text); at != std::string_view::npos)
+    return what + " holds " + ControlCharacterName(text[at]) + " (character " +
+           std::to_string(at + 1) + ")";
+  if (const std::size_t at = text.find(' '); at != std::string_view::npos)
+    return what + " holds a blank (character " + std::to_string(at + 1) + ")";
   const std::string copy(text);
   errno = 0;
   char* end = nullptr;
   const double v = std::strtod(copy.c_str(), &end);
-  const std::string what = "the value \"" + copy + "\" of \"" + parameter.name + "\"";
   if (copy.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v))
     return what + " is not a number";
-  if (parameter.valueType == ParameterValueType::Integer &&
-      (v != std::trunc(v) || std::fabs(v) > 2147483647.0))
+  if (parameter.valueType == ParameterValueType::Integer && v != std::trunc(v))
     return what + " is not a whole number";
+  if (parameter.valueType == ParameterValueType::Integer && (v < -2147483648.0 || v > 2147483647.0))
+    return what + " is outside the whole numbers -2147483648 to 2147483647";
   if (parameter.valueType == ParameterValueType::Boolean && v != 0.0 && v != 1.0)
     return what + " is not 0 or 1";
   return {};

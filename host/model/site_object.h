@@ -51,10 +51,15 @@ constexpr double kCoordinateLimit = 1e15;
 // repeated, without area or whose outline crosses itself); empty when they
 // do.
 std::string ShapeProblem(ObjectKind kind, const std::vector<Vertex>& vertices);
-// Why the text cannot be an object's label (a line end, over 200 characters).
+// Why the text cannot be an object's label (a control character, a line end
+// or NUL among them; over 200 characters).
 std::string LabelProblem(std::string_view label);
+// A value as a command or an import gives it, in the one form it is kept and
+// saved in: without the blanks around it.
+std::string NormalisedValue(std::string_view text);
 // Why the text is no value of that parameter ("$N/A", or a number: whole for
-// Integer, 0 or 1 for Boolean); empty when it is.
+// Integer, 0 or 1 for Boolean; no blank or control character anywhere, so
+// that the project file reads it back as it is); empty when it is.
 std::string ValueProblem(const Parameter& parameter, std::string_view text);
 
 }  // namespace qevhost

@@ -1,5 +1,7 @@
 #include "host/model/text_lines.h"
 
+#include "host/model/printable_text.h"
+
 namespace qevhost {
 
 std::string TextError::Describe() const {
@@ -67,7 +69,7 @@ std::string Shown(std::string_view text) {
   text = Trim(text);
   if (text.empty()) return "an empty line";
   std::string out = "\"";
-  out.append(text.substr(0, kLimit));
+  out.append(Printable(text.substr(0, kLimit)));
   if (text.size() > kLimit) out += "...";
   out += "\"";
   return out;

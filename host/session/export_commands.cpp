@@ -4,6 +4,7 @@
 
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
+#include "host/session/arguments.h"
 #include "host/session/dialog_input.h"
 #include "host/session/session.h"
 #include "host/template/template_runner.h"
@@ -20,7 +21,10 @@ std::string ComposeTemplate(Session& s, const ExportInfo& command, const Command
   return composed;
 }
 
-void Export(Session& s, const std::vector<std::string>& args, const CommandBlock& block) {
+void Export(Session& s, const std::vector<std::string>& given, const CommandBlock& block) {
+  std::vector<std::string> args = given;
+  const bool force = TakeFlag(args, "--force");
+  if (args.size() > 1) return s.Fail("export takes a DIR, and --force");
   HostState& host = s.host();
   if (host.project().type == nullptr) return s.Fail("no project is open");
   const ExportInfo* command = host.plugins().FindExport(host.project().type->projectType);
@@ -46,6 +50,7 @@ void Export(Session& s, const std::vector<std::string>& args, const CommandBlock
   settings.rows = host.grid().NumRows();
   settings.columns = host.grid().NumColumns();
   settings.runModels = host.settings().runModels;
+  settings.force = force;
   for (const auto& [name, path] : host.settings().programs) settings.programs[name] = path;
   HostEnvironment environment(host);
   const TemplateRunner runner(settings, EnvironmentEvaluators(environment),
@@ -66,10 +71,10 @@ void Template(Session& s, const std::vector<std::string>&, const CommandBlock&) 
 }  // namespace
 
 void AddExportCommands(std::vector<Command>& commands) {
-  commands.push_back({"export", "export [DIR] ... end",
+  commands.push_back({"export", "export [DIR] [--force] ... end",
                       "run the export command with the block's run-dialog actions, then write its "
-                      "template into DIR",
-                      0, 1, true, &Export});
+                      "template into DIR (--force: also over read-only files)",
+                      0, 2, true, &Export});
   commands.push_back({"template", "template", "print the template the last export composed", 0, 0,
                       false, &Template});
 }

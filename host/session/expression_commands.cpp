@@ -7,8 +7,9 @@
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/expr/expression_compiler.h"
-#include "host/project_check/project_check.h"
 #include "host/expr/grid_placement.h"
+#include "host/model/printable_text.h"
+#include "host/project_check/project_check.h"
 #include "host/services/evaluation.h"
 #include "host/session/arguments.h"
 #include "host/session/name_lookup.h"
@@ -167,6 +168,20 @@ void GridValues(Session& s, const std::vector<std::string>& args, const CommandB
   }
 }
 
+// A chain of formulas deeper than an evaluation follows gives $N/A at its
+// end, as silently as a cycle would.
+int ReportDeepChain(Session& s) {
+  const std::vector<std::string> chain = FindChainLongerThan(s.host(), kMaxFormulaDepth);
+  if (chain.empty()) return 0;
+  s.out() << "check: a chain of " << chain.size()
+          << " Block formulas, each reading the next, is deeper than the " << kMaxFormulaDepth
+          << " an evaluation follows, so it gives $N/A:";
+  for (std::size_t i = 0; i < chain.size(); ++i)
+    s.out() << (i == 0 ? " " : " -> ") << Quoted(chain[i]);
+  s.out() << '\n';
+  return 1;
+}
+
 void Check(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   if (s.host().project().type == nullptr) return s.Fail("no project is open: nothing to check");
   const std::string part = args.empty() ? "" : args[0];
@@ -194,6 +209,7 @@ void Check(Session& s, const std::vector<std::string>& args, const CommandBlock&
     for (const std::string& name : cycle) s.out() << " \"" << name << "\" ->";
     s.out() << " \"" << cycle.front() << "\"\n";
   }
+  if (formulas) problems += ReportDeepChain(s);
   int warnings = 0;
   for (const ModelFinding& finding : model ? CheckModel(s.host()) : std::vector<ModelFinding>{}) {
     if (finding.error)

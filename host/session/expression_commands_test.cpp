@@ -145,6 +145,25 @@ TEST(ExpressionCommands, CheckNamesTheFormulasOnACycle) {
   EXPECT_NE(fine.output.find("check: ok\n"), std::string::npos) << fine.output;
 }
 
+// A chain of formulas is named exactly when it is too deep to evaluate.
+TEST(ExpressionCommands, CheckNamesAChainTooDeepToEvaluate) {
+  for (const int length : {32, 33}) {
+    std::vector<std::pair<std::string, std::string>> formulas;
+    for (int i = 1; i < length; ++i)
+      formulas.push_back({"F" + std::to_string(i), "G.F" + std::to_string(i + 1) + " + 1"});
+    formulas.push_back({"F" + std::to_string(length), "1"});
+    const HostRun run =
+        RunScript("open " + ProjectWithFormulas(formulas) + "\ngrid 1 1\neval real G.F1\ncheck\n");
+    const bool evaluates = run.output.find(std::to_string(length) + "\n") != std::string::npos;
+    const bool named = run.output.find("check: a chain of " + std::to_string(length) +
+                                       " Block formulas, each reading the next, is deeper than "
+                                       "the 32 an evaluation follows, so it gives $N/A: \"G.F1\" "
+                                       "-> \"G.F2\" -> ") != std::string::npos;
+    EXPECT_NE(evaluates, named) << length << "\n" << run.output;
+    EXPECT_EQ(named, length > 32) << run.output;
+  }
+}
+
 // What a skeleton of the given lines writes into "order.txt" when the
 // project the script opens is exported.
 std::string ExportedOrder(const std::string& lines, const std::string& project) {

@@ -26,6 +26,17 @@ const HostLayer* FindNamedLayer(Session& s, const std::string& name) {
   return layer;
 }
 
+const HostLayer* FindObjectLayer(Session& s, const std::string& name) {
+  const HostLayer* layer = FindNamedLayer(s, name);
+  if (layer != nullptr && layer->kind() != LayerKind::Information &&
+      layer->kind() != LayerKind::Domain) {
+    s.Fail("\"" + name + "\" is a " + std::string(LayerKindName(layer->kind())) +
+           " layer; objects go on information and domain layers");
+    return nullptr;
+  }
+  return layer;
+}
+
 int32_t FindNamedParameter(Session& s, const HostLayer& layer, const std::string& name) {
   if (const int32_t exact = layer.ParameterHandle(name); exact != 0) return exact;
   std::vector<std::string> names;

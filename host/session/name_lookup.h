@@ -13,6 +13,8 @@ class Session;
 
 // Null (and the line failed) when no layer has the name.
 const HostLayer* FindNamedLayer(Session& s, const std::string& name);
+// The same for a layer that holds site objects (information or domain).
+const HostLayer* FindObjectLayer(Session& s, const std::string& name);
 // The same without failing the line: null, and in `nearest` "; nearest: ..."
 // (or empty), for a caller that says it its own way.
 const HostLayer* MatchLayerName(Session& s, const std::string& name, std::string& nearest);

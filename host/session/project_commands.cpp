@@ -44,8 +44,11 @@ void Layers(Session& s, const std::vector<std::string>&, const CommandBlock&) {
   s.out() << DumpLayers(s.host().layers());
 }
 
-void Save(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  if (const std::string failure = SaveProject(s.host(), args[0]); !failure.empty())
+void Save(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
+  std::vector<std::string> args = given;
+  const bool force = TakeFlag(args, "--force");
+  if (args.size() != 1) return s.Fail("save takes one FILE, and --force");
+  if (const std::string failure = SaveProject(s.host(), args[0], force); !failure.empty())
     return s.Fail(failure);
   s.out() << "saved " << args[0] << '\n';
 }
@@ -98,8 +101,10 @@ void AddProjectCommands(std::vector<Command>& commands) {
                       &New});
   commands.push_back(
       {"layers", "layers", "the layer stack with every parameter", 0, 0, false, &Layers});
-  commands.push_back({"save", "save FILE", "save the project (layers, grid and extension text)", 1,
-                      1, false, &Save});
+  commands.push_back({"save", "save FILE [--force]",
+                      "save the project (layers, grid and extension text; --force: also over a "
+                      "read-only file)",
+                      1, 2, false, &Save});
   commands.push_back({"open", "open FILE [--discard]",
                       "open a saved project in place of the open one", 1, 2, false, &Open});
   commands.push_back({"open-text", "open-text FILE [TYPE] [--discard]",

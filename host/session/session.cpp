@@ -48,7 +48,13 @@ CompletionContext PromptCompletions(const std::vector<Command>& commands,
 }  // namespace
 
 Session::Session(std::ostream& out, HostState& host, std::ostream* errors)
-    : out_(out), err_(errors != nullptr ? *errors : out), host_(host) {
+    : safeBuffer_(out.rdbuf()),
+      safeOut_(&safeBuffer_),
+      safeErrorBuffer_(errors != nullptr ? errors->rdbuf() : out.rdbuf()),
+      safeErrors_(&safeErrorBuffer_),
+      out_(safeOut_),
+      err_(errors != nullptr ? safeErrors_ : safeOut_),
+      host_(host) {
   AddGeneralCommands(commands_);
   AddPluginCommands(commands_);
   AddProjectCommands(commands_);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/charts/chart_units.h"
+#include "host/session/terminal_safe_output.h"
 #include "host/session/undo_history.h"
 
 namespace qevhost {
@@ -87,8 +88,12 @@ class Session {
   // At the end of the prompt's input: whether the session may end there.
   bool MayEndAtEndOfInput(LineReader& in, int number);
 
-  std::ostream& out_;
-  std::ostream& err_;
+  TerminalSafeBuffer safeBuffer_;
+  std::ostream safeOut_;
+  TerminalSafeBuffer safeErrorBuffer_;
+  std::ostream safeErrors_;
+  std::ostream& out_;  // safeOut_
+  std::ostream& err_;  // safeErrors_, or safeOut_ when errors share the output
   HostState& host_;
   std::vector<Command> commands_;
   bool failed_ = false;

@@ -7,10 +7,13 @@
 #include <cstdlib>
 
 #include "host/charts/model_map.h"
+#include "host/charts/svg_writer.h"
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/core/project_file.h"
 #include "host/gis/site_file.h"
+#include "host/model/object_arguments.h"
+#include "host/model/printable_text.h"
 #include "host/model/site_import.h"
 #include "host/session/arguments.h"
 #include "host/session/name_lookup.h"
@@ -26,26 +29,6 @@ std::string Real(double v) {
   return buffer;
 }
 
-std::optional<double> FiniteNumber(const std::string& text) {
-  errno = 0;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
-const HostLayer* ObjectLayer(Session& s, const std::string& name) {
-  const HostLayer* layer = FindNamedLayer(s, name);
-  if (layer == nullptr) {
-    return nullptr;
-  } else if (layer->kind() != LayerKind::Information && layer->kind() != LayerKind::Domain) {
-    s.Fail("\"" + name + "\" is a " + std::string(LayerKindName(layer->kind())) +
-           " layer; objects go on information and domain layers");
-    return nullptr;
-  }
-  return layer;
-}
-
 std::optional<std::size_t> ObjectNumber(Session& s, const std::string& text) {
   const auto n = FiniteNumber(text);
   if (!n || *n < 1 || *n != std::trunc(*n) || *n > 1e9) {
@@ -56,32 +39,23 @@ std::optional<std::size_t> ObjectNumber(Session& s, const std::string& text) {
 }
 
 void Object(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = ObjectLayer(s, args[0]);
+  const HostLayer* layer = FindObjectLayer(s, args[0]);
   if (layer == nullptr) return;
-  const auto kind = ObjectKindFromName(args[1]);
-  if (!kind) return s.Fail("an object is a point, line or polygon, not \"" + args[1] + "\"");
-  SiteObject object{*kind, {}, {}, {}};
-  std::vector<double> coordinates;
-  std::size_t i = 2;
-  for (; i < args.size() && args[i].find('=') == std::string::npos; ++i) {
-    const auto v = FiniteNumber(args[i]);
-    if (!v) return s.Fail("a coordinate is a finite number, not \"" + args[i] + "\"");
-    coordinates.push_back(*v);
-  }
-  if (coordinates.size() % 2 != 0) return s.Fail("coordinates come in pairs X Y");
-  for (std::size_t c = 0; c < coordinates.size(); c += 2)
-    object.vertices.push_back({coordinates[c], coordinates[c + 1]});
-  for (; i < args.size(); ++i) {
-    const std::size_t equals = args[i].find('=');
-    if (equals == std::string::npos) return s.Fail("expected PARAM=VALUE, not \"" + args[i] + "\"");
-    if (args[i].compare(0, equals, "label") == 0 && layer->ParameterHandle("label") == 0) {
-      object.label = args[i].substr(equals + 1);
-      continue;
-    }
-    const int32_t parameter = FindNamedParameter(s, *layer, args[i].substr(0, equals));
+  // Parameter names as typed, matched without case; an unknown one is
+  // said with the nearest names.
+  std::vector<std::string> words(args.begin() + 1, args.end());
+  for (std::string& word : words) {
+    const std::size_t equals = word.find('=');
+    if (equals == std::string::npos) continue;
+    const std::string name = word.substr(0, equals);
+    if (name == "label" || layer->ParameterHandle(name) != 0) continue;
+    const int32_t parameter = FindNamedParameter(s, *layer, name);
     if (parameter == 0) return;
-    object.SetValue(parameter, args[i].substr(equals + 1));
+    word = layer->ParameterOf(parameter)->name + word.substr(equals);
   }
+  ObjectArguments read = ObjectFromArguments(*layer, words);
+  if (!read.error.empty()) return s.Fail(read.error);
+  SiteObject& object = read.object;
   const Outcome added = s.host().layers().AddObjects(layer->handle(), {std::move(object)});
   if (!added.ok()) {
     constexpr std::string_view kFirst = "object 1: ";
@@ -92,9 +66,9 @@ void Object(Session& s, const std::vector<std::string>& args, const CommandBlock
 }
 
 void Objects(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = ObjectLayer(s, args[0]);
+  const HostLayer* layer = FindObjectLayer(s, args[0]);
   if (layer == nullptr) return;
-  if (layer->objects().empty()) s.out() << "objects \"" << layer->name() << "\": none\n";
+  if (layer->objects().empty()) s.out() << "objects " << Quoted(layer->name()) << ": none\n";
   std::size_t number = 0;
   for (const SiteObject& object : layer->objects()) {
     if (s.StopRequested())
@@ -110,26 +84,26 @@ void Objects(Session& s, const std::vector<std::string>& args, const CommandBloc
             << " x " << Real(x0) << ".." << Real(x1) << " y " << Real(y0) << ".." << Real(y1);
     for (const ObjectValue& v : object.values)
       if (const Parameter* p = layer->ParameterOf(v.parameter))
-        s.out() << " \"" << p->name << "\"=" << v.value;
-    if (!object.label.empty()) s.out() << " label=\"" << object.label << '"';
+        s.out() << ' ' << Quoted(p->name) << '=' << Printable(v.value);
+    if (!object.label.empty()) s.out() << " label=" << Quoted(object.label);
     s.out() << '\n';
   }
 }
 
 void ObjectValueCommand(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = ObjectLayer(s, args[0]);
+  const HostLayer* layer = FindObjectLayer(s, args[0]);
   if (layer == nullptr) return;
   const auto number = ObjectNumber(s, args[1]);
   if (!number) return;
   const int32_t parameter = FindNamedParameter(s, *layer, args[2]);
   if (parameter == 0) return;
-  const Outcome set =
-      s.host().layers().SetObjectValue(layer->handle(), *number, parameter, args[3]);
+  const Outcome set = s.host().layers().SetObjectValue(layer->handle(), *number, parameter,
+                                                       NormalisedValue(args[3]));
   if (!set.ok()) s.Fail(set.reason);
 }
 
 void DeleteObject(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = ObjectLayer(s, args[0]);
+  const HostLayer* layer = FindObjectLayer(s, args[0]);
   if (layer == nullptr) return;
   const auto number = ObjectNumber(s, args[1]);
   if (!number) return;
@@ -156,7 +130,8 @@ void LayerValue(Session& s, const std::vector<std::string>& args, const CommandB
   if (layer == nullptr) return;
   const int32_t parameter = FindNamedParameter(s, *layer, args[1]);
   if (parameter == 0) return;
-  const Outcome set = s.host().layers().SetLayerValue(layer->handle(), parameter, args[2]);
+  const Outcome set =
+      s.host().layers().SetLayerValue(layer->handle(), parameter, NormalisedValue(args[2]));
   if (!set.ok()) s.Fail(set.reason);
 }
 
@@ -192,7 +167,7 @@ void Import(Session& s, const std::vector<std::string>& given, const CommandBloc
     for (const Parameter& p : layer->description().parameters)
       if (p.kind == ParameterKind::Layer) parameters.push_back(p.name);
     for (const std::string& name : imported.ignored) {
-      s.out() << " \"" << name << "\"";
+      s.out() << ' ' << Quoted(name);
       // Fields of a GIS file that are no parameter are the rule, so only a
       // close slip is offered ("KXX": "Kx"), not every short name.
       const auto near = qevtk::NearestNames(name, parameters, 1);
@@ -208,12 +183,15 @@ void Import(Session& s, const std::vector<std::string>& given, const CommandBloc
     s.out() << "warning: " << args[1] << ": " << far << '\n';
 }
 
-void Map(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
+void Map(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
+  std::vector<std::string> args = given;
+  const bool force = TakeFlag(args, "--force");
+  if (args.empty()) return s.Fail("map takes FILE.svg, the layers to draw, and --force");
   const Grid& grid = s.host().grid();
   if (grid.NumRows() == 0 || grid.NumColumns() == 0) return s.Fail("the project has no grid");
   MapContents contents;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    const HostLayer* layer = ObjectLayer(s, args[i]);
+    const HostLayer* layer = FindObjectLayer(s, args[i]);
     if (layer == nullptr) return;
     contents.layers.push_back(layer);
   }
@@ -236,7 +214,8 @@ void Map(Session& s, const std::vector<std::string>& args, const CommandBlock&) 
     }
   contents.lengthUnit = s.host().lengthUnit();
   const std::string svg = DrawModelMap(grid, contents);
-  if (const std::string failure = SaveFileAtomically(args[0], svg); !failure.empty())
+  const ReplaceRules rules{force, kSvgStart, "a picture map wrote"};
+  if (const std::string failure = SaveFileAtomically(args[0], svg, rules); !failure.empty())
     return s.Fail("map: " + failure);
   s.out() << "map: wrote " << args[0] << '\n';
 }
@@ -265,8 +244,9 @@ void AddSiteCommands(std::vector<Command>& commands) {
                       "objects from a vector file GDAL reads (shapefile, GeoPackage, KML, GeoJSON, "
                       "...) or a CSV of points (x,y,PARAM,...), in the project's reference",
                       2, 6, false, &Import});
-  commands.push_back({"map", "map FILE.svg [\"LAYER\" ...]",
-                      "a picture of the grid, inactive blocks, the domain and the layers' objects",
+  commands.push_back({"map", "map FILE.svg [\"LAYER\" ...] [--force]",
+                      "a picture of the grid, inactive blocks, the domain and the layers' objects "
+                      "(--force: also over a file that is not its picture)",
                       1, -1, false, &Map});
 }
 

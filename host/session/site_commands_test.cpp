@@ -349,3 +349,93 @@ TEST(SiteCommands, BadInputIsOneLineNamingTheFeatureOrLineAndKeepsNothing) {
 }
 
 }  // namespace
+
+// Every value and label an object holds is one the project file keeps as it
+// is: blanks around a value are dropped where it comes in, what the file
+// could not hold is refused there, and what was saved opens again the same.
+TEST(SiteCommands, ValuesAndLabelsComeBackFromTheFileAsTheyWent) {
+  const std::string geojson = File("values.geojson", R"({"type": "FeatureCollection", "features": [
+    {"type": "Feature", "properties": {"Kx": " 5"}, "geometry": {"type": "Point", "coordinates": [2, 2]}},
+    {"type": "Feature", "properties": {"Kx": 18446744073709551615},
+     "geometry": {"type": "Point", "coordinates": [3, 3]}},
+    {"type": "Feature", "properties": {"Kx": -9223372036854775808, "label": "a \"b\" \\ c"},
+     "geometry": {"type": "Point", "coordinates": [4, 4]}},
+    {"type": "Feature", "properties": {"Kx": 123456789012345678901234567890},
+     "geometry": {"type": "Point", "coordinates": [5, 5]}}]})");
+  const std::string saved = (Folder().path() / "values.qevp").string();
+  const HostRun run = RunScript(kProject +
+                                "object \"Hydraulic Cond Unit1\" point 1 1 \"Kx= 5\"\n"
+                                "object-value \"Hydraulic Cond Unit1\" 1 Kx \" 6 \"\n"
+                                "import \"Hydraulic Cond Unit1\" " +
+                                geojson +
+                                "\n"
+                                "echo BEFORE\n"
+                                "objects \"Hydraulic Cond Unit1\"\n"
+                                "save " +
+                                saved +
+                                "\n"
+                                "open " +
+                                saved +
+                                "\n"
+                                "echo AFTER\n"
+                                "objects \"Hydraulic Cond Unit1\"\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string listing =
+      "object 1 point 1 vertex x 1..1 y 1..1 \"Kx\"=6\n"
+      "object 2 point 1 vertex x 2..2 y 2..2 \"Kx\"=5\n"
+      "object 3 point 1 vertex x 3..3 y 3..3 \"Kx\"=18446744073709551615\n"
+      "object 4 point 1 vertex x 4..4 y 4..4 \"Kx\"=-9223372036854775808 "
+      "label=\"a \\\"b\\\" \\\\ c\"\n"
+      "object 5 point 1 vertex x 5..5 y 5..5 \"Kx\"=1.2345678901234568e+29\n";
+  EXPECT_NE(run.output.find("BEFORE\n" + listing), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("AFTER\n" + listing), std::string::npos) << run.output;
+}
+
+TEST(SiteCommands, WhatAFileCouldNotKeepIsRefusedWhereItComesIn) {
+  struct Case {
+    std::string name;
+    std::string text;
+    const char* error;
+  };
+  const Case imports[] = {
+      {"line-end.geojson",
+       R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {"Kx": "\n5"},
+          "geometry": {"type": "Point", "coordinates": [1, 1]}}]})",
+       "line-end.geojson: feature 1: the value \"\\n5\" of \"Kx\" holds a line end (character 1)"},
+      {"escape.geojson",
+       R"({"type": "FeatureCollection", "features": [{"type": "Feature",
+          "properties": {"name": "red\u001b[31m"},
+          "geometry": {"type": "Point", "coordinates": [1, 1]}}]})",
+       "escape.geojson: feature 1: a label must not hold the control character 0x1B (character 4 "
+       "of \"red\\x1B[31m\")"},
+      {"huge.geojson",
+       R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {"Kx": 1e400},
+          "geometry": {"type": "Point", "coordinates": [1, 1]}}]})",
+       "huge.geojson: not JSON: number overflow parsing '1e400'"},
+      {"zero-byte.csv", std::string("x,y,Kx\n1,1,5\0 x\n", 16),
+       "zero-byte.csv: line 2: the value \"5\\x00 x\" of \"Kx\" holds a NUL character (character "
+       "2)"},
+  };
+  std::string script = kProject;
+  for (const Case& c : imports)
+    script += "import \"Hydraulic Cond Unit1\" " + File(c.name, c.text) + "\n";
+  script +=
+      "object \"Hydraulic Cond Unit1\" point 1 1 Kx=1 Kx=2\n"
+      "object \"Hydraulic Cond Unit1\" point 1 1 \"Kx=5 6\"\n"
+      "object \"Hydraulic Cond Unit1\" point 1 1 label=a label=b\n"
+      "objects \"Hydraulic Cond Unit1\"\n"
+      "echo red\x1b[31m\abell\n";
+  const HostRun run = RunScript(script);
+  EXPECT_EQ(run.status, 1);
+  // No printout hands a terminal a control character.
+  EXPECT_NE(run.output.find("red\\x1B[31m\\x07bell\n"), std::string::npos) << run.output;
+  for (const Case& c : imports)
+    EXPECT_NE(run.output.find(c.error), std::string::npos) << c.name << "\n" << run.output;
+  for (const char* error : {
+           "\"Kx\" is given twice",
+           "the value \"5 6\" of \"Kx\" holds a blank (character 2)",
+           "label is given twice",
+           "objects \"Hydraulic Cond Unit1\": none\n",
+       })
+    EXPECT_NE(run.output.find(error), std::string::npos) << error << "\n" << run.output;
+}

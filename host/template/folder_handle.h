@@ -4,6 +4,7 @@
 // of a name and the write can lead the write anywhere else.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -12,6 +13,12 @@
 #include <vector>
 
 namespace qevhost {
+
+// A file that is there already, as a replacement must treat it.
+struct ExistingFile {
+  bool writable = true;  // false when the user may not write it, or no one may
+  uint32_t mode = 0666;  // its permission bits, for the file that replaces it
+};
 
 class FolderHandle {
  public:
@@ -37,8 +44,32 @@ class FolderHandle {
   int Rename(const std::string& from, const std::string& to) const;
   // Removes the file `name` of this folder (never what a link points to).
   void Remove(const std::string& name) const;
+  // The file `name` of this folder, itself and not what a link points to;
+  // nullopt when there is none.
+  std::optional<ExistingFile> Existing(const std::string& name) const;
+  // Its first `count` bytes (fewer when it is shorter; none when it cannot
+  // be read), never read through a link.
+  std::string Start(const std::string& name, std::size_t count) const;
+  // Gives the file `name` these permission bits; 0 or an errno value.
+  int SetMode(const std::string& name, uint32_t mode) const;
   // The names of the folder's entries, "." and ".." left out.
   std::vector<std::string> Names() const;
+
+#if defined(_WIN32)
+  // What a program is started in: Windows starts one only by a path.
+  const std::filesystem::path& path() const {
+    return path_;
+  }
+  // Whether the path still leads to the folder held open (not to another
+  // put in its place since).
+  bool PathLeadsHere() const;
+#else
+  // What a program is started in (fchdir): the folder itself, whatever
+  // became of its path.
+  int descriptor() const {
+    return descriptor_;
+  }
+#endif
 
  private:
 #if defined(_WIN32)

@@ -1,12 +1,13 @@
-#include "host/template/folder_handle.h"
-
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "host/template/folder_handle.h"
 
 #if __has_include(<linux/openat2.h>)
 #include <linux/openat2.h>
@@ -98,6 +99,37 @@ int FolderHandle::Rename(const std::string& from, const std::string& to) const {
 
 void FolderHandle::Remove(const std::string& name) const {
   unlinkat(descriptor_, name.c_str(), 0);
+}
+
+std::optional<ExistingFile> FolderHandle::Existing(const std::string& name) const {
+  struct stat facts {};
+  if (fstatat(descriptor_, name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  ExistingFile file;
+  file.mode = facts.st_mode & 07777;
+  // No write bit at all is read-only even for one whom access() lets by.
+  file.writable = (facts.st_mode & 0222) != 0 &&
+                  faccessat(descriptor_, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
+  return file;
+}
+
+std::string FolderHandle::Start(const std::string& name, std::size_t count) const {
+  std::string start(count, '\0');
+  const int fd = openat(descriptor_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::size_t got = 0;
+  while (got < count) {
+    const ssize_t n = read(fd, start.data() + got, count - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  start.resize(got);
+  return start;
+}
+
+int FolderHandle::SetMode(const std::string& name, uint32_t mode) const {
+  return fchmodat(descriptor_, name.c_str(), static_cast<mode_t>(mode), 0) == 0 ? 0 : errno;
 }
 
 std::vector<std::string> FolderHandle::Names() const {

@@ -124,6 +124,11 @@ std::FILE* FolderHandle::CreateNewFile(const std::string& name, int* error) cons
 }
 
 int FolderHandle::Rename(const std::string& from, const std::string& to) const {
+  // Windows will not replace a read-only file; whoever renames over one has
+  // already decided that it may be replaced.
+  const DWORD attributes = GetFileAttributesW((path_ / to).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    SetFileAttributesW((path_ / to).c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
   if (MoveFileExW((path_ / from).c_str(), (path_ / to).c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return 0;
@@ -132,6 +137,54 @@ int FolderHandle::Rename(const std::string& from, const std::string& to) const {
 
 void FolderHandle::Remove(const std::string& name) const {
   DeleteFileW((path_ / name).c_str());
+}
+
+std::optional<ExistingFile> FolderHandle::Existing(const std::string& name) const {
+  const DWORD attributes = GetFileAttributesW((path_ / name).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  ExistingFile file;
+  file.writable = (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+  file.mode = file.writable ? 0666 : 0444;
+  return file;
+}
+
+std::string FolderHandle::Start(const std::string& name, std::size_t count) const {
+  const HANDLE file =
+      CreateFileW((path_ / name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::string start(count, '\0');
+  DWORD got = 0;
+  if (!ReadFile(file, start.data(), static_cast<DWORD>(count), &got, nullptr)) got = 0;
+  CloseHandle(file);
+  start.resize(got);
+  return start;
+}
+
+// Windows keeps one permission: read-only, when no write bit is set.
+int FolderHandle::SetMode(const std::string& name, uint32_t mode) const {
+  const fs::path file = path_ / name;
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return ErrnoOf(GetLastError());
+  const DWORD wanted = (mode & 0222) == 0 ? attributes | FILE_ATTRIBUTE_READONLY
+                                          : attributes & ~FILE_ATTRIBUTE_READONLY;
+  if (wanted != attributes && !SetFileAttributesW(file.c_str(), wanted))
+    return ErrnoOf(GetLastError());
+  return 0;
+}
+
+bool FolderHandle::PathLeadsHere() const {
+  const HANDLE now = CreateFileW(path_.c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (now == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION held{}, found{};
+  const bool same =
+      GetFileInformationByHandle(pin_, &held) && GetFileInformationByHandle(now, &found) &&
+      held.dwVolumeSerialNumber == found.dwVolumeSerialNumber &&
+      held.nFileIndexHigh == found.nFileIndexHigh && held.nFileIndexLow == found.nFileIndexLow;
+  CloseHandle(now);
+  return same;
 }
 
 std::vector<std::string> FolderHandle::Names() const {

@@ -94,7 +94,8 @@ OutputFile::OutputFile(OutputFile&& other) noexcept
       stream_(other.stream_),
       temporary_(std::move(other.temporary_)),
       target_(std::move(other.target_)),
-      writeError_(other.writeError_) {
+      writeError_(other.writeError_),
+      mode_(other.mode_) {
   other.stream_ = nullptr;
 }
 
@@ -119,6 +120,7 @@ bool OutputFile::Commit(std::string* error) {
   const bool closed = std::fclose(stream_) == 0;
   if (!closed && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
   stream_ = nullptr;
+  if (writeError_ == 0 && mode_) writeError_ = folder_.SetMode(temporary_, *mode_);
   if (writeError_ == 0) writeError_ = folder_.Rename(temporary_, target_);
   if (writeError_ != 0) {
     *error = ErrnoText(writeError_);

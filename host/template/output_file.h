@@ -55,6 +55,9 @@ class OutputFile {
   // `error` when any byte did not reach the file.
   bool Commit(std::string* error);
   void Discard();
+  // The permission bits the file gets when it is committed (those of the
+  // file it replaces); without this call, the defaults for a new file.
+  void KeepMode(uint32_t mode) { mode_ = mode; }
 
  private:
   OutputFile(FolderHandle folder, std::FILE* stream, std::string temporary, std::string target)
@@ -68,6 +71,7 @@ class OutputFile {
   std::string temporary_;
   std::string target_;
   int writeError_ = 0;  // errno of the first failed write
+  std::optional<uint32_t> mode_;
 };
 
 }  // namespace qevhost

@@ -1,12 +1,16 @@
 // Starts one program without a shell and waits for it: the arguments go
 // to execv as they are, standard input is /dev/null (a session script may
-// be reading the host's), the working folder is the one given. A relative
-// `executable` is taken from the host's working folder, not that one.
+// be reading the host's), the working folder is the folder held open (on
+// POSIX entered by its handle, so a rename of its path cannot send the
+// program elsewhere). A relative `executable` is taken from the host's
+// working folder, not that one.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "host/template/folder_handle.h"
 
 namespace qevhost {
 
@@ -20,6 +24,6 @@ struct ProgramOutcome {
 };
 
 ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::string>& arguments,
-                          const std::filesystem::path& workingFolder);
+                          const FolderHandle& workingFolder);
 
 }  // namespace qevhost

@@ -32,7 +32,7 @@ constexpr int kChildStepCount = static_cast<int>(std::size(kChildSteps));
 }  // namespace
 
 ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::string>& arguments,
-                          const std::filesystem::path& workingFolder) {
+                          const FolderHandle& workingFolder) {
   ProgramOutcome out;
   // Everything the child needs is made before fork: after it only
   // async-signal-safe calls are allowed.
@@ -46,7 +46,7 @@ ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  const std::string folder = workingFolder.string();
+  const int folder = workingFolder.descriptor();
 
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return out.error = std::strerror(errno), out;
@@ -63,7 +63,9 @@ ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::
     close(report[0]);
     RestoreSignalDefaultsInChild();
     if (dup2(nullInput, STDIN_FILENO) < 0) FailInChild(report[1], 0);
-    if (chdir(folder.c_str()) != 0) FailInChild(report[1], 1);
+    // The held folder, not its path: renamed aside and a link put in its
+    // place, the path would lead the program to read another folder.
+    if (fchdir(folder) != 0) FailInChild(report[1], 1);
     execv(program.c_str(), argv.data());
     FailInChild(report[1], 2);
   }

@@ -10,6 +10,13 @@ namespace {
 
 using qev::testing::TemporaryFolder;
 
+FolderHandle Held(const std::filesystem::path& folder) {
+  int error = 0;
+  std::optional<FolderHandle> held = FolderHandle::Open(folder, &error);
+  EXPECT_TRUE(held) << folder << ": " << error;
+  return std::move(*held);
+}
+
 TEST(ProgramLauncherTest, ReportsExitStatusAndSignal) {
   TemporaryFolder folder;
   const struct {
@@ -24,7 +31,7 @@ TEST(ProgramLauncherTest, ReportsExitStatusAndSignal) {
       {"/bin/sh", {"-c", "kill -9 $$"}, "ended by signal 9"},
   };
   for (const auto& c : cases) {
-    const ProgramOutcome outcome = RunProgram(c.executable, c.arguments, folder.path());
+    const ProgramOutcome outcome = RunProgram(c.executable, c.arguments, Held(folder.path()));
     EXPECT_TRUE(outcome.started) << c.executable;
     EXPECT_EQ(outcome.Describe(), c.described) << c.executable;
   }
@@ -33,7 +40,7 @@ TEST(ProgramLauncherTest, ReportsExitStatusAndSignal) {
 TEST(ProgramLauncherTest, PassesArgumentsAsTheyAreInTheWorkingFolder) {
   TemporaryFolder folder;
   const ProgramOutcome outcome =
-      RunProgram("/bin/touch", {"two words.txt", "$HOME;x", "*"}, folder.path());
+      RunProgram("/bin/touch", {"two words.txt", "$HOME;x", "*"}, Held(folder.path()));
   EXPECT_EQ(outcome.Describe(), "exit status 0");
   for (const char* name : {"two words.txt", "$HOME;x", "*"})
     EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
@@ -47,20 +54,17 @@ TEST(ProgramLauncherTest, RelativeExecutableIsNotLookedUpInTheWorkingFolder) {
   std::filesystem::create_symlink("/bin/false", exported / "bin/tool");
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(host.path());
-  const ProgramOutcome outcome = RunProgram("bin/tool", {}, exported.path());
+  const ProgramOutcome outcome = RunProgram("bin/tool", {}, Held(exported.path()));
   std::filesystem::current_path(before);
   EXPECT_EQ(outcome.Describe(), "exit status 0");
 }
 
 TEST(ProgramLauncherTest, SaysWhyItCouldNotStart) {
   TemporaryFolder folder;
-  ProgramOutcome outcome = RunProgram((folder / "no-such-program").string(), {}, folder.path());
+  const ProgramOutcome outcome =
+      RunProgram((folder / "no-such-program").string(), {}, Held(folder.path()));
   EXPECT_FALSE(outcome.started);
   EXPECT_EQ(outcome.Describe(), "not started: cannot start it: No such file or directory");
-
-  outcome = RunProgram("/bin/true", {}, folder / "missing");
-  EXPECT_EQ(outcome.Describe(),
-            "not started: cannot enter the export folder: No such file or directory");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace qevhost {
 
 ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::string>& arguments,
-                          const std::filesystem::path& workingFolder) {
+                          const FolderHandle& workingFolder) {
   ProgramOutcome out;
   // Made absolute here: in the export folder a relative path would name a
   // file the template itself may have written.
@@ -17,7 +17,7 @@ ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::
   const std::string program = std::filesystem::absolute(executable, code).string();
   if (code) return out.error = code.message(), out;
   std::string commandLine = WindowsCommandLine(program, arguments);
-  const std::string folder = workingFolder.string();
+  const std::string folder = workingFolder.path().string();
 
   // The program's input is the null device: a session script may be
   // reading the host's.
@@ -35,11 +35,22 @@ ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::
   PROCESS_INFORMATION process{};
   std::fflush(nullptr);  // so the program's output follows ours in order
   // No search of the PATH and no shell: the program named is the one run.
-  const BOOL created = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                      0, nullptr, folder.c_str(), &startup, &process);
+  // Windows starts a program only in a folder named by its path. The held
+  // folder cannot be renamed while it is held, and the program is created
+  // suspended and let go only when the path still leads to that folder.
+  const BOOL created =
+      CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED,
+                     nullptr, folder.c_str(), &startup, &process);
   const DWORD createError = GetLastError();
   CloseHandle(nullInput);
   if (!created) return out.error = "cannot start it: " + qev::SystemErrorText(createError), out;
+  if (!workingFolder.PathLeadsHere()) {
+    TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return out.error = "cannot enter the export folder: its path leads elsewhere now", out;
+  }
+  ResumeThread(process.hThread);
   CloseHandle(process.hThread);
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 0;

@@ -27,6 +27,12 @@ class WindowsLauncher : public ::testing::Test {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
   }
+  FolderHandle Held() const {
+    int error = 0;
+    std::optional<FolderHandle> held = FolderHandle::Open(folder_, &error);
+    EXPECT_TRUE(held) << error;
+    return std::move(*held);
+  }
   std::string Written() const {
     std::ifstream in(folder_ / "arguments.txt", std::ios::binary);
     std::ostringstream text;
@@ -41,7 +47,7 @@ class WindowsLauncher : public ::testing::Test {
 TEST_F(WindowsLauncher, TheProgramGetsEachArgumentAsListedInTheFolderGiven) {
   const std::vector<std::string> arguments = {
       "plain", "two words", "say \"hi\"", "C:\\My Models\\", "", "a\\\\\"b", "USERSPEC.nam"};
-  const ProgramOutcome outcome = RunProgram(program_, arguments, folder_);
+  const ProgramOutcome outcome = RunProgram(program_, arguments, Held());
   ASSERT_TRUE(outcome.started) << outcome.error;
   EXPECT_EQ(outcome.exitStatus, 7);
   EXPECT_EQ(outcome.Describe(), "exit status 7");
@@ -51,8 +57,7 @@ TEST_F(WindowsLauncher, TheProgramGetsEachArgumentAsListedInTheFolderGiven) {
 }
 
 TEST_F(WindowsLauncher, AProgramThatIsNotThereIsNotStarted) {
-  const ProgramOutcome outcome =
-      RunProgram(QEV_BUILD_DIR "/tests/no such program.exe", {}, folder_);
+  const ProgramOutcome outcome = RunProgram(QEV_BUILD_DIR "/tests/no such program.exe", {}, Held());
   EXPECT_FALSE(outcome.started);
   EXPECT_NE(outcome.Describe().find("not started: cannot start it: "), std::string::npos)
       << outcome.Describe();

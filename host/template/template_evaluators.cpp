@@ -21,6 +21,7 @@ TemplateEvaluators EnvironmentEvaluators(ExpressionEnvironment& environment) {
     if (!compiled.ok()) return out.error = compiled.error.Describe(), out;
     // std::function wants a copyable callable; the compiled form is shared.
     auto expression = std::make_shared<const CompiledExpression>(std::move(*compiled.expression));
+    out.callsPlugins = expression->CallsPluginFunctions();
     out.rowValues = [&environment, expression](int32_t row, int32_t firstColumn, int32_t count,
                                                RowValues& values) {
       expression->EvaluateRow(environment, row, firstColumn, count, values);

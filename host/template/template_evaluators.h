@@ -26,6 +26,9 @@ struct GridExpression {
   std::function<void(int32_t row, int32_t firstColumn, int32_t count, RowValues& out)>
       rowValues;      // set when prepared
   std::string error;  // set when not
+  // Whether a plug-in function may be called (and may keep state between
+  // calls); unknown counts as yes.
+  bool callsPlugins = true;
 };
 using GridEvaluator = std::function<GridExpression(std::string_view expression)>;
 

@@ -118,6 +118,7 @@ inline std::string FileRefused(std::string_view name, std::string_view why) {
   return "Output file " + Quoted(name) + " refused: " + std::string(why);
 }
 inline constexpr char kLinkOnTheWay[] = "a link appeared on its way during the export";
+inline constexpr char kReadOnly[] = "it is read-only (export --force replaces it)";
 inline std::string FolderUnusable(std::string_view folder, std::string_view why) {
   return "the export folder " + Quoted(folder) + " cannot be opened: " + std::string(why);
 }

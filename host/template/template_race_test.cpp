@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 
 #include "host/expr/fake_expression_environment.h"
 #include "host/template/template_runner.h"
@@ -67,6 +68,43 @@ TEST(TemplateRaceTest, ASwappedLinkNeverLeadsAWriteOutside) {
   EXPECT_TRUE(escaped.empty()) << escaped.size() << " entries outside, the first "
                                << escaped.front();
   EXPECT_GE(written, kFilesToWrite) << "the race ran " << runs << " exports";
+}
+
+// The export folder is renamed aside and its name linked to another folder
+// after the files were written and before the model starts: the model still
+// runs in (and reads) the folder the files went to.
+TEST(TemplateRaceTest, AProgramStartsInTheHeldFolderWhateverBecameOfItsPath) {
+  TemporaryFolder root, other, tools;
+  const fs::path exported = root / "export";
+  fs::create_directory(exported);
+  std::ofstream(other / "input.txt") << "other\n";
+  auto script = [&](const char* name, const std::string& body) {
+    std::ofstream(tools / name) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(tools / name, fs::perms::owner_all);
+    return tools / name;
+  };
+  FakeExpressionEnvironment environment;
+  TemplateSettings settings;
+  settings.exportFolder = exported;
+  settings.runModels = true;
+  settings.programs["mover"] = script(
+      "mover", "mv '" + exported.string() + "' '" + exported.string() + ".aside' && ln -s '" +
+                   other.path().string() + "' '" + exported.string() + "'");
+  settings.programs["model"] = script("model", "pwd -P > where.txt; cat input.txt >> where.txt");
+  const TemplateRunner runner(settings, EnvironmentEvaluators(environment),
+                              [](const std::string&) {});
+  const TemplateRunResult result =
+      runner.Run("File: input.txt\nText: ours\nRun: mover\nRun: model\n");
+  ASSERT_TRUE(result.ok()) << result.error->Describe();
+  ASSERT_EQ(result.programs.size(), 2u);
+  EXPECT_EQ(result.programs[0].outcome.Describe(), "exit status 0");
+  EXPECT_FALSE(fs::exists(other / "where.txt"));
+  std::ifstream in(root / "export.aside" / "where.txt");
+  std::string where, input;
+  std::getline(in, where);
+  std::getline(in, input);
+  EXPECT_EQ(where, fs::canonical(root / "export.aside").string());
+  EXPECT_EQ(input, "ours");
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ class TemplateRun {
     const std::string_view text = argument.text;
     switch (directive.kind) {
       case DirectiveKind::Alert:
-        return ShowAlert(text);
+        return ShowAlert(argument);
       case DirectiveKind::File:
         return OpenOutput(text, directive.line);
       case DirectiveKind::Text:
@@ -144,14 +144,17 @@ class TemplateRun {
       case DirectiveKind::If:
         return StartIf(text, directive);
       case DirectiveKind::Run:
-        return RunDirective(text);
+        return RunDirective(argument);
       default:
         return std::nullopt;
     }
   }
 
-  Failure ShowAlert(std::string_view text) const {
-    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return msg::kAlertNotQuoted;
+  Failure ShowAlert(const Substituted& line) const {
+    const std::string_view text = line.text;
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"' || line.IsLiteral(0) ||
+        line.IsLiteral(text.size() - 1))
+      return msg::kAlertNotQuoted;
     Alert(std::string(text.substr(1, text.size() - 2)));
     return std::nullopt;
   }
@@ -187,10 +190,17 @@ class TemplateRun {
     }
     if (cleanedFolders_.insert(relative.parent_path().string()).second)
       RemoveStaleTemporaries(*parent);
+    const std::string filename = relative.filename().string();
+    const std::optional<ExistingFile> existing = parent->Existing(filename);
+    if (existing && !existing->writable && !settings_.force) {
+      const std::string refusal = msg::FileRefused(name, msg::kReadOnly);
+      Alert(refusal);
+      return refusal;
+    }
     std::string why;
-    std::optional<OutputFile> created =
-        OutputFile::Create(std::move(*parent), relative.filename().string(), &why);
+    std::optional<OutputFile> created = OutputFile::Create(std::move(*parent), filename, &why);
     if (!created) return msg::CannotCreate(name, why);
+    if (existing) created->KeepMode(existing->mode);
     file->emplace(std::move(*created));
     return std::nullopt;
   }
@@ -394,27 +404,81 @@ class TemplateRun {
   Failure ForEachHolding(std::string_view directive, std::string_view condition, Visit visit) {
     if (Failure failure = ClaimBlocks(directive)) return failure;
     if (const HoldingBlocks* kept = holding_.Find(condition)) return VisitHolding(*kept, visit);
-    GridExpression prepared;
-    if (Failure failure = Prepare(condition, &prepared)) return failure;
     HoldingBlocks blocks(settings_.rows, settings_.columns);
     Failure notCondition;
-    ForEachValue(prepared, settings_.rows, settings_.columns,
-                 [&](const Block& block, const RowValues& values, std::size_t k) {
-                   const Scalar value = values.cells()[k];
-                   if (value.kind == Value::Kind::NA) return true;
-                   if (!value.isNumber()) {
-                     notCondition = msg::NotBlockCondition(condition, values.TextAt(k), block.row,
-                                                           block.column);
-                     return false;
-                   }
-                   if (value.number() != 0.0) blocks.Set(block);
-                   return true;
-                 });
+    if (!WorkOutNested(condition, blocks, notCondition)) {
+      GridExpression prepared;
+      if (Failure failure = Prepare(condition, &prepared)) return failure;
+      ForEachValue(prepared, settings_.rows, settings_.columns,
+                   [&](const Block& block, const RowValues& values, std::size_t k) {
+                     return MarkHolding(condition, block, values, k, blocks, notCondition);
+                   });
+    }
     // The blocks before a text come first, as they do block by block.
     if (Failure failure = VisitHolding(blocks, visit)) return failure;
     if (notCondition) return notCondition;
     if (holding_.HasRoomFor(blocks)) holding_.Keep(condition, std::move(blocks));
     return std::nullopt;
+  }
+
+  // Sets the block where the value at k holds; false, with notCondition
+  // set, where it is a text.
+  static bool MarkHolding(std::string_view condition, const Block& block, const RowValues& values,
+                          std::size_t k, HoldingBlocks& blocks, Failure& notCondition) {
+    const Scalar value = values.cells()[k];
+    if (value.kind == Value::Kind::NA) return true;
+    if (!value.isNumber()) {
+      notCondition = msg::NotBlockCondition(condition, values.TextAt(k), block.row, block.column);
+      return false;
+    }
+    if (value.number() != 0.0) blocks.Set(block);
+    return true;
+  }
+
+  // If(OUTER, INNER, 0) holds where INNER does among OUTER's blocks, so
+  // INNER is evaluated only there, as If itself evaluates it, and OUTER's
+  // blocks are kept for the next condition inside the same one. Taken only
+  // where that cannot change what a plug-in function sees: not both parts
+  // call one, and OUTER is a number or $N/A everywhere. False, with
+  // nothing set, where the condition is to be evaluated whole.
+  bool WorkOutNested(std::string_view condition, HoldingBlocks& blocks, Failure& notCondition) {
+    const std::optional<NestedCondition> nested = SplitNestedCondition(condition);
+    if (!nested) return false;
+    const GridExpression outer = evaluators_.grid(nested->outer);
+    const GridExpression inner = evaluators_.grid(nested->inner);
+    if (!outer.rowValues || !inner.rowValues || (outer.callsPlugins && inner.callsPlugins))
+      return false;
+    const HoldingBlocks* outerBlocks = holding_.Find(nested->outer);
+    HoldingBlocks worked(settings_.rows, 0);
+    if (!outerBlocks) {
+      worked = HoldingBlocks(settings_.rows, settings_.columns);
+      bool text = false;
+      ForEachValue(outer, settings_.rows, settings_.columns,
+                   [&](const Block& block, const RowValues& values, std::size_t k) {
+                     const Scalar value = values.cells()[k];
+                     text = !value.isNumber() && value.kind != Value::Kind::NA;
+                     if (!text && value.isNumber() && value.number() != 0.0) worked.Set(block);
+                     return !text;
+                   });
+      if (text) return false;
+      outerBlocks = &worked;
+      if (holding_.HasRoomFor(worked)) {
+        holding_.Keep(nested->outer, std::move(worked));
+        outerBlocks = holding_.Find(nested->outer);
+      }
+    }
+    RowValues values;
+    outerBlocks->ForEachRun([&](int32_t row, int32_t first, int32_t count) {
+      for (int32_t at = first; at < first + count; at += kGridRun) {
+        inner.rowValues(row, at, std::min(kGridRun, first + count - at), values);
+        for (std::size_t k = 0; k < values.size(); ++k)
+          if (!MarkHolding(condition, Block{row, at + static_cast<int32_t>(k)}, values, k, blocks,
+                           notCondition))
+            return true;
+      }
+      return false;
+    });
+    return true;
   }
 
   template <typename Visit>
@@ -575,10 +639,10 @@ class TemplateRun {
     return std::nullopt;
   }
 
-  Failure RunDirective(std::string_view text) {
+  Failure RunDirective(const Substituted& line) {
     // The program reads what was written so far, so that file is finished first.
     if (Failure failure = CloseFile()) return failure;
-    SplitWords words = SplitProgramWords(text);
+    SplitWords words = SplitProgramWords(line);
     if (words.unclosedQuote) return msg::kRunUnclosedQuote;
     if (words.words.empty()) return msg::kRunEmpty;
     ProgramRun run;
@@ -594,7 +658,7 @@ class TemplateRun {
     const auto allowed = settings_.programs.find(run.program);
     if (allowed == settings_.programs.end()) return msg::ProgramNotAllowed(run.program);
     if (Failure failure = Folder()) return failure;
-    run.outcome = RunProgram(allowed->second.string(), run.arguments, *folder_);
+    run.outcome = RunProgram(allowed->second.string(), run.arguments, *folderHandle_);
     const bool started = run.outcome.started;
     std::string failure = msg::CannotRun(run.program, run.outcome.error);
     result_.programs.push_back(std::move(run));

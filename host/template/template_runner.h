@@ -49,6 +49,7 @@ struct TemplateSettings {
   int32_t rows = 0;
   int32_t columns = 0;
   bool runModels = false;  // the host's --run-models
+  bool force = false;      // export --force: read-only files are replaced too
   // Programs Run: may start: the name a template uses, and the executable.
   std::map<std::string, std::filesystem::path, std::less<>> programs;
   // Lower only where runs must stay short, as in the fuzz targets.

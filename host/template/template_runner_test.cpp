@@ -27,10 +27,13 @@ const int32_t kPerlenTypes[] = {IntegerValue};
 const FunctionDescriptor kPerlen = {
     0, 0, "AQUINOX_PERLEN", Perlen, RealValue, 1, 0, kPerlenNames, kPerlenTypes, 0, "", "AQUINOX"};
 
-// Visited(i): 1, counting its calls, to tell how often a condition is evaluated.
+// Visited(i): 1, counting its calls and keeping their arguments, to tell how
+// often and where a condition is evaluated.
 int visitedCalls = 0;
-void Visited(int32_t, int32_t, int32_t, void**, int32_t, void* result) {
+std::vector<int32_t> visitedArguments;
+void Visited(int32_t, int32_t, int32_t, void** arguments, int32_t, void* result) {
   ++visitedCalls;
+  visitedArguments.push_back(*static_cast<int32_t*>(arguments[0]));
   const double value = 1.0;
   std::memcpy(result, &value, sizeof value);
 }
@@ -259,6 +262,39 @@ TEST_F(TemplateRunnerTest, ACountedConditionIsNotEvaluatedAgainForItsCellsOrItsN
             "3 3\n1 3\n2 3\n3 3\n");
   // Three condition texts (Column() = 1, 2 and 3) of 12 blocks each.
   EXPECT_EQ(visitedCalls, 3 * 12);
+}
+
+// The skeleton's per-period conditions hold only inside their location:
+// in If(OUTER, INNER, 0) INNER is evaluated only on OUTER's blocks, in block
+// order, and OUTER once for every condition inside it -- unless both call
+// plug-in functions, whose calls must then stay as the whole condition makes
+// them.
+TEST_F(TemplateRunnerTest, AConditionInsideAnotherIsEvaluatedOnlyWhereTheOuterOneHolds) {
+  const auto listing = [this](std::string_view outer, std::string_view inner) {
+    const std::string condition = "If(" + std::string(outer) + ", " + std::string(inner) + ", 0)";
+    visitedCalls = 0;
+    visitedArguments.clear();
+    const TemplateRunResult result =
+        Run("File: list.txt\nLoop: p from 1 to 3\n  Count: n = " + condition +
+            "\n  Line: {n}\n  Cells: " + condition + "; Row(); Column()\nEnd loop\n");
+    return result.ok() ? folder.Read("list.txt") : ErrorOf(result);
+  };
+  const std::string expected =
+      "4\n2 2\n2 3\n2 4\n3 1\n"
+      "3\n2 3\n2 4\n3 1\n"
+      "2\n2 4\n3 1\n";
+  // Row 2 and the first block of row 3: a run of blocks that ends a row.
+  const std::string place = "(Row() = 2) | ((Row() = 3) & (Column() = 1))";
+  const std::string kept = "(Column() > {p}) | (Row() = 3)";
+  EXPECT_EQ(listing("Visited(Row()) * (" + place + ")", kept), expected);
+  EXPECT_EQ(visitedCalls, 12);  // the outer condition once, at every block
+  EXPECT_EQ(listing(place, "Visited(Column()) * (" + kept + ")"), expected);
+  EXPECT_THAT(visitedArguments, ElementsAre(1, 2, 3, 4, 1, 1, 2, 3, 4, 1, 1, 2, 3, 4, 1));
+  EXPECT_EQ(listing("Visited(Row()) * (" + place + ")", "Visited(Column()) * (" + kept + ")"),
+            expected);
+  EXPECT_EQ(visitedCalls, 3 * (12 + 5));  // the whole condition, once per period
+  // A text in the outer part is $N/A to If, not an error.
+  EXPECT_EQ(listing("If(Row() = 1, \"x\", " + place + ")", kept), expected);
 }
 
 TEST_F(TemplateRunnerTest, UniformGivesTheValueEveryBlockShares) {
@@ -512,6 +548,24 @@ TEST_F(TemplateRunnerTest, RunStartsOnlyAllowedProgramsWhenModelsMayRun) {
   settings.programs["gone"] = folder / "gone";
   EXPECT_EQ(ErrorOf(Run("Run: gone\n")),
             "line 1: cannot run \"gone\": cannot start it: No such file or directory");
+}
+
+// An escape {%XX} is its byte, taken literally wherever the line is read.
+TEST_F(TemplateRunnerTest, EscapesAreTheirBytesTakenLiterally) {
+  settings.runModels = true;
+  settings.programs["echo"] = "/bin/echo";
+  const TemplateRunResult result =
+      Run("Set: transport = 1\n"
+          "File: {%7B}transport{%7D}{%20}\n"
+          "Text: {%7B}transport{%7D} {transport} {%7b}%41} {%4} {%zz}\n"
+          "Alert: \"say {%22}hi{%22}\"\n"
+          "Run: echo \"a{%22} {%22}--b\" c{%20}d {%22}\n");
+  ASSERT_TRUE(result.ok()) << ErrorOf(result);
+  EXPECT_EQ(folder.Read("{transport} "), "{transport} 1 {%41} {%4} {%zz}\n");
+  EXPECT_THAT(alerts, ElementsAre("say \"hi\""));
+  ASSERT_EQ(result.programs.size(), 1u);
+  EXPECT_THAT(result.programs[0].arguments, ElementsAre("a\" \"--b", "c d", "\""));
+  EXPECT_EQ(ErrorOf(Run("Alert: {%22}x{%22}\n")), "line 1: Alert: wants its text in double quotes");
 }
 
 TEST_F(TemplateRunnerTest, EvaluatorFailuresAndThrowsBecomeErrors) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "host/template/template_escape.h"
 #include "host/template/template_messages.h"
 
 namespace qevhost {
@@ -110,6 +111,14 @@ Substituted SubstituteVariables(std::string_view text, const TemplateVariables& 
     const std::size_t close = text.find('}', open + 1);
     if (close == std::string_view::npos) break;
     const std::string_view name = text.substr(open + 1, close - open - 1);
+    if (const std::optional<char> escaped = TemplateEscape(name)) {
+      out.text.append(text.substr(done, open - done));
+      out.literal.resize(out.text.size(), false);
+      out.text.push_back(*escaped);
+      out.literal.push_back(true);
+      done = close + 1;
+      continue;
+    }
     if (!IsVariableName(name)) {
       // Not a variable reference: keep the brace and look again after it.
       out.text.append(text.substr(done, open + 1 - done));
@@ -130,8 +139,10 @@ Substituted SubstituteVariables(std::string_view text, const TemplateVariables& 
     if (out.text.size() > limit) break;
   }
   if (done < text.size()) out.text.append(text.substr(done));
+  if (!out.literal.empty()) out.literal.resize(out.text.size(), false);
   if (out.text.size() > limit) {
     out.text.clear();
+    out.literal.clear();
     out.error = template_messages::LineTooLong(kMaxDirectiveLength);
   }
   return out;
@@ -151,6 +162,28 @@ std::vector<std::string_view> SplitOutside(std::string_view text, char separator
   return pieces;
 }
 
+std::optional<NestedCondition> SplitNestedCondition(std::string_view condition) {
+  constexpr std::string_view kOpen = "If(";
+  const std::string_view text = TrimBlanks(condition);
+  if (!text.starts_with(kOpen) || !text.ends_with(')')) return std::nullopt;
+  const std::string_view arguments = text.substr(kOpen.size(), text.size() - kOpen.size() - 1);
+  // The closing parenthesis must be the one that closes If( itself.
+  bool quoted = false;
+  int depth = 0;
+  for (const char c : arguments) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(') ++depth;
+    if (c == ')' && --depth < 0) return std::nullopt;
+  }
+  if (quoted || depth != 0) return std::nullopt;
+  const std::vector<std::string_view> pieces = SplitOutside(arguments, ',');
+  if (pieces.size() != 3 || TrimBlanks(pieces[2]) != "0") return std::nullopt;
+  const std::string_view outer = TrimBlanks(pieces[0]), inner = TrimBlanks(pieces[1]);
+  if (outer.empty() || inner.empty()) return std::nullopt;
+  return NestedCondition{outer, inner};
+}
+
 std::optional<std::size_t> FindWordOutside(std::string_view text, std::string_view word) {
   return ScanOutside(text, [&](std::size_t i) {
     if (text.compare(i, word.size(), word) != 0) return false;
@@ -161,27 +194,29 @@ std::optional<std::size_t> FindWordOutside(std::string_view text, std::string_vi
   });
 }
 
-SplitWords SplitProgramWords(std::string_view text) {
+SplitWords SplitProgramWords(const Substituted& line) {
+  const std::string_view text = line.text;
+  auto blank = [&](std::size_t i) { return IsBlank(text[i]) && !line.IsLiteral(i); };
+  auto quote = [&](std::size_t i) { return text[i] == '"' && !line.IsLiteral(i); };
   SplitWords out;
   std::size_t i = 0;
   while (i < text.size()) {
-    if (IsBlank(text[i])) {
+    if (blank(i)) {
       ++i;
       continue;
     }
     std::string word;
-    while (i < text.size() && !IsBlank(text[i])) {
-      if (text[i] == '"') {
-        const std::size_t close = text.find('"', i + 1);
-        if (close == std::string_view::npos) {
-          out.unclosedQuote = true;
-          return out;
-        }
-        word.append(text.substr(i + 1, close - i - 1));
-        i = close + 1;
+    bool quoted = false;
+    for (; i < text.size() && (quoted || !blank(i)); ++i) {
+      if (quote(i)) {
+        quoted = !quoted;
       } else {
-        word.push_back(text[i++]);
+        word.push_back(text[i]);
       }
+    }
+    if (quoted) {
+      out.unclosedQuote = true;
+      return out;
     }
     out.words.push_back(std::move(word));
   }

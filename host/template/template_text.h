@@ -53,17 +53,29 @@ std::optional<std::string> FieldText(const Value& value, RealForm form);
 struct Substituted {
   std::string text;
   std::string error;  // set when a variable is unknown or the line too long
+  // One flag per byte of `text`, true where an escape put it (see
+  // template_escape.h); empty when the line held no escape.
+  std::vector<bool> literal;
+  bool IsLiteral(std::size_t i) const { return i < literal.size() && literal[i]; }
 };
 
 // Replaces every {NAME} whose NAME is a variable name by the variable's
-// value, its reals in `form`, in one pass: inserted values are not searched
-// again. Braces around anything else stay as they are.
+// value, its reals in `form`, and every escape {%XX} by its byte, in one
+// pass: inserted values are not searched again. Braces around anything else
+// stay as they are.
 Substituted SubstituteVariables(std::string_view text, const TemplateVariables& variables,
                                 RealForm form);
 
 // The pieces of `text` between the separators that stand outside quotes
 // and parentheses, untrimmed.
 std::vector<std::string_view> SplitOutside(std::string_view text, char separator);
+
+// A condition written If(OUTER, INNER, 0): true only where OUTER is.
+struct NestedCondition {
+  std::string_view outer;
+  std::string_view inner;
+};
+std::optional<NestedCondition> SplitNestedCondition(std::string_view condition);
 
 // Where the blank-delimited `word` first stands outside quotes and
 // parentheses, or nullopt.
@@ -74,8 +86,8 @@ struct SplitWords {
   bool unclosedQuote = false;
 };
 
-// Blank-separated words; a double-quoted word may hold blanks (no escapes,
-// as in expression texts).
-SplitWords SplitProgramWords(std::string_view text);
+// Blank-separated words; a double-quoted word may hold blanks. A quote or
+// blank that an escape gave is part of its word.
+SplitWords SplitProgramWords(const Substituted& line);
 
 }  // namespace qevhost

@@ -16,6 +16,7 @@
 // clang-format on
 
 #include "host/core/console_interrupt.h"
+#include "host/core/input_line.h"
 #include "host/ui/line_reader.h"
 
 namespace qevhost {
@@ -103,24 +104,27 @@ class EditLineReader : public LineReader {
     using_history();
   }
   std::optional<std::string> ReadLine(const std::string& prompt) override {
-    std::cout << std::flush;
-    char* line = nullptr;
     for (;;) {
-      TakeInterrupt();
-      {
-        InterruptibleReads interruptible;
-        line = readline(prompt.c_str());
+      std::cout << std::flush;
+      char* line = nullptr;
+      for (;;) {
+        TakeInterrupt();
+        {
+          InterruptibleReads interruptible;
+          line = readline(prompt.c_str());
+        }
+        if (!TakeInterrupt()) break;
+        // Ctrl-C: the line typed so far is dropped, a fresh prompt shown.
+        std::free(line);
+        std::cout << "^C\n" << std::flush;
       }
-      if (!TakeInterrupt()) break;
-      // Ctrl-C: the line typed so far is dropped, a fresh prompt shown.
+      if (line == nullptr) return std::nullopt;
+      std::string typed = line;
       std::free(line);
-      std::cout << "^C\n" << std::flush;
+      if (!TypedLineFits(typed, std::cout)) continue;
+      if (typed.find_first_not_of(" \t") != std::string::npos) add_history(typed.c_str());
+      return typed;
     }
-    if (line == nullptr) return std::nullopt;
-    std::string typed = line;
-    std::free(line);
-    if (typed.find_first_not_of(" \t") != std::string::npos) add_history(typed.c_str());
-    return typed;
   }
   bool ReadsPastEnd() const override { return true; }
   void SetCompletions(CompletionContext context) override { Context() = std::move(context); }

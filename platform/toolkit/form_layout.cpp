@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "platform/toolkit/font_metrics.h"
+#include "platform/toolkit/layout_rules.h"
 
 namespace qevtk {
 namespace {
+
+using namespace layout;
 
 // Dialog units of the dialogs' font: 4 across and 8 down per character cell
 // of 6 by 13 pixels.
@@ -16,7 +19,6 @@ constexpr int kFieldHeight = 12;
 constexpr int kFieldPitch = 14;
 constexpr int kCheckHeight = 10;
 constexpr int kCheckPitch = 12;
-constexpr int kTextLine = 8;
 constexpr int kButtonHeight = 14;
 constexpr int kButtonPitch = 18;
 constexpr int kButtonGap = 6;
@@ -28,6 +30,8 @@ constexpr int kGroupInset = 6;
 constexpr int kBlockGap = 4;
 constexpr int kListLabel = 10;
 constexpr int kMinListHeight = 52;
+constexpr int kMinFieldWidth = 40;
+constexpr int kCompanionField = 40;
 
 // The form's controls and the widths of texts in the font they are shown in.
 struct Controls {
@@ -36,15 +40,20 @@ struct Controls {
   const ControlTemplate& operator[](int i) const { return list[static_cast<std::size_t>(i)]; }
   int size() const { return static_cast<int>(list.size()); }
   int Width(const std::string& text) const { return measure(text); }
+  // The widest the label column gets, so that no label stands far from its field.
+  int labelLimit = 1 << 20;
+  int tagColumn = 0;  // the widest tag of the form's tag column
 };
 
 enum class RowKind { Field, Text, Check, Buttons, List };
 
 struct Row {
   RowKind kind = RowKind::Field;
-  int label = -1;             // the field's label
-  int tag = -1;               // the model's name of the value, right of the field
-  int lead = -1;              // a box standing between the label and the field
+  int label = -1;           // the field's label
+  int tag = -1;             // the model's name of the value, right of the field
+  int lead = -1;            // a box standing between the label and the field
+  int companionLabel = -1;  // a short-labelled field beside the field ("N=")
+  int companion = -1;
   std::vector<int> controls;  // a Text row's texts, which run on as one paragraph
 };
 
@@ -63,6 +72,19 @@ bool IsFieldLabel(const Controls& cs, int id) {
   return std::any_of(cs.list.begin(), cs.list.end(), [id](const ControlTemplate& c) {
     return c.labelId == id && IsFieldKind(c.kind);
   });
+}
+
+int WidestItem(const Controls& cs, const ControlTemplate& c) {
+  int widest = 0;
+  for (const std::string& item : c.items) widest = std::max(widest, cs.Width(item));
+  return widest;
+}
+
+// The least width that shows a field's text whole.
+int FieldNeed(const Controls& cs, const ControlTemplate& f) {
+  if (f.kind == ControlKind::DropDown)
+    return std::max(kMinFieldWidth, std::min(WidestItem(cs, f) + kDropArrowRoom, kLongestDropDown));
+  return kMinFieldWidth;
 }
 
 struct Parsed {
@@ -132,6 +154,18 @@ Parsed ParseBlocks(const Controls& cs) {
           row.kind = RowKind::Text;
           row.controls.push_back(i);
           break;
+        }
+        if (j == i + 1) {
+          std::vector<Row>& rows = blocks.back().rows;
+          if (!rows.empty() && rows.back().kind == RowKind::Field && rows.back().tag < 0 &&
+              rows.back().companion < 0 && rows.back().controls.front() == i - 1 &&
+              IsCompanion(cs.list, cs.measure, static_cast<std::size_t>(i - 1),
+                          static_cast<std::size_t>(i), static_cast<std::size_t>(j))) {
+            rows.back().companionLabel = i;
+            rows.back().companion = j;
+            i = j;
+            continue;
+          }
         }
         row.kind = cs[j].kind == ControlKind::ReportList ? RowKind::List : RowKind::Field;
         row.label = i;
@@ -228,25 +262,70 @@ int ButtonsWidth(const Controls& cs, const Row& row) {
   return w - kButtonGap;
 }
 
-constexpr int kCheckBoxRoom = 14;  // the box and its gap before the caption
-constexpr int kMinFieldWidth = 40;
+int TagCap(int width) {
+  return width / 6;
+}
 
 // The widest a label column gets; longer labels wrap.
 int LabelCap(int width) {
   return width * 3 / 5;
 }
 
-int LabelLines(const Controls& cs, const Row& row, int width) {
-  if (row.label < 0 || cs.Width(cs[row.label].caption) <= LabelCap(width)) return 1;
-  return TextLines(cs, cs[row.label].caption, LabelCap(width));
+// The lines of a row's label in a label column `cap` wide.
+int LabelLines(const Controls& cs, const Row& row, int cap) {
+  if (row.label < 0 || cs.Width(cs[row.label].caption) <= cap) return 1;
+  return TextLines(cs, cs[row.label].caption, cap);
 }
 
 int LeadWidth(const Controls& cs, const Row& row) {
   return row.lead >= 0 ? cs.Width(cs[row.lead].caption) + kCheckBoxRoom : 0;
 }
 
-int TagCap(int width) {
-  return width / 6;
+int CompanionWidth(const Controls& cs, const Row& row) {
+  return row.companion >= 0 ? cs.Width(cs[row.companionLabel].caption) + 2 + kCompanionField : 0;
+}
+
+// What a field row needs right of its label to keep every text whole, its
+// tag in a tag column `tagColumn` wide and its field after a column of boxes
+// `leadColumn` wide.
+int RestNeed(const Controls& cs, const Row& row, int tagColumn = 0, int leadColumn = 0) {
+  const ControlTemplate& f = cs[row.controls.front()];
+  int need =
+      f.kind == ControlKind::CheckBox ? cs.Width(f.caption) + kCheckBoxRoom : FieldNeed(cs, f);
+  need += kFieldGap;  // after the label column, even without a label
+  if (row.tag >= 0) need += std::max(TagWidth(cs, row), tagColumn) + kFieldGap;
+  const int lead = std::max(LeadWidth(cs, row), leadColumn);
+  if (lead > 0) need += lead + kFieldGap;
+  if (row.companion >= 0) need += CompanionWidth(cs, row) + kFieldGap;
+  return need;
+}
+
+// A drop-down that leaves its label too little room beside it stands under
+// the label, across the column.
+constexpr int kMinLabelRoom = 60;
+bool Stacked(const Controls& cs, const Row& row, int width) {
+  if (row.kind != RowKind::Field || row.label < 0) return false;
+  if (cs[row.controls.front()].kind != ControlKind::DropDown) return false;
+  return width - RestNeed(cs, row) < std::min(cs.Width(cs[row.label].caption), kMinLabelRoom);
+}
+
+// The label column of a block's rows in a column `width` wide: at most its
+// cap, and narrow enough (its labels wrapping) that every field keeps its
+// text whole.
+constexpr int kMinLabelCap = 24;
+int BlockLabelCap(const Controls& cs, const Block& b, int width) {
+  int cap = LabelCap(width);
+  int tagColumn = cs.tagColumn;
+  int leadColumn = 0;
+  for (const Row& r : b.rows) {
+    if (TagWidth(cs, r) <= TagCap(width)) tagColumn = std::max(tagColumn, TagWidth(cs, r));
+    if (r.kind == RowKind::Field) leadColumn = std::max(leadColumn, LeadWidth(cs, r));
+  }
+  for (const Row& r : b.rows)
+    if (r.kind == RowKind::Field && !Stacked(cs, r, width) &&
+        cs[r.controls.front()].kind != ControlKind::CheckBox)
+      cap = std::min(cap, width - RestNeed(cs, r, std::min(tagColumn, TagCap(width)), leadColumn));
+  return std::max(std::min(cap, cs.labelLimit), kMinLabelCap);
 }
 
 // Whether a row keeps its texts whole in a column `width` wide.
@@ -256,15 +335,10 @@ bool RowFits(const Controls& cs, const Row& row, int width) {
       return cs.Width(cs[row.controls.front()].caption) + kCheckBoxRoom <= width;
     case RowKind::Field: {
       // A long label wraps within its cap.
-      int need = row.label >= 0
-                     ? std::min(cs.Width(cs[row.label].caption), LabelCap(width)) + kFieldGap
-                     : 0;
-      const ControlTemplate& f = cs[row.controls.front()];
-      need +=
-          f.kind == ControlKind::CheckBox ? cs.Width(f.caption) + kCheckBoxRoom : kMinFieldWidth;
-      if (row.tag >= 0) need += TagWidth(cs, row) + kFieldGap;
-      need += row.lead >= 0 ? LeadWidth(cs, row) + kFieldGap : 0;
-      return need <= width;
+      if (Stacked(cs, row, width)) return RestNeed(cs, row) - kFieldGap <= width;
+      const int label =
+          row.label >= 0 ? std::min(cs.Width(cs[row.label].caption), LabelCap(width)) : 0;
+      return label + RestNeed(cs, row) <= width;
     }
     case RowKind::Buttons:
       return ButtonsWidth(cs, row) <= width;
@@ -273,13 +347,16 @@ bool RowFits(const Controls& cs, const Row& row, int width) {
   }
 }
 
-// The height of a row in a column `width` wide; lists count their least height.
-int RowHeight(const Controls& cs, const Row& row, int width) {
+// The height of a row in a column `width` wide whose labels take `labelCap`;
+// lists count their least height.
+int RowHeight(const Controls& cs, const Row& row, int width, int labelCap) {
   switch (row.kind) {
     case RowKind::Field: {
       const ControlTemplate& f = cs[row.controls.front()];
       if (f.multiLine) return kFieldHeight * kMultiLineLines + (kFieldPitch - kFieldHeight);
-      return std::max(kFieldPitch, LabelLines(cs, row, width) * kTextLine + 4);
+      if (Stacked(cs, row, width))
+        return TextLines(cs, cs[row.label].caption, width) * kTextLine + 2 + kFieldPitch;
+      return std::max(kFieldPitch, LabelLines(cs, row, labelCap) * kTextLine + 4);
     }
     case RowKind::Text:
       return FlowTexts(cs, row, 0, 0, width, nullptr) + 4;
@@ -314,11 +391,12 @@ std::vector<Run> Runs(const Block& b) {
 
 // Where a run of rows breaks into its second column.
 std::size_t SplitPoint(const Controls& cs, const Block& b, const Run& r, int width) {
+  const int cap = BlockLabelCap(cs, b, width);
   int total = 0;
-  for (std::size_t i = r.first; i < r.last; ++i) total += RowHeight(cs, b.rows[i], width);
+  for (std::size_t i = r.first; i < r.last; ++i) total += RowHeight(cs, b.rows[i], width, cap);
   int sum = 0;
   for (std::size_t i = r.first; i < r.last; ++i) {
-    sum += RowHeight(cs, b.rows[i], width);
+    sum += RowHeight(cs, b.rows[i], width, cap);
     if (sum * 2 >= total) return i + 1;
   }
   return r.last;
@@ -330,17 +408,18 @@ int ColumnWidth(int inner, int columns) {
 
 int BlockHeight(const Controls& cs, const Block& b, int inner) {
   const int width = ColumnWidth(inner, b.columns);
+  const int cap = BlockLabelCap(cs, b, width);
   int height = b.group >= 0 ? kGroupTop + kGroupBottom : 0;
   for (const Run& r : Runs(b)) {
     if (r.list || b.columns == 1) {
-      for (std::size_t i = r.first; i < r.last; ++i) height += RowHeight(cs, b.rows[i], inner);
+      for (std::size_t i = r.first; i < r.last; ++i) height += RowHeight(cs, b.rows[i], inner, cap);
       continue;
     }
     std::size_t split = SplitPoint(cs, b, r, width);
     int left = 0;
     int right = 0;
     for (std::size_t i = r.first; i < r.last; ++i)
-      (i < split ? left : right) += RowHeight(cs, b.rows[i], width);
+      (i < split ? left : right) += RowHeight(cs, b.rows[i], width, cap);
     height += std::max(left, right);
   }
   return height;
@@ -369,13 +448,13 @@ ColumnPlan PlanColumn(const Controls& cs, const Block& b, std::size_t first, std
   ColumnPlan p{x, width, 0, 0};
   for (std::size_t i = first; i < last; ++i) {
     const Row& r = b.rows[i];
-    if (r.kind != RowKind::Field) continue;
+    if (r.kind != RowKind::Field || Stacked(cs, r, width)) continue;
     if (r.label >= 0) p.labelWidth = std::max(p.labelWidth, cs.Width(cs[r.label].caption));
     if (r.lead >= 0) p.leadWidth = std::max(p.leadWidth, LeadWidth(cs, r));
     // The tag column fits the short tags; a longer one shortens its own field.
     if (TagWidth(cs, r) <= TagCap(width)) p.tagWidth = std::max(p.tagWidth, TagWidth(cs, r));
   }
-  p.labelWidth = std::min(p.labelWidth, LabelCap(width));
+  p.labelWidth = std::min(p.labelWidth, BlockLabelCap(cs, b, width));
   return p;
 }
 
@@ -387,6 +466,7 @@ class Placer {
   int Place(const Row& row, const ColumnPlan& p, int y, int listHeight) {
     switch (row.kind) {
       case RowKind::Field: {
+        if (Stacked(cs_, row, p.width)) return PlaceStacked(row, p, y);
         const int boxX = p.x + (p.labelWidth > 0 ? p.labelWidth + kFieldGap : 0);
         const int fieldX = boxX + (p.leadWidth > 0 ? p.leadWidth + kFieldGap : 0);
         if (row.lead >= 0) Set(row.lead, {boxX, y + 1, p.leadWidth, kCheckHeight});
@@ -396,20 +476,29 @@ class Placer {
         int cy = f.multiLine ? kFieldHeight * kMultiLineLines : kFieldHeight;
         if (f.kind == ControlKind::CheckBox) cy = kCheckHeight;
         if (row.label >= 0)
-          Set(row.label, {p.x, y + 2, p.labelWidth, LabelLines(cs_, row, p.width) * kTextLine});
-        // A field without a tag reaches across the tag column.
+          Set(row.label,
+              {p.x, y + 2, p.labelWidth, LabelLines(cs_, row, p.labelWidth) * kTextLine});
+        // A field without a tag reaches across the tag column; a companion
+        // stands at the row's end.
         const int ownTag = TagWidth(cs_, row) + kFieldGap;
-        const int fieldWidth =
-            p.x + p.width - (row.tag >= 0 ? std::max(tagRoom, ownTag) : 0) - fieldX;
+        const int rowEnd = p.x + p.width - (row.tag >= 0 ? std::max(tagRoom, ownTag) : 0);
+        const int companion = row.companion >= 0 ? CompanionWidth(cs_, row) + kFieldGap : 0;
+        const int fieldWidth = rowEnd - companion - fieldX;
         Set(field, {fieldX, y, fieldWidth,
                     f.kind == ControlKind::DropDown ? cy + FormLayout::kDropHeight : cy});
+        if (row.companion >= 0) {
+          const int labelWidth = cs_.Width(cs_[row.companionLabel].caption);
+          Set(row.companionLabel,
+              {rowEnd - kCompanionField - 2 - labelWidth, y + 2, labelWidth, kTextLine});
+          Set(row.companion, {rowEnd - kCompanionField, y, kCompanionField, kFieldHeight});
+        }
         int tagX = fieldX + fieldWidth + kFieldGap;
         for (int t : TagTexts(row)) {
           const int w = std::min(cs_.Width(cs_[t].caption), p.x + p.width - tagX);
           Set(t, {tagX, y + 2, w, kTextLine});
           tagX += w + 2;
         }
-        return y + RowRoomHeight(row, p.width);
+        return y + RowHeight(cs_, row, p.width, p.labelWidth);
       }
       case RowKind::Text:
         return y + FlowTexts(cs_, row, p.x, y + 1, p.width, &out_.controls) + 4;
@@ -438,54 +527,31 @@ class Placer {
     return y;
   }
 
-  int RowRoomHeight(const Row& row, int width) const { return RowHeight(cs_, row, width); }
-
  private:
   void Set(int index, DluRect r) {
     if (index >= 0 && index < static_cast<int>(out_.controls.size())) out_.controls[index] = r;
   }
+  int PlaceStacked(const Row& row, const ColumnPlan& p, int y) {
+    const int lines = TextLines(cs_, cs_[row.label].caption, p.width);
+    Set(row.label, {p.x, y, p.width, lines * kTextLine});
+    const int fieldY = y + lines * kTextLine + 2;
+    int rowEnd = p.x + p.width;
+    if (row.tag >= 0) rowEnd -= TagWidth(cs_, row) + kFieldGap;
+    int tagX = rowEnd + kFieldGap;
+    for (int t : TagTexts(row)) {
+      const int w = cs_.Width(cs_[t].caption);
+      Set(t, {tagX, fieldY + 2, w, kTextLine});
+      tagX += w + 2;
+    }
+    Set(row.controls.front(), {p.x, fieldY, rowEnd - p.x, kFieldHeight + FormLayout::kDropHeight});
+    return y + RowHeight(cs_, row, p.width, p.labelWidth);
+  }
+
   const Controls& cs_;
   FormLayout& out_;
 };
 
 }  // namespace
-
-std::vector<std::string> LayoutFaults(const FormTemplate& form, const FormLayout& layout,
-                                      const TextMeasure& measure) {
-  const auto& cs = form.Controls();
-  std::vector<std::string> faults;
-  if (layout.controls.size() != cs.size()) return {"the layout does not place every control"};
-  // A drop-down's box, without the list it opens.
-  auto box = [&](std::size_t i) {
-    DluRect r = layout.controls[i];
-    if (cs[i].kind == ControlKind::DropDown) r.cy -= FormLayout::kDropHeight;
-    return r;
-  };
-  auto name = [&](std::size_t i) {
-    const ControlTemplate& c = cs[i];
-    return "control " + std::to_string(i) + " \"" + (c.caption.empty() ? c.label : c.caption) +
-           "\"";
-  };
-  for (std::size_t i = 0; i < cs.size(); ++i) {
-    const DluRect r = box(i);
-    const bool textOnly = cs[i].kind == ControlKind::Label;
-    const int room = cs[i].kind == ControlKind::CheckBox || cs[i].kind == ControlKind::RadioButton
-                         ? r.cx - kCheckBoxRoom
-                         : r.cx;
-    if ((textOnly || room != r.cx) && !cs[i].caption.empty() && r.cy <= kTextLine + 2 &&
-        measure(cs[i].caption) > room)
-      faults.push_back(name(i) + " is cut");
-    if (r.x < 0 || r.y < 0 || r.Right() > layout.width || r.Bottom() > layout.height)
-      faults.push_back(name(i) + " leaves the form");
-    for (std::size_t j = i + 1; j < cs.size(); ++j) {
-      if (cs[i].kind == ControlKind::GroupBox || cs[j].kind == ControlKind::GroupBox) continue;
-      const DluRect s = box(j);
-      if (r.x < s.Right() && s.x < r.Right() && r.y < s.Bottom() && s.y < r.Bottom())
-        faults.push_back(name(i) + " and " + name(j) + " overlap");
-    }
-  }
-  return faults;
-}
 
 int TextWidthDlu(const std::string& text) {
   return (TextWidth(text) * 4 + 5) / 6 + 2;
@@ -496,12 +562,21 @@ FormLayout LayOutForm(const FormTemplate& form, int width, int height) {
 }
 
 FormLayout LayOutForm(const FormTemplate& form, const TextMeasure& measure, int width, int height) {
-  const Controls cs{form.Controls(), measure};
+  Controls cs{form.Controls(), measure};
   FormLayout out;
   out.width = width;
   out.controls.resize(form.Controls().size());
   Parsed parsed = ParseBlocks(cs);
   std::vector<Block>& blocks = parsed.blocks;
+  for (const Block& b : blocks)
+    for (const Row& r : b.rows)
+      if (r.kind == RowKind::Field && r.label >= 0 &&
+          cs[r.controls.front()].kind != ControlKind::CheckBox)
+        cs.labelLimit =
+            std::min(cs.labelLimit, cs.Width(cs[r.label].caption) + kFarLabel - kFieldGap);
+  for (const Block& b : blocks)
+    for (const Row& r : b.rows)
+      if (TagWidth(cs, r) <= TagCap(width)) cs.tagColumn = std::max(cs.tagColumn, TagWidth(cs, r));
   const bool hasFooter = !parsed.footer.controls.empty();
   const int footerRoom = hasFooter ? kButtonHeight + kBlockGap : 0;
   // A group box with nothing of its own before further groups frames them all.
@@ -576,7 +651,8 @@ FormLayout LayOutForm(const FormTemplate& form, const TextMeasure& measure, int 
       if (b.columns == 1) {
         ColumnPlan p = PlanColumn(cs, b, r.first, r.last, x, inner);
         const int inset = b.group >= 0 ? kGroupInset : 0;
-        if (p.labelWidth > 0) p.labelWidth = std::min(sharedLabel - inset, LabelCap(inner));
+        if (p.labelWidth > 0)
+          p.labelWidth = std::min(sharedLabel - inset, BlockLabelCap(cs, b, inner));
         if (p.tagWidth > 0) p.tagWidth = std::min(sharedTag - inset, TagCap(inner));
         for (std::size_t i = r.first; i < r.last; ++i) y = placer.Place(b.rows[i], p, y, 0);
         continue;

@@ -38,11 +38,32 @@ struct FormLayout {
 // A text's width in dialog units in the font the form is shown in.
 using TextMeasure = std::function<int(const std::string&)>;
 
+// What a form shows beyond its template, in dialog units: the tabs of the
+// sheet it stands in and the columns its lists were given.
+struct ShownTexts {
+  struct Column {
+    std::string header;
+    int width = 0;
+  };
+  struct ListColumns {
+    std::size_t control = 0;  // the list's place in the template
+    std::vector<Column> columns;
+  };
+  std::vector<std::string> tabs;
+  bool stackedTabs = true;  // tabs that do not fit go on further rows
+  int tabsWidth = 0;        // the row the tabs stand in; 0 when there are none
+  std::vector<ListColumns> lists;
+};
+
 // What is wrong with a layout, one line each: a control outside the form, two
 // controls over each other (group boxes hold others), a text wider than its
-// place in `measure`'s font. Empty for a sound layout.
+// place in `measure`'s font (a label, a box's caption, a drop-down's longest
+// entry, a list's header, a tab), a group box far taller than what it holds,
+// a label far from its field, and a short-labelled field ("N=") away from the
+// drop-down it qualifies. Empty for a sound layout.
 QEVTK_API std::vector<std::string> LayoutFaults(const FormTemplate& form, const FormLayout& layout,
-                                                const TextMeasure& measure);
+                                                const TextMeasure& measure,
+                                                const ShownTexts& shown = {});
 
 // A text's width in dialog units in the dialogs' font, from its table of
 // character widths.

@@ -118,5 +118,95 @@ TEST(FormLayout, AnEmptyGroupBeforeOthersFramesThemAndAListTakesTheRoomLeft) {
   EXPECT_EQ(c[3].cx, c[1].cx - 12);
 }
 
+// Each fault a user sees in a dialog, in a form that has only that fault.
+TEST(FormLayout, FaultsNameEveryTextTheUserCannotReadAndEveryMisplacedFrameOrLabel) {
+  using ::testing::ElementsAre;
+  using ::testing::HasSubstr;
+  using ::testing::IsEmpty;
+  struct Case {
+    const char* fault;
+    FormTemplate form;
+    std::vector<DluRect> places;
+    ShownTexts shown;
+    const char* expected;
+  };
+  const std::vector<std::string> items = {"None", "Last timestep of each Stress Period"};
+  std::vector<Case> cases(5);
+  cases[0].fault = "a drop-down narrower than its longest entry";
+  cases[0].form.DropDown(10, "", "Choice:", items);
+  cases[0].places = {{10, 10, 60, 12 + FormLayout::kDropHeight}};
+  cases[0].expected = "cuts \"Last timestep of each Stress Period\"";
+  cases[1].fault = "a list header wider than its column";
+  cases[1].form.List(20, "", "Units:");
+  cases[1].places = {{10, 10, 300, 60}};
+  cases[1].shown.lists = {{0, {{"No.", 20}, {"Interblock Transmissivity", 40}}}};
+  cases[1].expected = "cuts its header \"Interblock Transmissivity\"";
+  cases[2].fault = "a tab cut at the end of a single row";
+  cases[2].form.Label(0, "Page");
+  cases[2].places = {{10, 10, 40, 8}};
+  cases[2].shown.tabs = {"Project", "Geology", "Output Controls", "Transport Subgrid"};
+  cases[2].shown.stackedTabs = false;
+  cases[2].shown.tabsWidth = 120;
+  cases[2].expected = "tab \"Transport Subgrid\" is cut";
+  cases[3].fault = "a group box far taller than what it holds";
+  cases[3].form.Group(0, "Frame");
+  cases[3].form.Label(0, "Inside");
+  cases[3].places = {{7, 7, 300, 150}, {13, 20, 40, 8}};
+  cases[3].expected = "\"Frame\" is far taller than what it holds";
+  cases[4].fault = "a short-labelled field away from the drop-down it qualifies";
+  cases[4].form.Label(510, "Every:");
+  cases[4].form.DropDown(10, "", "Every:", items).LabelledBy(510);
+  cases[4].form.Label(520, "N=");
+  cases[4].form.Edit(20, "", "N=").LabelledBy(520);
+  cases[4].places = {{10, 12, 40, 8},
+                     {54, 10, 200, 12 + FormLayout::kDropHeight},
+                     {10, 40, 12, 8},
+                     {26, 38, 40, 12}};
+  cases[4].expected = "\"N=\" stands far from control 1";
+  for (const Case& c : cases) {
+    FormLayout l;
+    l.controls = c.places;
+    EXPECT_THAT(LayoutFaults(c.form, l, TextWidthDlu, c.shown), ElementsAre(HasSubstr(c.expected)))
+        << c.fault;
+  }
+
+  // Labels far from their fields, and the sound forms of each case.
+  FormTemplate far;
+  far.Label(510, "Date");
+  far.Edit(10, "", "Date").LabelledBy(510);
+  FormLayout farPlaces;
+  farPlaces.controls = {{10, 12, 20, 8}, {200, 10, 100, 12}};
+  EXPECT_THAT(LayoutFaults(far, farPlaces, TextWidthDlu),
+              ElementsAre(HasSubstr("\"Date\" stands far from control 1")));
+  ShownTexts stacked = cases[2].shown;
+  stacked.stackedTabs = true;
+  EXPECT_THAT(LayoutFaults(cases[2].form, LayOutForm(cases[2].form), TextWidthDlu, stacked),
+              IsEmpty());
+  for (int i : {0, 4}) ExpectSound(cases[i].form, LayOutForm(cases[i].form));
+}
+
+TEST(FormLayout, ANSharesItsDropDownsRowAndDropDownsShowTheirLongestEntry) {
+  FormTemplate t;
+  t.Group(0, "Output");
+  const std::vector<std::string> items = {"None", "Each Nth timestep",
+                                          "Last timestep of each Stress Period"};
+  for (int row = 0; row < 6; ++row) {
+    t.Label(510 + row, "Row " + std::to_string(row) + " solution printed:");
+    t.DropDown(10 + row, "", "Row", items).LabelledBy(510 + row);
+    t.Label(530 + row, "N=");
+    t.Edit(30 + row, "", "N=").LabelledBy(530 + row).DigitsOnly();
+  }
+  const FormLayout l = LayOutForm(t);
+  ExpectSound(t, l);
+  const auto& c = l.controls;
+  for (int row = 0; row < 6; ++row) {
+    const DluRect& list = c[static_cast<std::size_t>(2 + 4 * row)];
+    const DluRect& n = c[static_cast<std::size_t>(3 + 4 * row)];
+    EXPECT_EQ(n.y, list.y + 2) << row;
+    EXPECT_GT(n.x, list.Right()) << row;
+    EXPECT_GE(list.cx, TextWidthDlu(items[2]) + 16) << row;
+  }
+}
+
 }  // namespace
 }  // namespace qevtk

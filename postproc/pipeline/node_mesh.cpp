@@ -10,8 +10,8 @@ NodeCoordinates PlaceNodes(std::span<const double> columnBounds, std::span<const
   if (columnBounds.size() < 2 || rowBounds.size() < 2) return nodes;
   const std::size_t columns = columnBounds.size() - 1;
   const std::size_t rows = rowBounds.size() - 1;
-  nodes.x.resize(columns * rows);
-  nodes.y.resize(columns * rows);
+  nodes.x = LargeArray<double>(columns * rows);
+  nodes.y = LargeArray<double>(columns * rows);
   const double cosine = std::cos(angle);
   const double sine = std::sin(angle);
   for (std::size_t j = 0; j < rows; ++j) {
@@ -35,13 +35,15 @@ Triangles Triangulate(int32_t columns, int32_t rows) {
   Triangles triangles;
   if (columns < 2 || rows < 2) return triangles;
   const std::size_t count = 2 * static_cast<std::size_t>(columns - 1) * (rows - 1);
-  triangles.first.reserve(count);
-  triangles.second.reserve(count);
-  triangles.third.reserve(count);
+  triangles.first = LargeArray<int32_t>(count);
+  triangles.second = LargeArray<int32_t>(count);
+  triangles.third = LargeArray<int32_t>(count);
+  std::size_t t = 0;
   auto append = [&](int32_t a, int32_t b, int32_t c) {
-    triangles.first.push_back(a);
-    triangles.second.push_back(b);
-    triangles.third.push_back(c);
+    triangles.first[t] = a;
+    triangles.second[t] = b;
+    triangles.third[t] = c;
+    ++t;
   };
   for (int32_t j = 0; j < rows; ++j) {
     for (int32_t i = 0; i < columns; ++i) {

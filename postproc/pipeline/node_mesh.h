@@ -5,13 +5,14 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
+
+#include "platform/system/large_pages.h"
 
 namespace qev::postproc {
 
 struct NodeCoordinates {
-  std::vector<double> x;
-  std::vector<double> y;
+  LargeArray<double> x;
+  LargeArray<double> y;
 };
 
 // `columnBounds` has one position more than the window has columns,
@@ -21,9 +22,9 @@ NodeCoordinates PlaceNodes(std::span<const double> columnBounds, std::span<const
                            double angle);
 
 struct Triangles {
-  std::vector<int32_t> first;
-  std::vector<int32_t> second;
-  std::vector<int32_t> third;
+  LargeArray<int32_t> first;
+  LargeArray<int32_t> second;
+  LargeArray<int32_t> third;
   std::size_t size() const { return first.size(); }
 };
 

@@ -4,16 +4,22 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace qev::postproc {
 namespace {
+
+template <class T>
+std::vector<T> Elements(const LargeArray<T>& array) {
+  return {array.begin(), array.end()};
+}
 
 TEST(PlaceNodes, CellCentresRowsOuterColumnsInner) {
   const double columns[] = {0, 10, 30};
   const double rows[] = {100, 90, 70};  // decreasing, as a grid may run
   const NodeCoordinates nodes = PlaceNodes(columns, rows, 0.0);
-  EXPECT_EQ(nodes.x, (std::vector<double>{5, 20, 5, 20}));
-  EXPECT_EQ(nodes.y, (std::vector<double>{95, 95, 80, 80}));
+  EXPECT_EQ(Elements(nodes.x), (std::vector<double>{5, 20, 5, 20}));
+  EXPECT_EQ(Elements(nodes.y), (std::vector<double>{95, 95, 80, 80}));
 }
 
 TEST(PlaceNodes, TurnsTheCentresAboutTheOriginByTheGridAngle) {
@@ -36,9 +42,9 @@ TEST(PlaceNodes, TurnsTheCentresAboutTheOriginByTheGridAngle) {
 TEST(Triangulate, TwoTrianglesPerSquareInNodeOrder) {
   // 3 columns x 2 rows: nodes 0 1 2 / 3 4 5.
   const Triangles t = Triangulate(3, 2);
-  EXPECT_EQ(t.first, (std::vector<int32_t>{0, 1, 4, 5}));
-  EXPECT_EQ(t.second, (std::vector<int32_t>{1, 2, 3, 4}));
-  EXPECT_EQ(t.third, (std::vector<int32_t>{3, 4, 1, 2}));
+  EXPECT_EQ(Elements(t.first), (std::vector<int32_t>{0, 1, 4, 5}));
+  EXPECT_EQ(Elements(t.second), (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(Elements(t.third), (std::vector<int32_t>{3, 4, 1, 2}));
 }
 
 TEST(Triangulate, CountsAndTheDegenerateWindows) {

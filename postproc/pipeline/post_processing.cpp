@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,11 +115,11 @@ int32_t ChooseChartKind(int32_t host, bool arrows) {
 
 void StoreData(int32_t host, int32_t dataLayer, const GridWindow& window,
                const NodeCoordinates& nodes, bool arrows,
-               const std::vector<std::unique_ptr<double[]>>& values,
+               const std::vector<LargeArray<double>>& values,
                const std::vector<const char*>& names) {
   std::vector<const double*> arrays;
   arrays.reserve(values.size());
-  for (const std::unique_ptr<double[]>& set : values) arrays.push_back(set.get());
+  for (const LargeArray<double>& set : values) arrays.push_back(set.data());
   const int32_t nodeCount = static_cast<int32_t>(nodes.x.size());
   const int32_t sets = static_cast<int32_t>(arrays.size());
   if (arrows) {
@@ -184,13 +183,13 @@ void Run(int32_t host, const char* hostPath, const PostProcessingVariant& varian
 
   // Left unfilled here: the source writes every value, 0.0 where the file
   // has none, so the pages are touched once and not twice.
-  std::vector<std::unique_ptr<double[]>> values;
+  std::vector<LargeArray<double>> values;
   std::vector<const char*> valueNames;
   values.reserve(chosen.size());
   const auto nodeCount = static_cast<std::size_t>(window->NodeCount());
   for (const int32_t i : chosen) {
-    values.push_back(std::make_unique_for_overwrite<double[]>(nodeCount));
-    source.ReadDataSet(path.data(), i, *window, {values.back().get(), nodeCount});
+    values.emplace_back(nodeCount);
+    source.ReadDataSet(path.data(), i, *window, values.back());
     valueNames.push_back(names[i].data());
   }
 

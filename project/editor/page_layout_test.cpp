@@ -42,14 +42,14 @@ TEST(PageLayout, EveryPageIsSoundAtTheFormWidth) {
   ExpectLaidOut<COCPage>(qevtk::kFormHeight);
   ExpectLaidOut<CSIPPage>(qevtk::kFormHeight);
   ExpectLaidOut<CPCGPage>(qevtk::kFormHeight);
-  ExpectLaidOut<CDE4Page>(qevtk::kFormHeight);
+  ExpectLaidOut<CDE4Page>(185);  // two long drop-downs stand under their labels
   ExpectLaidOut<CSORPage>(qevtk::kFormHeight);
   // The taller pages: rows whose labels and tags fill the width keep one
   // column, so these grow past their forms' height of 215.
   ExpectLaidOut<CPackagesPage>(240);
-  ExpectLaidOut<CTRAXO_1>(240);
+  ExpectLaidOut<CTRAXO_1>(230);
   ExpectLaidOut<CTRAXO_2>(275);
-  ExpectLaidOut<CTRAXO_3>(360);
+  ExpectLaidOut<CTRAXO_3>(300);  // each "N=" beside its drop-down
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ bool ValidSlot(int group, int alternative, int position) {
 
 CTabbedDialog::CTabbedDialog(const char* caption) : PropertySheet(caption ? caption : "") {
   Style().applyButton = false;
-  Style().stackedTabs = false;
+  // Eleven tabs do not fit one row of the page's width: rows of tabs show
+  // every caption whole.
+  Style().stackedTabs = true;
   g_host = 0;
 }
 

@@ -96,7 +96,7 @@ TEST_F(TabbedDialogTest, ConstructionAndRoles) {
   EXPECT_THAT(fresh.SelectedAlternative, ElementsAre(-1, -1));
   EXPECT_EQ(fresh.GetHost(), 0);
   EXPECT_FALSE(fresh.Style().applyButton);
-  EXPECT_FALSE(fresh.Style().stackedTabs);
+  EXPECT_TRUE(fresh.Style().stackedTabs);
 
   sheet.SetHost(77);
   EXPECT_EQ(sheet.GetHost(), 77);

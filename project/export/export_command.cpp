@@ -26,6 +26,15 @@ int32_t HostCount(int32_t host, const char* expression) {
   return count;
 }
 
+// A project never edited has units whose layers and grid parameters were
+// never made (the first OK of the editor makes them); its template would
+// read parameters that do not exist.
+bool UnitLayersPending(const ProjectRecord& record) {
+  for (int32_t u = 0; u < record.NLAY && u < MaxTableEntries; ++u)
+    if (record.GeologicUnits[u].EditState == Inserted) return true;
+  return false;
+}
+
 }  // namespace
 
 void AppendExportCommand(RegistrationList& list) {
@@ -50,6 +59,9 @@ std::string ExportTemplate(int32_t host, ProjectRecord& record, const std::strin
     dialog.StoreChoices();
     runChoice = dialog.RunChoice();
   }
+  // What OK in the editor would do with nothing changed, so the export of
+  // a fresh project writes the model it describes.
+  if (UnitLayersPending(record)) ApplyAcceptedEdit(host, record, ProjectRecord(record));
   std::string text = ReadTemplateSkeleton(directory);
   const std::vector<std::string> flattened =
       ReplaceMarkers(text, record, {runChoice, [host] { return HostGridSize(host); }});

@@ -43,6 +43,8 @@ class ExportCommandTest : public ::testing::Test {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     directory = TempRoot() / info->name();
     fs::create_directories(directory);
+    // As after a first edit: the fake host holds no unit layers to make.
+    for (GeologicUnit& unit : record.GeologicUnits) unit.EditState = Kept;
   }
 
   void WriteSkeleton(const std::string& text) {
@@ -327,28 +329,79 @@ TEST(TemplateSkeleton, WritesTheEditedValuesIntoTheModelFiles) {
   EXPECT_EQ(run.output.find("not started"), std::string::npos);
 }
 
-// A root name with a blank reaches the model as one argument.
-TEST(TemplateSkeleton, AFileNameWithABlankIsOneArgumentOfTheModel) {
-  const fs::path folder = TempRoot() / "blank";
+// No character of a title or the root name changes what the template does:
+// each reaches the model files, the file names and the model's arguments as
+// it was typed.
+TEST(TemplateSkeleton, TextFieldsReachTheModelAsTheyWereTyped) {
+  struct Case {
+    const char* name;
+    const char* tab;
+    const char* field;
+    const char* typed;    // as the session line writes it
+    const char* root;     // the files' root name
+    const char* heading;  // the .bas file's first line
+  };
+  const Case cases[] = {
+      {"braces", "Project", "HEADING1", "Scenario {A}", "USERSPEC", "Scenario {A}"},
+      {"variable", "Project", "HEADING1", "T={transport}", "USERSPEC", "T={transport}"},
+      {"escape", "Project", "HEADING1", " {%41} ", "USERSPEC", " {%41} "},
+      {"root_blank", "Output Files", "FileName", "my model", "my model", "Project title"},
+      {"root_variable", "Output Files", "FileName", "{transport}", "{transport}", "Project title"},
+      {"root_marker", "Output Files", "FileName", "@HEADING1@", "@HEADING1@", "Project title"},
+      {"root_quotes", "Output Files", "FileName", "x\\\" \\\"--evil", "x\" \"--evil",
+       "Project title"},
+      {"root_quote", "Output Files", "FileName", "a\\\"", "a\"", "Project title"},
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = TempRoot() / "literal" / c.name;
+    fs::create_directories(folder);
+    std::ofstream(folder / "model.sh")
+        << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > arguments.txt\n";
+    fs::permissions(folder / "model.sh", fs::perms::owner_all);
+    std::ofstream(folder / "settings")
+        << "program AQUINOX " << (folder / "model.sh").string() << "\n";
+    std::ofstream(folder / "session.qev") << "new AQUINOX\n"
+                                             "grid 4 5 10 10\n"
+                                             "edit\n"
+                                             "tab \""
+                                          << c.tab
+                                          << "\"\n"
+                                             "set "
+                                          << c.field << " \"" << c.typed
+                                          << "\"\n"
+                                             "ok\n"
+                                             "end\n"
+                                             "export out\n"
+                                             "ok\n"
+                                             "end\n";
+    const testing::HostRun run = RunSession(folder, "--run-models --settings settings");
+    ASSERT_EQ(run.status, 0) << c.name << "\n" << run.output;
+    const std::string root = c.root;
+    EXPECT_EQ(ReadFile(folder / "out" / "arguments.txt"), "1\n" + root + ".nam\n") << c.name;
+    const std::string bas = ReadFile(folder / "out" / (root + ".bas"));
+    EXPECT_EQ(bas.substr(0, bas.find('\n')), c.heading) << c.name;
+    EXPECT_EQ(ReadFile(folder / "out" / (root + ".nam")).substr(0, 7 + root.size() + 4),
+              "LIST 6 " + root + ".lst")
+        << c.name;
+  }
+}
+
+// A project exported right after `new` and `grid`, never edited: its units'
+// layers are made as the editor's OK would make them, and the model is whole.
+TEST(TemplateSkeleton, AFreshProjectExportsWithoutAnEdit) {
+  const fs::path folder = TempRoot() / "fresh";
   fs::create_directories(folder);
-  std::ofstream(folder / "model.sh") << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > arguments.txt\n";
-  fs::permissions(folder / "model.sh", fs::perms::owner_all);
-  std::ofstream(folder / "settings")
-      << "program AQUINOX " << (folder / "model.sh").string() << "\n";
   std::ofstream(folder / "session.qev") << "new AQUINOX\n"
                                            "grid 4 5 10 10\n"
-                                           "edit\n"
-                                           "tab \"Output Files\"\n"
-                                           "set FileName \"my model\"\n"
-                                           "ok\n"
-                                           "end\n"
                                            "export out\n"
                                            "ok\n"
-                                           "end\n";
-  const testing::HostRun run = RunSession(folder, "--run-models --settings settings");
+                                           "end\n"
+                                           "layers\n";
+  const testing::HostRun run = RunSession(folder);
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(ReadFile(folder / "out" / "arguments.txt"), "1\nmy model.nam\n") << run.output;
-  EXPECT_TRUE(fs::exists(folder / "out" / "my model.bas"));
+  for (const char* file : {"USERSPEC.nam", "USERSPEC.bas", "USERSPEC.bcf", "USERSPEC.oc"})
+    EXPECT_TRUE(fs::exists(folder / "out" / file)) << file;
+  EXPECT_NE(run.output.find("param \"IBOUND Unit3\""), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "project/export/template_literal.h"
+
 namespace qev {
 namespace {
 
@@ -199,28 +201,10 @@ int32_t IntegerValue(const ExportMarker& marker, const ProjectRecord& record, in
 std::string MarkerValue(const ExportMarker& marker, const ProjectRecord& record, int32_t runChoice,
                         GridSize grid) {
   if (const auto* text = std::get_if<std::string ProjectRecord::*>(&marker.field))
-    return SingleLineText(record.**text);
+    return TemplateLiteral(SingleLineText(record.**text));
   if (const auto* real = std::get_if<double ProjectRecord::*>(&marker.field))
     return RealText(record.**real);
   return IntegerText(IntegerValue(marker, record, runChoice, grid));
-}
-
-void ReplaceEveryOccurrence(std::string& text, std::string_view marker, std::string_view value) {
-  if (marker.empty()) return;
-  std::size_t found = text.find(marker);
-  if (found == std::string::npos) return;
-  // One pass into a new text: the inserted values are never searched again.
-  std::string replaced;
-  replaced.reserve(text.size() + value.size());
-  std::size_t from = 0;
-  while (found != std::string::npos) {
-    replaced.append(text, from, found - from);
-    replaced.append(value);
-    from = found + marker.size();
-    found = text.find(marker, from);
-  }
-  replaced.append(text, from, std::string::npos);
-  text.swap(replaced);
 }
 
 std::string SingleLineText(std::string_view text) {
@@ -232,19 +216,47 @@ std::string SingleLineText(std::string_view text) {
 
 std::vector<std::string> ReplaceMarkers(std::string& text, const ProjectRecord& record,
                                         const MarkerInputs& inputs) {
+  // The template as pieces of skeleton and inserted values: only skeleton
+  // is searched, so no value can bring in a marker, its own or a later one.
+  struct Piece {
+    std::string text;
+    bool value = false;
+  };
+  std::vector<Piece> pieces{{std::move(text), false}};
+  auto holds = [&](std::string_view marker) {
+    for (const Piece& piece : pieces)
+      if (!piece.value && piece.text.find(marker) != std::string::npos) return true;
+    return false;
+  };
   GridSize grid;
   std::vector<std::string> flattened;
   for (const ExportMarker& marker : kExportMarkers) {
     if (marker.marker == kFirstSubgridMarker && inputs.countGrid) grid = inputs.countGrid();
-    if (text.find(marker.marker) == std::string::npos) continue;
+    const std::string_view name(marker.marker);
+    if (!holds(name)) continue;
     const std::string value = MarkerValue(marker, record, inputs.runChoice, grid);
     if (const auto* field = std::get_if<std::string ProjectRecord::*>(&marker.field);
-        field != nullptr && value != record.**field) {
-      const std::string_view name(marker.marker);
+        field != nullptr && SingleLineText(record.**field) != record.**field)
       flattened.emplace_back(name.substr(1, name.size() - 2));
+    std::vector<Piece> next;
+    for (Piece& piece : pieces) {
+      if (piece.value) {
+        next.push_back(std::move(piece));
+        continue;
+      }
+      std::size_t from = 0;
+      for (std::size_t found = piece.text.find(name); found != std::string::npos;
+           found = piece.text.find(name, from)) {
+        next.push_back({piece.text.substr(from, found - from), false});
+        next.push_back({value, true});
+        from = found + name.size();
+      }
+      next.push_back({piece.text.substr(from), false});
     }
-    ReplaceEveryOccurrence(text, marker.marker, value);
+    pieces = std::move(next);
   }
+  text.clear();
+  for (const Piece& piece : pieces) text += piece.text;
   return flattened;
 }
 

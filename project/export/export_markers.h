@@ -1,7 +1,7 @@
 // The @MARKER@ placeholders of the template skeleton and how each gets its
 // value from the record. Markers are replaced in table order, one at a time,
-// so a value that holds a later marker is replaced in its turn and a value
-// that holds its own marker is inserted once.
+// in the skeleton's own text only: a value that holds a marker, its own or
+// a later one, is inserted as it is.
 #pragma once
 
 #include <array>
@@ -52,8 +52,9 @@ struct MarkerInputs {
   std::function<GridSize()> countGrid;
 };
 
-// The text a marker is replaced by: integers "%ld", reals "%lg", texts as
-// they are but on one line (SingleLineText).
+// The text a marker is replaced by: integers "%ld", reals "%lg", texts on
+// one line (SingleLineText) and in the template language's literal form
+// (TemplateLiteral), so the host writes them as they are.
 std::string MarkerValue(const ExportMarker& marker, const ProjectRecord& record, int32_t runChoice,
                         GridSize grid);
 
@@ -61,10 +62,6 @@ std::string MarkerValue(const ExportMarker& marker, const ProjectRecord& record,
 // marker's value can then never start a template line of its own, so no
 // stored text can add a directive (a Run: line above all).
 std::string SingleLineText(std::string_view text);
-
-// Replaces every occurrence of `marker` in `text`; the search goes on after
-// each inserted value.
-void ReplaceEveryOccurrence(std::string& text, std::string_view marker, std::string_view value);
 
 // Replaces all markers of the table, in its order. Returns the names of the
 // text fields ("PRNAME") that went in changed by SingleLineText.

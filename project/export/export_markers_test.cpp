@@ -86,13 +86,31 @@ TEST(ExportMarkers, TheGridIsCountedOnceBeforeTheSubgridMarkers) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST(ExportMarkers, ValuesAreSearchedOnlyByLaterMarkers) {
+// No character of a text field changes what the template does: markers in
+// a value stay as they are, and what the template language would read
+// (braces, quotes, blanks at the ends) goes in as its escape.
+TEST(ExportMarkers, TextFieldsGoInLiterally) {
+  struct Case {
+    std::string value;
+    const char* composed;
+  };
+  const Case cases[] = {
+      {"<@PRNAME@>", "<@PRNAME@>|<@PRNAME@>"},
+      {"@HDRY@", "@HDRY@|@HDRY@"},
+      {"Scenario {A}", "Scenario {%7B}A{%7D}|Scenario {%7B}A{%7D}"},
+      {"x\" \"--evil", "x{%22} {%22}--evil|x{%22} {%22}--evil"},
+      {" padded\t", "{%20}padded{%09}|{%20}padded{%09}"},
+      {"{%41}", "{%7B}%41{%7D}|{%7B}%41{%7D}"},
+  };
+  for (const Case& c : cases) {
+    ProjectRecord record = Defaults();
+    record.PRNAME = c.value;
+    EXPECT_EQ(Composed("@PRNAME@|@PRNAME@", record), c.composed) << c.value;
+  }
+  // The skeleton's own markers are still replaced in the table's order.
   ProjectRecord record = Defaults();
-  record.PRNAME = "<@PRNAME@>";
-  record.PRDATE = "@HDRY@";    // a later marker: replaced in its turn
-  record.PRDESC = "@PRNAME@";  // an earlier one: stays as it is
-  EXPECT_EQ(Composed("@PRNAME@|@PRNAME@|@PRDATE@|@PRDESC@", record),
-            "<@PRNAME@>|<@PRNAME@>|-999999|@PRNAME@");
+  record.PRDESC = "@PRNAME@";
+  EXPECT_EQ(Composed("@PRDESC@ @HDRY@", record), "@PRNAME@ -999999");
 }
 
 TEST(ExportMarkers, TextWithoutMarkersIsLeftAsItIs) {
@@ -128,15 +146,6 @@ TEST(ExportMarkers, EveryMarkerShowsTheStoredFieldOfItsName) {
   }
   // All but the six exceptions and the thirteen export choices, which are not stored.
   EXPECT_EQ(compared, 132 - 6 - 13);
-}
-
-TEST(ExportMarkers, ReplaceEveryOccurrenceGoesOnAfterTheInsertedValue) {
-  std::string text = "aXbXXc";
-  ReplaceEveryOccurrence(text, "X", "XX");
-  EXPECT_EQ(text, "aXXbXXXXc");
-  text = "@A@@A@";
-  ReplaceEveryOccurrence(text, "@A@", "");
-  EXPECT_EQ(text, "");
 }
 
 }  // namespace

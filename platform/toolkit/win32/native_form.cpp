@@ -7,6 +7,9 @@
 namespace qevtk::win32 {
 namespace {
 
+// A header item's margins around its text, in pixels.
+constexpr int kHeaderTextRoom = 16;
+
 COLORREF ToColorRef(Color c) {
   return RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
 }
@@ -27,11 +30,28 @@ UINT DrawFlags(const TextFormat& f) {
   return flags;
 }
 
-// The recorded drawing of a row, on the real device, moved by (dx, dy).
-void Replay(HDC dc, const std::vector<DrawOp>& ops, int dx, int dy) {
+// Where the model's columns stand and where the real ones do, which may be
+// wider to show their headers whole: a drawn x moves with its column.
+struct ColumnMap {
+  std::vector<int> modelLeft, modelRight, realLeft, realRight;
+  int Map(int x, bool rightEdge) const {
+    for (std::size_t c = 0; c < modelLeft.size(); ++c) {
+      if (!rightEdge && x >= modelLeft[c] && x < modelRight[c])
+        return realLeft[c] + x - modelLeft[c];
+      if (rightEdge && x > modelLeft[c] && x <= modelRight[c])
+        return realRight[c] - (modelRight[c] - x);
+    }
+    return modelLeft.empty() ? x : x + realRight.back() - modelRight.back();
+  }
+};
+
+// The recorded drawing of a row, on the real device, its columns mapped and
+// moved down by dy.
+void Replay(HDC dc, const std::vector<DrawOp>& ops, const ColumnMap& columns, int dy) {
   SetBkMode(dc, TRANSPARENT);
   for (const DrawOp& op : ops) {
-    RECT r{op.rect.left + dx, op.rect.top + dy, op.rect.right + dx, op.rect.bottom + dy};
+    RECT r{columns.Map(op.rect.left, false), op.rect.top + dy, columns.Map(op.rect.right, true),
+           op.rect.bottom + dy};
     switch (op.kind) {
       case DrawOp::Kind::Fill: {
         SetBkColor(dc, ToColorRef(op.color));
@@ -255,9 +275,23 @@ void NativeForm::DrawItem(const DRAWITEMSTRUCT& d) {
   const Rect bounds = list.ItemRect(row, ItemPart::Bounds);
   Device device;
   form_->Events().DrawListItem(list, device, {row, bounds});
+  ColumnMap columns;
+  const Rect label = list.ItemRect(row, ItemPart::Label);
+  int modelX = label.left;
+  int realX = d.rcItem.left;
+  for (int c = 0; c < list.ColumnCount(); ++c) {
+    const int modelWidth = c == 0 ? label.right - label.left : list.Column(c).width;
+    const int realWidth = static_cast<int>(SendMessageA(d.hwndItem, LVM_GETCOLUMNWIDTH, c, 0));
+    columns.modelLeft.push_back(modelX);
+    columns.modelRight.push_back(modelX + modelWidth);
+    columns.realLeft.push_back(realX);
+    columns.realRight.push_back(realX + realWidth);
+    modelX += modelWidth;
+    realX += realWidth;
+  }
   HGDIOBJ oldFont =
       SelectObject(d.hDC, reinterpret_cast<HGDIOBJ>(SendMessageA(d.hwndItem, WM_GETFONT, 0, 0)));
-  Replay(d.hDC, device.Ops(), d.rcItem.left - bounds.left, d.rcItem.top - bounds.top);
+  Replay(d.hDC, device.Ops(), columns, d.rcItem.top - bounds.top);
   SelectObject(d.hDC, oldFont);
 }
 
@@ -394,6 +428,22 @@ void NativeForm::SyncControl(Peer& p) {
   }
 }
 
+namespace {
+
+int HeaderWidth(HWND list, const std::string& header) {
+  HWND headerWindow = ListView_GetHeader(list);
+  HDC dc = GetDC(headerWindow);
+  HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(headerWindow, WM_GETFONT, 0, 0)));
+  SIZE size{0, 0};
+  GetTextExtentPoint32A(dc, header.c_str(), static_cast<int>(header.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(headerWindow, dc);
+  return static_cast<int>(size.cx) + kHeaderTextRoom;
+}
+
+}  // namespace
+
 void NativeForm::SyncList(Peer& p) {
   auto& list = static_cast<ReportList&>(*p.control);
   for (; p.columns < list.ColumnCount(); ++p.columns) {
@@ -404,7 +454,8 @@ void NativeForm::SyncList(Peer& p) {
              : col.align == TextAlign::Center ? LVCFMT_CENTER
                                               : LVCFMT_LEFT;
     if (p.columns == 0) lc.fmt = LVCFMT_LEFT;
-    lc.cx = col.width;
+    // Wide enough for its header in the list's font.
+    lc.cx = std::max(col.width, HeaderWidth(p.hwnd, col.header));
     lc.pszText = const_cast<char*>(col.header.c_str());
     SendMessageA(p.hwnd, LVM_INSERTCOLUMNA, static_cast<WPARAM>(p.columns),
                  reinterpret_cast<LPARAM>(&lc));

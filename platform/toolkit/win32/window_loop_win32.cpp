@@ -88,9 +88,18 @@ class ShownSheet : public Shown {
     PropertyPage* active = sheet_.ActivePage();
     if (active && active->Window() && !pages_.count(active)) {
       auto form = std::make_unique<NativeForm>(*active, frame_);
-      RECT area = PageArea();
-      SetWindowPos(form->Handle(), tabs_, area.left, area.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
       pages_[active] = std::move(form);
+    }
+    Fit();
+    // Every page covers the whole body under the tabs, on its own face.
+    const RECT area = PageArea();
+    for (auto& [page, form] : pages_) {
+      RECT placed;
+      GetWindowRect(form->Handle(), &placed);
+      MapWindowPoints(nullptr, frame_, reinterpret_cast<POINT*>(&placed), 2);
+      if (!EqualRect(&placed, &area))
+        SetWindowPos(form->Handle(), nullptr, area.left, area.top, area.right - area.left,
+                     area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     for (auto& [page, form] : pages_) {
       const bool show = page == active;
@@ -105,16 +114,67 @@ class ShownSheet : public Shown {
   }
 
  private:
+  // The page body as large as the largest page the sheet has held, and the
+  // tab control, frame and buttons around it, as the rows of tabs need.
+  void Fit() {
+    // Only a change of pages changes the rows or the largest page.
+    if (tab_captions_ == fitted_captions_) return;
+    fitted_captions_ = tab_captions_;
+    bool grew = false;
+    for (int i = 0; i < sheet_.PageCount(); ++i) {
+      const FormLayout l = LayOutForm(sheet_.GetPage(i)->Template(), win32::DialogTextMeasure());
+      if (l.width > page_dlu_.cx || l.height > page_dlu_.cy) grew = true;
+      page_dlu_.cx = std::max<LONG>(page_dlu_.cx, l.width);
+      page_dlu_.cy = std::max<LONG>(page_dlu_.cy, l.height);
+    }
+    const int rows = TabCtrl_GetRowCount(tabs_);
+    if (!grew && rows == tab_rows_) return;
+    tab_rows_ = rows;
+    RECT page{0, 0, page_dlu_.cx, page_dlu_.cy};
+    MapDialogRect(frame_, &page);
+    RECT margin{0, 0, kFrameMargin, kFrameMargin};
+    RECT button{0, 0, kButtonWidth, kButtonHeight};
+    MapDialogRect(frame_, &margin);
+    MapDialogRect(frame_, &button);
+    // The tab control's width first: its rows of tabs follow from it.
+    RECT tabs = page;
+    TabCtrl_AdjustRect(tabs_, TRUE, &tabs);
+    SetWindowPos(tabs_, nullptr, margin.right, margin.bottom, tabs.right - tabs.left,
+                 tabs.bottom - tabs.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    tabs = page;
+    TabCtrl_AdjustRect(tabs_, TRUE, &tabs);
+    const int tabsCx = tabs.right - tabs.left;
+    const int tabsCy = tabs.bottom - tabs.top;
+    SetWindowPos(tabs_, nullptr, margin.right, margin.bottom, tabsCx, tabsCy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int clientCx = tabsCx + 2 * margin.right;
+    const int buttonsY = margin.bottom + tabsCy + margin.bottom;
+    const int clientCy = buttonsY + button.bottom + margin.bottom;
+    int x = clientCx - margin.right - button.right;
+    for (int id : {kApplyId, static_cast<int>(IdCancel), static_cast<int>(IdOk)}) {
+      HWND b = GetDlgItem(frame_, id);
+      if (!b) continue;
+      SetWindowPos(b, nullptr, x, buttonsY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      x -= button.right + margin.right * 2 / 3;
+    }
+    RECT frame{0, 0, clientCx, clientCy};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(frame_, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(frame_, GWL_EXSTYLE)));
+    // Centred on the work area, as the dialog was made.
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const int frameCx = frame.right - frame.left;
+    const int frameCy = frame.bottom - frame.top;
+    SetWindowPos(frame_, nullptr, std::max<LONG>(work.left, (work.left + work.right - frameCx) / 2),
+                 std::max<LONG>(work.top, (work.top + work.bottom - frameCy) / 2), frameCx, frameCy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(frame_, nullptr, TRUE);
+  }
+
   void MakeFrame(HWND owner) {
+    // Fit gives the frame its size once the tabs are in.
     int cx = kFormWidth;
     int cy = kFormHeight;
-    for (int i = 0; i < sheet_.PageCount(); ++i) {
-      FormLayout l = LayOutForm(sheet_.GetPage(i)->Template(), win32::DialogTextMeasure());
-      cx = std::max(cx, l.width);
-      cy = std::max(cy, l.height);
-    }
-    // Pages added later (the alternatives) may be taller.
-    cy = std::max(cy, kTallFormHeight);
     cx += 4;
     const int tabCx = cx + 4;
     const int tabCy = cy + kTabRow + 4;
@@ -217,6 +277,9 @@ class ShownSheet : public Shown {
   HWND frame_ = nullptr;
   HWND tabs_ = nullptr;
   std::vector<std::string> tab_captions_;
+  std::vector<std::string> fitted_captions_;
+  SIZE page_dlu_{0, 0};
+  int tab_rows_ = 0;
   std::map<PropertyPage*, std::unique_ptr<NativeForm>> pages_;
   bool syncing_ = false;
 };
