@@ -16,12 +16,18 @@ constexpr const char* kHalo = "stroke=\"#ffffff\" stroke-opacity=\"0.85\" fill=\
 void DrawSiteOverlay(SvgWriter& svg, const DataToPixel& map,
                      const std::vector<const HostLayer*>& layers) {
   if (layers.empty()) return;
-  svg.BeginGroup("class=\"site-overlay\" stroke-linejoin=\"round\" stroke-linecap=\"round\"");
+  // Objects reach past the chart's area; they stop at its frame.
+  const PixelRect& area = map.drawn();
+  svg.ClipRect("site-overlay-area", area.left, area.top, area.width, area.height);
+  svg.BeginGroup(
+      "class=\"site-overlay\" clip-path=\"url(#site-overlay-area)\" stroke-linejoin=\"round\" "
+      "stroke-linecap=\"round\"");
   for (std::size_t i = 0; i < layers.size(); ++i) {
     const std::string color = kOverlayColors[i % std::size(kOverlayColors)];
     const bool domain = layers[i]->kind() == LayerKind::Domain;
     const std::string dash = domain ? " stroke-dasharray=\"9 5\"" : "";
     for (const SiteObject& object : layers[i]->objects()) {
+      if (object.vertices.empty()) continue;
       std::vector<Px> points;
       points.reserve(object.vertices.size());
       for (const Vertex& v : object.vertices) points.push_back(map(v.x, v.y));

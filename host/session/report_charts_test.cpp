@@ -87,4 +87,81 @@ TEST(ReportCharts, UnitsPlacementAndTitlesReachEveryPicture) {
   EXPECT_NE(surface.find(">y (ft)<"), std::string::npos);
 }
 
+// The drawing inside the site-overlay group, or "" when the picture has none.
+std::string Overlay(const std::string& svg) {
+  const std::size_t start = svg.find("class=\"site-overlay\"");
+  if (start == std::string::npos) return {};
+  return svg.substr(start, svg.find("</g>", start) - start);
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(ReportCharts, SiteLayersGoOverThePlanChartsOnly) {
+  qev::testing::TemporaryFolder folder("report_over");
+  const auto plugins = qev::testing::PluginFolder(folder, {"aquinox", "headview", "concview"});
+  const std::string examples = std::string(QEV_SOURCE_DIR) + "/examples/";
+  const std::string at = folder.path().string();
+  const std::string heads = "answer file " + examples + "listings/WELL.FHD\nanswer items 4\n";
+  const std::string render = "render \"AQUINOX Post Processing Charts\" " + at + "/heads";
+  const std::string over =
+      " --over \"AQUINOX Domain Outline\" --over \"line river unit1\" --over \"Wells Unit1\"";
+  std::filesystem::create_directories(folder.path() / "taken");
+  qev::testing::WriteFile(folder.path() / "taken" / "chart-01-contour-map.svg", "my notes\n");
+  const std::string script =
+      "new AQUINOX\ngrid 40 50 100 100\nedit\ntab \"Stresses/Solvers\"\nclick WEL\nclick RIV\n"
+      "click TransportFlag\ntab \"Transport Subgrid\"\nset TRX_ISROW1 \"5\"\n"
+      "set TRX_ISROW2 \"35\"\nset TRX_ISCOL1 \"10\"\nset TRX_ISCOL2 \"40\"\nok\nend\n"
+      "import \"AQUINOX Domain Outline\" " +
+      examples + "site/domain.geojson\nimport \"Line River Unit1\" " + examples +
+      "site/river.geojson\nimport \"Wells Unit1\" " + examples + "site/wells.geojson\n" + heads +
+      "answer one 1\ncommand \"AQUINOX Post Proc...\"\n" + heads +
+      "answer cancel\nanswer one 2\ncommand \"AQUINOX Post Proc...\"\n" + heads +
+      "answer cancel\nanswer one 4\ncommand \"AQUINOX Post Proc...\"\n"
+      "answer file " +
+      examples + "listings/SUBGRID.VLA\nanswer items 1 2\ncommand \"TRAXO Post Proc...\"\n" +
+      render + over + "\nrender \"TRAXO Post Processing Charts\" " + at +
+      "/plume --over \"Wells Unit1\"\n" + render + " --over\n" + render +
+      " --over \"AQUINOX Data\"\n" + render + " --over \"Wells\"\n" +
+      "render \"AQUINOX Post Processing Charts\" " + at + "/taken --over \"Wells Unit1\"\n" +
+      "render \"AQUINOX Post Processing Charts\" " + at + "/taken --over \"Wells Unit1\" --force\n";
+  const qev::testing::HostRun run = qev::testing::RunHost(plugins, script);
+
+  // The domain's outline, the river (a halo and a line) and the three wells.
+  for (const char* plan : {"heads/chart-01-contour-map.svg", "heads/chart-02-color-map.svg"}) {
+    const std::string drawn = Overlay(qev::testing::ReadFile(folder.path() / plan));
+    EXPECT_EQ(Count(drawn, "<polygon"), 2u) << plan;
+    EXPECT_EQ(Count(drawn, "<polyline"), 2u) << plan;
+    EXPECT_EQ(Count(drawn, "<circle"), 3u) << plan;
+  }
+  const std::string arrows = qev::testing::ReadFile(folder.path() / "plume/chart-01-arrows.svg");
+  EXPECT_EQ(Count(Overlay(arrows), "<circle"), 3u);
+  EXPECT_NE(arrows.find("<clipPath id=\"site-overlay-area\">"), std::string::npos)
+      << "objects beyond the chart's area stop at its frame";
+  EXPECT_EQ(Overlay(qev::testing::ReadFile(folder.path() / "heads/chart-03-cross-section.svg")),
+            "");
+  EXPECT_NE(run.output.find("render: chart-03-cross-section.svg (CrossSection chart): drawn "
+                            "without the site layers, which go over plan charts only"),
+            std::string::npos)
+      << run.output;
+
+  EXPECT_NE(run.output.find("render: --over takes the name of a layer of site objects"),
+            std::string::npos);
+  EXPECT_NE(run.output.find("\"AQUINOX Data\" is a Data layer; objects go on information and "
+                            "domain layers"),
+            std::string::npos);
+  EXPECT_NE(run.output.find("no layer \"Wells\"; nearest: "), std::string::npos);
+  // --over and --force together: a file that is not a picture the host drew
+  // is kept without --force and replaced with it.
+  EXPECT_NE(run.output.find("render: skipped chart-01-contour-map.svg"), std::string::npos);
+  EXPECT_NE(run.output.find("render: wrote " + at + "/taken/chart-01-contour-map.svg"),
+            std::string::npos);
+  EXPECT_EQ(Count(Overlay(qev::testing::ReadFile(folder.path() / "taken/chart-02-color-map.svg")),
+                  "<circle"),
+            3u);
+}
+
 }  // namespace
