@@ -310,14 +310,15 @@ std::vector<Rgb> BandColors(std::size_t bands) {
   return colors;
 }
 
-PixelRect DrawNoValueCount(SvgWriter& svg, PixelRect legend, std::size_t nodes) {
+PixelRect DrawNoValueCount(SvgWriter& svg, PixelRect legend, std::size_t nodes,
+                           std::string_view item) {
   if (nodes == 0 || legend.height < 80) return legend;
   const double y = legend.bottom() - 24;
   svg.BeginGroup("class=\"no-value\"");
   svg.Rect(legend.left, y - 9, 18, 12, "fill=\"#ffffff\" stroke=\"#8c8c8c\" stroke-width=\"1\"");
   svg.Text({legend.left + 26, y + 1}, "no value:", kLabelStyle);
   svg.Text({legend.left + 26, y + 1 + kLineHeight},
-           std::to_string(nodes) + (nodes == 1 ? " node" : " nodes"), kLabelStyle);
+           std::to_string(nodes) + " " + std::string(item) + (nodes == 1 ? "" : "s"), kLabelStyle);
   svg.EndGroup();
   return {legend.left, legend.top, legend.width, legend.height - 40};
 }

@@ -78,10 +78,11 @@ double DrawLegendTitle(SvgWriter& svg, PixelRect area, std::string_view title);
 void DrawLevelLegend(SvgWriter& svg, PixelRect area, const std::vector<double>& levels,
                      const std::vector<std::string>& colors, std::string_view title);
 
-// A legend's foot for the nodes that have no value, when there are any: a
-// blank swatch, as the map shows them, and "no value: N nodes". Returns the
-// room above it for the rest of the legend.
-PixelRect DrawNoValueCount(SvgWriter& svg, PixelRect legend, std::size_t nodes);
+// A legend's foot for the nodes (or other `item`s) that have no value, when
+// there are any: a blank swatch, as the map shows them, and "no value: N
+// nodes". Returns the room above it for the rest of the legend.
+PixelRect DrawNoValueCount(SvgWriter& svg, PixelRect legend, std::size_t nodes,
+                           std::string_view item = "node");
 
 // The levels of a legend or contour map: rounded steps over the range,
 // about `steps` of them.

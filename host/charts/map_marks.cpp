@@ -20,12 +20,12 @@ double RoundedNotOver(double most) {
 
 }  // namespace
 
-void DrawScaleAndNorth(SvgWriter& svg, const DataToPixel& map, PixelRect area,
-                       std::string_view unit) {
+PixelRect DrawScaleAndNorth(SvgWriter& svg, const DataToPixel& map, PixelRect area,
+                            std::string_view unit) {
   const double perUnit = map.scaleX();
   const double room = area.width - 40;
   if (!(perUnit > 0.0) || !std::isfinite(perUnit) || room < 40 || area.height < kMarksHeight)
-    return;
+    return area;
   const double length = RoundedNotOver(room / perUnit);
   const double bar = length * perUnit;
   const double left = area.left + 4, y = area.bottom() - 16;
@@ -47,6 +47,7 @@ void DrawScaleAndNorth(SvgWriter& svg, const DataToPixel& map, PixelRect area,
   svg.Text({left + bar, y - 7}, TickLabel(length, length), style + " text-anchor=\"middle\"");
   svg.Text({left, y + 14}, std::string(unit), style);
   svg.EndGroup();
+  return {area.left, area.top, area.width, area.height - kMarksHeight};
 }
 
 }  // namespace qevhost

@@ -12,8 +12,8 @@ namespace qevhost {
 // At the foot of `area`: a bar of a rounded length (1, 2 or 5 × 10^k) as long
 // as the column allows on the map's scale, labelled with it and `unit`, and
 // above it an arrow pointing up with "N" (the maps are drawn north up).
-// Nothing where the column is too small for them.
-void DrawScaleAndNorth(SvgWriter& svg, const DataToPixel& map, PixelRect area,
-                       std::string_view unit);
+// Nothing where the column is too small for them. Returns the room above.
+PixelRect DrawScaleAndNorth(SvgWriter& svg, const DataToPixel& map, PixelRect area,
+                            std::string_view unit);
 
 }  // namespace qevhost

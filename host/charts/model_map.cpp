@@ -278,7 +278,7 @@ std::string DrawModelMap(const Grid& grid, const MapContents& contents, PictureS
   DrawLabels(svg, labels);
   const ChartUnits units{contents.lengthUnit, {}};
   DrawAxes(svg, map, MapXTitle(units), MapYTitle(units));
-  const PixelRect legend = LegendArea(map.drawn(), 200.0);
+  const PixelRect legend = LegendBeside(map.drawn(), plot, 200.0);
   DrawLegend(svg, legend, contents, colors);
   DrawScaleAndNorth(svg, map, legend, LengthUnits(units));
   return svg.Finish();

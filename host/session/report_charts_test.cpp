@@ -3,10 +3,12 @@
 // the axes, titles in words, a scale bar and north arrow, a colour per zone.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <set>
 
 #include "testing/file_text.h"
+#include "testing/formula_project.h"
 #include "testing/qevhost_run.h"
 
 namespace {
@@ -162,6 +164,47 @@ TEST(ReportCharts, SiteLayersGoOverThePlanChartsOnly) {
   EXPECT_EQ(Count(Overlay(qev::testing::ReadFile(folder.path() / "taken/chart-02-color-map.svg")),
                   "<circle"),
             3u);
+}
+
+TEST(ReportCharts, GridMapDrawsAParameterOnThePlacedGrid) {
+  qev::testing::TemporaryFolder folder("report_grid_map");
+  const auto plugins = qev::testing::PluginFolder(folder, {"aquinox"});
+  const std::string at = folder.path().string();
+  const auto project = folder.path() / "formulas.qevp";
+  qev::testing::WriteFormulaProject(project,
+                                    {{"Ramp", "Column() * 1.5"}, {"Holes", "1 / (Row() - 1)"}});
+  qev::testing::WriteFile(folder.path() / "notes.svg", "my notes\n");
+  const std::string script = "open " + project.string() + "\ngrid-map Ramp " + at +
+                             "/early.svg\n"
+                             "grid 4 5 100 100 --origin 512000 5125000 --angle 30\n"
+                             "units length m\n"
+                             "grid-map holes " +
+                             at + "/holes.svg\ngrid-map Hole " + at + "/x.svg\ngrid-map Ramp " +
+                             at + "/notes.svg\ngrid-map Ramp " + at +
+                             "/notes.svg --force\ngrid-map Ramp " + at +
+                             "/notes.svg\ngrid-map Ramp\n";
+  const qev::testing::HostRun run = qev::testing::RunHost(plugins, script);
+  const auto said = [&](const std::string& line) {
+    return run.output.find(line) != std::string::npos;
+  };
+  EXPECT_TRUE(said("error: line 2: the project has no grid\n")) << run.output;
+  EXPECT_TRUE(said("grid-map: wrote " + at + "/holes.svg\n")) << run.output;
+  EXPECT_TRUE(said("error: line 6: layer \"G\" has no parameter \"Hole\"; nearest: \"Holes\""))
+      << run.output;
+  EXPECT_TRUE(said("error: line 7: grid-map: ")) << "a file that is not a picture is kept";
+  EXPECT_EQ(Count(run.output, "grid-map: wrote " + at + "/notes.svg\n"), 2u)
+      << "once forced, then its own picture replaced without --force";
+  EXPECT_TRUE(said("error: line 10: wrong number of arguments; usage: grid-map PARAM FILE.svg"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "x.svg"));
+
+  // Row 1 divides by zero: five blocks without a value, drawn blank and counted.
+  const std::string holes = qev::testing::ReadFile(folder.path() / "holes.svg");
+  EXPECT_NE(holes.find(">Holes on the grid, 4 rows x 5 columns<"), std::string::npos);
+  EXPECT_NE(holes.find(">5 blocks<"), std::string::npos);
+  const std::string notes = qev::testing::ReadFile(folder.path() / "notes.svg");
+  EXPECT_NE(notes.find(">x (m)<"), std::string::npos);
+  EXPECT_NE(notes.find("class=\"north-arrow\""), std::string::npos);
+  EXPECT_NE(notes.find(">5125000<"), std::string::npos) << "world ticks as whole numbers";
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ void AddResultCommands(std::vector<Command>& commands) {
                       2, -1, false, &Render});
   AddNoValueCommand(commands);
   AddUnitsCommand(commands);
+  AddGridMapCommand(commands);
 }
 
 }  // namespace qevhost

@@ -121,6 +121,7 @@ void AddResultCommands(std::vector<Command>& commands);
 void AddNoValueCommand(std::vector<Command>& commands);
 // `units`, one of the result commands, and the units a chart names.
 void AddUnitsCommand(std::vector<Command>& commands);
+void AddGridMapCommand(std::vector<Command>& commands);
 ChartUnits ProjectChartUnits(HostState& host);
 void AddExportCommands(std::vector<Command>& commands);
 void AddSiteCommands(std::vector<Command>& commands);
