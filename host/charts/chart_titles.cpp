@@ -70,6 +70,15 @@ std::string ReadableTitle(std::string_view title, const ChartUnits& units) {
          ", time step " + std::to_string(*step);
 }
 
+std::vector<ChartPoint> TurnedWithGrid(const std::vector<ChartPoint>& points, const Grid* grid) {
+  if (grid == nullptr || !grid->angle()) return points;
+  const double c = std::cos(*grid->angle()), s = std::sin(*grid->angle());
+  std::vector<ChartPoint> turned;
+  turned.reserve(points.size());
+  for (const ChartPoint& p : points) turned.push_back({p.x * c - p.y * s, p.x * s + p.y * c});
+  return turned;
+}
+
 std::string SectionTitle(const std::vector<ChartPoint>& line, const Grid* grid,
                          const ChartUnits& units) {
   if (line.size() < 2) return "Cross section";
@@ -78,18 +87,24 @@ std::string SectionTitle(const std::vector<ChartPoint>& line, const Grid* grid,
   const std::string unit = units.length.empty() ? std::string() : " " + units.length;
   bool alongX = true, alongY = true;
   for (const ChartPoint& p : line) alongX = alongX && p.y == a.y, alongY = alongY && p.x == a.x;
-  const bool unturned = grid != nullptr && !grid->angle();
+  // A turned grid's frame is no world coordinate: its section is named by
+  // its row or column alone, or by its ends where the nodes are.
+  const bool turned = grid != nullptr && grid->angle();
+  const std::vector<ChartPoint> ends = TurnedWithGrid({a, b}, grid);
+  const std::string fromTo = "Cross section from (" + Coordinate(ends[0].x) + ", " +
+                             Coordinate(ends[0].y) + ") to (" + Coordinate(ends[1].x) + ", " +
+                             Coordinate(ends[1].y) + ")" + unit;
   static const std::vector<double> kNone;
   const auto along = [&](const std::vector<double>& positions, double at, const char* axis,
                          const char* what) {
     const std::string where = std::string(axis) + " = " + Coordinate(at) + unit;
-    const std::string block = unturned ? BlockAt(positions, at, what) : std::string();
+    const std::string block = grid != nullptr ? BlockAt(positions, at, what) : std::string();
+    if (turned) return block.empty() ? fromTo : "Cross section " + block;
     return "Cross section " + (block.empty() ? "along " + where : block + " (" + where + ")");
   };
   if (alongX && !alongY) return along(grid ? grid->rowPositions() : kNone, a.y, "y", "row");
   if (alongY && !alongX) return along(grid ? grid->columnPositions() : kNone, a.x, "x", "column");
-  return "Cross section from (" + Coordinate(a.x) + ", " + Coordinate(a.y) + ") to (" +
-         Coordinate(b.x) + ", " + Coordinate(b.y) + ")" + unit;
+  return fromTo;
 }
 
 }  // namespace qevhost

@@ -57,7 +57,7 @@ ChartPicture DrawCrossSection(const ChartInput& input) {
     sets.push_back(NeededSet(input, name, &picture.reason));
     if (sets.back() == nullptr) return picture;
   }
-  const std::vector<Station> stations = Stations(chart.polygon);
+  const std::vector<Station> stations = Stations(TurnedWithGrid(chart.polygon, input.grid));
   if (stations.empty()) {
     picture.reason = "has no line to cut along (its polygon needs two distinct vertices)";
     return picture;

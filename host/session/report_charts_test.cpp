@@ -207,4 +207,28 @@ TEST(ReportCharts, GridMapDrawsAParameterOnThePlacedGrid) {
   EXPECT_NE(notes.find(">5125000<"), std::string::npos) << "world ticks as whole numbers";
 }
 
+// A chart text places its section in the grid's frame, and the nodes are
+// turned with the grid: the section is cut where the nodes are.
+TEST(ReportCharts, ACrossSectionOfATurnedGridRunsWhereItsNodesAre) {
+  qev::testing::TemporaryFolder folder("report_turned");
+  const auto plugins = qev::testing::PluginFolder(folder, {"aquinox", "headview"});
+  const std::string well = std::string(QEV_SOURCE_DIR) + "/examples/listings/WELL.FHD";
+  const std::string script =
+      "new AQUINOX\ngrid 40 50 100 100 --origin 512000 5125000 --angle 30\nunits length m\n"
+      "answer file " +
+      well +
+      "\nanswer items 4\nanswer one 4\ncommand \"AQUINOX Post Proc...\"\n"
+      "render \"AQUINOX Post Processing Charts\" " +
+      folder.path().string() + "\n";
+  const qev::testing::HostRun run = qev::testing::RunHost(plugins, script);
+  const std::string section = qev::testing::ReadFile(folder.path() / "chart-01-cross-section.svg");
+  EXPECT_NE(section.find(">Cross section between rows 20 and 21<"), std::string::npos)
+      << "no coordinate of the grid's own frame in the title";
+  const std::size_t curve = section.find("class=\"curve\"");
+  ASSERT_NE(curve, std::string::npos) << run.output;
+  const std::size_t start = section.rfind("<path d=\"", curve);
+  ASSERT_NE(start, std::string::npos);
+  EXPECT_GT(Count(section.substr(start, curve - start), "L"), 100u) << "a whole curve of heads";
+}
+
 }  // namespace
