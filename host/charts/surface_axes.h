@@ -12,8 +12,9 @@
 namespace qevhost {
 
 // `at` gives where a point of the plan at the base's height lands on the
-// page; a label that would cross the page's edge is left out.
+// page; a label that would reach out of `room` (the page but the legend's
+// column) is left out.
 void DrawPlanAxes(SvgWriter& svg, const Box& plan, const std::function<Px(double, double)>& at,
-                  const ChartUnits& units, PictureSize page);
+                  const ChartUnits& units, const PixelRect& room);
 
 }  // namespace qevhost

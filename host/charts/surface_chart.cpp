@@ -234,13 +234,16 @@ ChartPicture DrawSurface(const ChartInput& input) {
     }
     svg.EndGroup();
   }
-  if (chart.drawAxes)
-    DrawPlanAxes(
-        svg, plan, [&](double x, double y) { return pixel(view.Turn(place(x, y, heights.low))); },
-        input.units, input.size);
+  const PixelRect legendArea = LegendArea(map.drawn(), kLegendWidth);
+  if (chart.drawAxes) {
+    const double right = legend ? legendArea.left - 4 : input.size.width;
+    DrawPlanAxes(svg, plan,
+                 [&](double x, double y) { return pixel(view.Turn(place(x, y, heights.low))); },
+                 input.units, {0, 0, right, static_cast<double>(input.size.height)});
+  }
   if (legend)
-    DrawBandLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
-                   levels, colors, LegendTitle(colorName, input.units));
+    DrawBandLegend(svg, DrawNoValueCount(svg, legendArea, field.missing), levels, colors,
+                   LegendTitle(colorName, input.units));
   picture.svg = svg.Finish();
   return picture;
 }
