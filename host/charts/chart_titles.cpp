@@ -53,7 +53,9 @@ std::string ReadableTitle(std::string_view title, const ChartUnits& units) {
   const auto period = layer ? TakeNumber(rest, "SP:") : std::nullopt;
   const auto step = period ? TakeNumber(rest, "S:") : std::nullopt;
   if (!step) return std::string(title);
-  if (rest.starts_with("M:")) TakeNumber(rest, "M:");  // a counter the listings leave at 0
+  // The transport listings' further counter: said when it counts, as the set's name says it.
+  const std::optional<long> counter =
+      rest.starts_with("M:") ? TakeNumber(rest, "M:") : std::nullopt;
   std::string what = QuantityTitle(rest, units);
   if (what == rest) {
     if (rest.starts_with("Type:")) rest.remove_prefix(5);
@@ -67,7 +69,8 @@ std::string ReadableTitle(std::string_view title, const ChartUnits& units) {
     }
   }
   return what + ", layer " + std::to_string(*layer) + ", stress period " + std::to_string(*period) +
-         ", time step " + std::to_string(*step);
+         ", time step " + std::to_string(*step) +
+         (counter.value_or(0) != 0 ? ", M " + std::to_string(*counter) : std::string());
 }
 
 std::vector<ChartPoint> TurnedWithGrid(const std::vector<ChartPoint>& points, const Grid* grid) {
