@@ -3,6 +3,8 @@
 // the axes, titles in words, a scale bar and north arrow, a colour per zone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -209,17 +211,35 @@ TEST(ReportCharts, GridMapDrawsAParameterOnThePlacedGrid) {
 
 // A chart text places its section in the grid's frame, and the nodes are
 // turned with the grid: the section is cut where the nodes are.
-TEST(ReportCharts, ACrossSectionOfATurnedGridRunsWhereItsNodesAre) {
+// The arrows' slope on the page, in degrees up from east, one per arrow.
+std::vector<double> ArrowSlopes(const std::string& svg) {
+  std::vector<double> slopes;
+  const std::regex arrow(
+      "<path d=\"M([-0-9.]+) ([-0-9.]+)L([-0-9.]+) ([-0-9.]+)M[^\"]*\" class=\"arrow\"");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), arrow); it != std::sregex_iterator();
+       ++it) {
+    const double dx = std::stod((*it)[3]) - std::stod((*it)[1]);
+    const double dy = std::stod((*it)[4]) - std::stod((*it)[2]);
+    slopes.push_back(std::atan2(-dy, dx) * 180 / M_PI);
+  }
+  std::sort(slopes.begin(), slopes.end());
+  return slopes;
+}
+
+TEST(ReportCharts, ChartsOfATurnedGridFollowItsRowsAndColumns) {
   qev::testing::TemporaryFolder folder("report_turned");
-  const auto plugins = qev::testing::PluginFolder(folder, {"aquinox", "headview"});
-  const std::string well = std::string(QEV_SOURCE_DIR) + "/examples/listings/WELL.FHD";
+  const auto plugins = qev::testing::PluginFolder(folder, {"aquinox", "headview", "concview"});
+  const std::string listings = std::string(QEV_SOURCE_DIR) + "/examples/listings/";
   const std::string script =
       "new AQUINOX\ngrid 40 50 100 100 --origin 512000 5125000 --angle 30\nunits length m\n"
       "answer file " +
-      well +
-      "\nanswer items 4\nanswer one 4\ncommand \"AQUINOX Post Proc...\"\n"
+      listings +
+      "WELL.FHD\nanswer items 4\nanswer one 4\ncommand \"AQUINOX Post Proc...\"\n"
       "render \"AQUINOX Post Processing Charts\" " +
-      folder.path().string() + "\n";
+      folder.path().string() + "\nanswer file " + listings +
+      "PLUME.VLA\nanswer items 1 2\ncommand \"TRAXO Post Proc...\"\n"
+      "render \"TRAXO Post Processing Charts\" " +
+      folder.path().string() + "/arrows\n";
   const qev::testing::HostRun run = qev::testing::RunHost(plugins, script);
   const std::string section = qev::testing::ReadFile(folder.path() / "chart-01-cross-section.svg");
   EXPECT_NE(section.find(">Cross section between rows 20 and 21<"), std::string::npos)
@@ -229,6 +249,12 @@ TEST(ReportCharts, ACrossSectionOfATurnedGridRunsWhereItsNodesAre) {
   const std::size_t start = section.rfind("<path d=\"", curve);
   ASSERT_NE(start, std::string::npos);
   EXPECT_GT(Count(section.substr(start, curve - start), "L"), 100u) << "a whole curve of heads";
+
+  // The regional flow runs along the columns: most arrows lie 30 degrees up from east.
+  const std::vector<double> slopes =
+      ArrowSlopes(qev::testing::ReadFile(folder.path() / "arrows" / "chart-01-arrows.svg"));
+  ASSERT_GT(slopes.size(), 20u) << run.output;
+  EXPECT_NEAR(slopes[slopes.size() / 2], 30.0, 3.0);
 }
 
 }  // namespace
