@@ -54,8 +54,7 @@ std::string ReadableTitle(std::string_view title, const ChartUnits& units) {
   const auto step = period ? TakeNumber(rest, "S:") : std::nullopt;
   if (!step) return std::string(title);
   // The transport listings' further counter: said when it counts, as the set's name says it.
-  const std::optional<long> counter =
-      rest.starts_with("M:") ? TakeNumber(rest, "M:") : std::nullopt;
+  const long counter = rest.starts_with("M:") ? TakeNumber(rest, "M:").value_or(0) : 0;
   std::string what = QuantityTitle(rest, units);
   if (what == rest) {
     if (rest.starts_with("Type:")) rest.remove_prefix(5);
@@ -70,7 +69,7 @@ std::string ReadableTitle(std::string_view title, const ChartUnits& units) {
   }
   return what + ", layer " + std::to_string(*layer) + ", stress period " + std::to_string(*period) +
          ", time step " + std::to_string(*step) +
-         (counter.value_or(0) != 0 ? ", M " + std::to_string(*counter) : std::string());
+         (counter != 0 ? ", M " + std::to_string(counter) : std::string());
 }
 
 std::vector<ChartPoint> TurnedWithGrid(const std::vector<ChartPoint>& points, const Grid* grid) {
