@@ -88,30 +88,49 @@ struct GridPixels {
   }
 };
 
-// Runs of blocks of one class along each row of cells, one quadrilateral a
-// run, one path per class.
+// Each run of blocks of one class along a row of cells, as `run(j, i, end, k)`
+// for cells i..end-1 of row j and class k.
+template <class F>
+void ForEachRun(const GridFrame& frame, const std::vector<double>& values, const Classes& classes,
+                F run) {
+  const std::size_t columns = frame.xs().size() - 1, rows = frame.ys().size() - 1;
+  for (std::size_t j = 0; j < rows; ++j) {
+    for (std::size_t i = 0; i < columns;) {
+      const std::size_t k = classes.Of(values[frame.BlockOfCell(i, j)]);
+      std::size_t end = i + 1;
+      while (end < columns && classes.Of(values[frame.BlockOfCell(end, j)]) == k) ++end;
+      run(j, i, end, k);
+      i = end;
+    }
+  }
+}
+
+// Whether there are more runs of blocks with a value than `most`.
+bool MoreRunsThan(const GridFrame& frame, const std::vector<double>& values, const Classes& classes,
+                  std::size_t most) {
+  std::size_t runs = 0;
+  ForEachRun(frame, values, classes,
+             [&](std::size_t, std::size_t, std::size_t, std::size_t k) { runs += k != kNoClass; });
+  return runs > most;
+}
+
+// One quadrilateral a run, one path per class.
 void DrawBlockRuns(SvgWriter& svg, const GridPixels& at, const std::vector<double>& values,
                    const Classes& classes) {
   const GridFrame& frame = at.frame;
   const auto& xs = frame.xs();
   const auto& ys = frame.ys();
   std::vector<SvgPath> paths(classes.colors.size());
-  for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
-    for (std::size_t i = 0; i + 1 < xs.size();) {
-      const std::size_t k = classes.Of(values[frame.BlockOfCell(i, j)]);
-      std::size_t end = i + 1;
-      while (end + 1 < xs.size() && classes.Of(values[frame.BlockOfCell(end, j)]) == k) ++end;
-      if (k != kNoClass) {
-        SvgPath& path = paths[k];
-        path.MoveTo(at(xs[i], ys[j]));
-        path.LineTo(at(xs[end], ys[j]));
-        path.LineTo(at(xs[end], ys[j + 1]));
-        path.LineTo(at(xs[i], ys[j + 1]));
-        path.Close();
-      }
-      i = end;
-    }
-  }
+  ForEachRun(frame, values, classes,
+             [&](std::size_t j, std::size_t i, std::size_t end, std::size_t k) {
+               if (k == kNoClass) return;
+               SvgPath& path = paths[k];
+               path.MoveTo(at(xs[i], ys[j]));
+               path.LineTo(at(xs[end], ys[j]));
+               path.LineTo(at(xs[end], ys[j + 1]));
+               path.LineTo(at(xs[i], ys[j + 1]));
+               path.Close();
+             });
   // A hairline of the same colour closes the seams a renderer leaves between runs.
   svg.BeginGroup("class=\"blocks\" stroke-width=\"0.5\" stroke-linejoin=\"round\"");
   for (std::size_t k = 0; k < paths.size(); ++k) {
@@ -190,7 +209,7 @@ std::string DrawGridValueMap(const Grid& grid, const GridField& field, PictureSi
   const PixelRect plot = PlotArea(size, {true, true, kGridMapLegend});
   const DataToPixel map(WorldBox(frame), plot, true);
   const GridPixels at{frame, map};
-  if (frame.blocks() > kMostBlocksAsShapes && CanEncodePng())
+  if (CanEncodePng() && MoreRunsThan(frame, field.values, classes, kMostRunsAsShapes))
     DrawBlockImage(svg, frame, map, field.values, classes);
   else
     DrawBlockRuns(svg, at, field.values, classes);

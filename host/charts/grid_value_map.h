@@ -13,9 +13,10 @@
 
 namespace qevhost {
 
-// Above this many blocks the field is painted as an image of the picture's
-// pixels: drawn block by block, a noisy field would take a shape per block.
-constexpr std::size_t kMostBlocksAsShapes = 250000;
+// Above this many runs of blocks of one class along the rows, the field is
+// painted as an image of the picture's pixels: a noisy field would take a
+// shape per block, some 60 bytes each.
+constexpr std::size_t kMostRunsAsShapes = 40000;
 
 struct GridField {
   std::string name;            // the parameter's: the title and the legend's
