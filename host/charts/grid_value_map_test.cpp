@@ -116,7 +116,7 @@ TEST(GridValueMap, FewWholeNumbersGetAColourEach) {
   }
 }
 
-TEST(GridValueMap, AGridOfMoreBlocksThanShapesIsPaintedAsAnImage) {
+TEST(GridValueMap, ANoisyFieldIsPaintedAsAnImageAndZonesStayShapes) {
   const Grid grid = Placed(500, 600, 10, 10, 30.0);
   std::vector<double> values(grid.NumRows() * static_cast<std::size_t>(grid.NumColumns()));
   for (std::size_t k = 0; k < values.size(); ++k) values[k] = std::sin(k * 0.7) * (k % 7);
@@ -127,6 +127,11 @@ TEST(GridValueMap, AGridOfMoreBlocksThanShapesIsPaintedAsAnImage) {
     EXPECT_EQ(Count(svg, "<path"), 0u) << "no block drawn as a shape";
     EXPECT_LT(svg.size(), 2000000u);
   }
+  // Two zones over as many blocks are two runs a row: shapes, and small.
+  for (std::size_t k = 0; k < values.size(); ++k) values[k] = k % 600 < 250 ? 1 : 2;
+  const std::string zones = DrawGridValueMap(grid, {"Zone", values, "m"});
+  EXPECT_EQ(Count(zones, "<image"), 0u);
+  EXPECT_LT(zones.size(), 200000u);
 }
 
 TEST(GridValueMap, NoTextLeavesThePictureAtAnySize) {
