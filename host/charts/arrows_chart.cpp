@@ -112,7 +112,8 @@ ChartPicture DrawArrows(const ChartInput& input) {
   DrawSiteOverlay(svg, map, input.over);
   DrawAxes(svg, map, MapXTitle(input.units), MapYTitle(input.units));
   if (fastest > 0.0) {
-    const PixelRect legend = DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), missing);
+    const PixelRect legend =
+        DrawNoValueCount(svg, LegendBeside(map.drawn(), area, kLegendWidth), missing);
     svg.BeginGroup("class=\"legend\"");
     const std::string title = "Reference arrow, " + QuantityTitle("Velocity", input.units);
     double y = legend.top + DrawLegendTitle(svg, legend, title) + 12;

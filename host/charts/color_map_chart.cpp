@@ -82,8 +82,9 @@ ChartPicture DrawColorMap(const ChartInput& input) {
   DrawSiteOverlay(svg, map, input.over);
   DrawAxes(svg, map, MapXTitle(input.units), MapYTitle(input.units));
   if (chart.showLegend)
-    DrawBandLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
-                   levels, colors, LegendTitle(chart.value, input.units));
+    DrawBandLegend(
+        svg, DrawNoValueCount(svg, LegendBeside(map.drawn(), area, kLegendWidth), field.missing),
+        levels, colors, LegendTitle(chart.value, input.units));
   picture.svg = svg.Finish();
   return picture;
 }

@@ -253,8 +253,8 @@ ChartPicture DrawContourMap(const ChartInput& input) {
   DrawSiteOverlay(svg, map, input.over);
   DrawAxes(svg, map, MapXTitle(input.units), MapYTitle(input.units));
   DrawLevelLegend(
-      svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing), levels,
-      levelColors,
+      svg, DrawNoValueCount(svg, LegendBeside(map.drawn(), area, kLegendWidth), field.missing),
+      levels, levelColors,
       chart.value.empty() ? std::string("Levels") : LegendTitle(chart.value, input.units));
   picture.svg = svg.Finish();
   return picture;

@@ -234,7 +234,7 @@ ChartPicture DrawSurface(const ChartInput& input) {
     }
     svg.EndGroup();
   }
-  const PixelRect legendArea = LegendArea(map.drawn(), kLegendWidth);
+  const PixelRect legendArea = LegendBeside(map.drawn(), area, kLegendWidth);
   if (chart.drawAxes) {
     const double right = legend ? legendArea.left - 4 : input.size.width;
     DrawPlanAxes(svg, plan,
