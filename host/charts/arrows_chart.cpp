@@ -3,10 +3,12 @@
 // apart, coloured by speed; the legend holds a reference arrow and its value.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "host/charts/chart_decorations.h"
 #include "host/charts/chart_kinds.h"
 #include "host/charts/field_mesh.h"
+#include "host/charts/site_overlay.h"
 
 namespace qevhost {
 namespace {
@@ -88,6 +90,10 @@ ChartPicture DrawArrows(const ChartInput& input) {
   const double spacing = cellPixels * std::max(1.0, std::ceil(wanted / cellPixels - 0.25));
   const std::vector<std::size_t> shown =
       ThinnedPoints(at, map.drawn(), spacing > cellPixels * 1.01 ? spacing : 0.5 * cellPixels);
+  // The components run along the grid's columns and rows, which a turned grid
+  // turns with its nodes.
+  const std::optional<double> turn = input.grid != nullptr ? input.grid->angle() : std::nullopt;
+  const double c = turn ? std::cos(*turn) : 1.0, s = turn ? std::sin(*turn) : 0.0;
   svg.BeginGroup(
       "class=\"arrows\" fill=\"none\" stroke-width=\"1.3\" stroke-linecap=\"round\" "
       "stroke-linejoin=\"round\"");
@@ -97,17 +103,19 @@ ChartPicture DrawArrows(const ChartInput& input) {
     const double speed = std::sqrt(u * u + v * v);
     if (!(speed > 0.0)) continue;
     // The arrow's middle on the node, so that neighbours' arrows do not meet.
-    const double hx = u * perSpeed / 2, hy = -v * perSpeed / 2;
+    const double hx = (u * c - v * s) * perSpeed / 2, hy = -(u * s + v * c) * perSpeed / 2;
     SvgPath path = ArrowPath({at[n].x - hx, at[n].y - hy}, {at[n].x + hx, at[n].y + hy});
     svg.Path(path, "class=\"arrow\" stroke=\"" + SpeedColor(speed, fastest) + "\"");
   }
   svg.EndGroup();
 
-  DrawAxes(svg, map, kMapXTitle, kMapYTitle);
+  DrawSiteOverlay(svg, map, input.over);
+  DrawAxes(svg, map, MapXTitle(input.units), MapYTitle(input.units));
   if (fastest > 0.0) {
-    const PixelRect legend = DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), missing);
+    const PixelRect legend =
+        DrawNoValueCount(svg, LegendBeside(map.drawn(), area, kLegendWidth), missing);
     svg.BeginGroup("class=\"legend\"");
-    const std::string title = "Reference arrow, " + QuantityTitle("Velocity");
+    const std::string title = "Reference arrow, " + QuantityTitle("Velocity", input.units);
     double y = legend.top + DrawLegendTitle(svg, legend, title) + 12;
     const double reference = RoundDown(fastest);
     const double length = reference * perSpeed;

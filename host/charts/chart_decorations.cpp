@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "host/charts/nice_scale.h"
@@ -16,19 +17,32 @@ constexpr std::size_t kLegendTitleChars = 17;  // of bold 11-pixel text in a leg
 constexpr double kLineHeight = 13.0;
 constexpr double kNodeSpacing = 5.0;  // pixels: closer source nodes are thinned
 
+enum class Dimension { Length, MassPerVolume, Velocity };
 struct Quantity {
   std::string_view type;  // the end of the set's name
   std::string_view title;
-  std::string_view units;
+  Dimension dimension;
 };
 constexpr Quantity kQuantities[] = {
-    {"HEAD", "Head", "model length units"},
-    {"DRAWDOWN", "Drawdown", "model length units"},
-    {"CONCENTRATION", "Concentration", "model mass per volume"},
-    {"Velocity", "Velocity", "model length per time"},
-    {"COLUMN", "Velocity", "model length per time"},
-    {"ROW", "Velocity", "model length per time"},
+    {"HEAD", "Head", Dimension::Length},
+    {"DRAWDOWN", "Drawdown", Dimension::Length},
+    {"CONCENTRATION", "Concentration", Dimension::MassPerVolume},
+    {"Velocity", "Velocity", Dimension::Velocity},
+    {"COLUMN", "Velocity", Dimension::Velocity},
+    {"ROW", "Velocity", Dimension::Velocity},
 };
+
+std::string DimensionUnits(Dimension d, const ChartUnits& units) {
+  switch (d) {
+    case Dimension::Length:
+      return LengthUnits(units);
+    case Dimension::MassPerVolume:
+      return "model mass per volume";
+    case Dimension::Velocity:
+      return VelocityUnits(units);
+  }
+  return {};
+}
 
 const Quantity* QuantityOf(std::string_view setName) {
   for (const Quantity& q : kQuantities) {
@@ -40,19 +54,19 @@ const Quantity* QuantityOf(std::string_view setName) {
 
 }  // namespace
 
-std::string QuantityTitle(std::string_view setName) {
+std::string QuantityTitle(std::string_view setName, const ChartUnits& units) {
   if (const Quantity* q = QuantityOf(setName))
-    return std::string(q->title) + " (" + std::string(q->units) + ")";
+    return std::string(q->title) + " (" + DimensionUnits(q->dimension, units) + ")";
   return setName.empty() ? std::string("Value") : std::string(setName);
 }
 
-std::string UnitsOf(std::string_view setName) {
+std::string UnitsOf(std::string_view setName, const ChartUnits& units) {
   const Quantity* q = QuantityOf(setName);
-  return q != nullptr ? std::string(q->units) : std::string();
+  return q != nullptr ? DimensionUnits(q->dimension, units) : std::string();
 }
 
-std::string LegendTitle(std::string_view setName) {
-  const std::string units = UnitsOf(setName);
+std::string LegendTitle(std::string_view setName, const ChartUnits& chartUnits) {
+  const std::string units = UnitsOf(setName, chartUnits);
   return units.empty() ? std::string(setName) : std::string(setName) + " (" + units + ")";
 }
 
@@ -101,9 +115,17 @@ double DrawLegendTitle(SvgWriter& svg, PixelRect area, std::string_view title) {
 }
 
 void DrawHeadTitle(SvgWriter& svg, PictureSize size, std::string_view title) {
-  svg.Text({size.width / 2.0, 34.0}, title,
-           "font-size=\"18\" font-weight=\"bold\" fill=\"#222222\" text-anchor=\"middle\"", 0.0,
-           80);
+  // Smaller type where a narrow picture would cut the title (bold text is
+  // about 0.7 of its size a character); cut only below 11 pixels.
+  const double room = size.width - 24.0;
+  const double chars = static_cast<double>(std::min<std::size_t>(title.size(), 80));
+  const double fontSize = std::floor(std::clamp(room / (chars * 0.7), 11.0, 18.0) * 2) / 2;
+  char style[128];
+  std::snprintf(style, sizeof style,
+                "font-size=\"%g\" font-weight=\"bold\" fill=\"#222222\" text-anchor=\"middle\"",
+                fontSize);
+  const auto fits = static_cast<std::size_t>(std::max(room / (fontSize * 0.7), 8.0));
+  svg.Text({size.width / 2.0, 34.0}, title, style, 0.0, std::min<std::size_t>(fits, 80));
 }
 
 int XAxisSteps(double pixels) {
@@ -130,7 +152,9 @@ void DrawAxes(SvgWriter& svg, const DataToPixel& map, std::string_view xTitle,
   }
   const ValueRange ys{data.bottom, data.top};
   const double yStep = NiceStep(ys, YAxisSteps(r.height));
+  std::size_t widestY = 0;
   for (double y : StepsWithin(ys, yStep)) {
+    widestY = std::max(widestY, TickLabel(y, yStep).size());
     const Px at = map(data.left, y);
     if (gridLines && y > data.bottom) {
       svg.Line({r.left + 1, at.y}, {r.right(), at.y}, "stroke=\"#ebebeb\" stroke-width=\"1\"");
@@ -145,7 +169,11 @@ void DrawAxes(SvgWriter& svg, const DataToPixel& map, std::string_view xTitle,
     return static_cast<std::size_t>(std::max(pixels / (kCharWidth + 0.6), 4.0));
   };
   svg.Text({r.left + r.width / 2, r.bottom() + 38}, xTitle, titleStyle, 0.0, fits(r.width + 60));
-  svg.Text({r.left - 58, r.top + r.height / 2}, yTitle, titleStyle, -90.0, fits(r.height + 40));
+  // The y title stands clear of the widest tick label, yet inside the page.
+  const double yTitleAt =
+      std::max(r.left - 8 - static_cast<double>(widestY) * kCharWidth - 10, 10.0);
+  svg.Text({std::min(yTitleAt, r.left - 58), r.top + r.height / 2}, yTitle, titleStyle, -90.0,
+           fits(r.height + 40));
   svg.EndGroup();
 }
 
@@ -273,14 +301,15 @@ std::vector<Rgb> BandColors(std::size_t bands) {
   return colors;
 }
 
-PixelRect DrawNoValueCount(SvgWriter& svg, PixelRect legend, std::size_t nodes) {
+PixelRect DrawNoValueCount(SvgWriter& svg, PixelRect legend, std::size_t nodes,
+                           std::string_view item) {
   if (nodes == 0 || legend.height < 80) return legend;
   const double y = legend.bottom() - 24;
   svg.BeginGroup("class=\"no-value\"");
   svg.Rect(legend.left, y - 9, 18, 12, "fill=\"#ffffff\" stroke=\"#8c8c8c\" stroke-width=\"1\"");
   svg.Text({legend.left + 26, y + 1}, "no value:", kLabelStyle);
   svg.Text({legend.left + 26, y + 1 + kLineHeight},
-           std::to_string(nodes) + (nodes == 1 ? " node" : " nodes"), kLabelStyle);
+           std::to_string(nodes) + " " + std::string(item) + (nodes == 1 ? "" : "s"), kLabelStyle);
   svg.EndGroup();
   return {legend.left, legend.top, legend.width, legend.height - 40};
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/charts/chart_units.h"
 #include "host/charts/colors.h"
 #include "host/charts/nice_scale.h"
 #include "host/charts/plot_frame.h"
@@ -19,18 +20,14 @@ namespace qevhost {
 
 inline constexpr std::string_view kLabelStyle = "font-size=\"11\" fill=\"#333333\"";
 
-// The host knows no units of its own: coordinates and values are in the
-// model's units, and the axes say so.
-inline constexpr std::string_view kMapXTitle = "x (model length units)";
-inline constexpr std::string_view kMapYTitle = "y (model length units)";
-
 // What a value set holds, with its units, from its name ("... Type:HEAD"):
-// the axis title of a curve chart or the legend of a map.
-std::string QuantityTitle(std::string_view setName);
+// the axis title of a curve chart or the legend of a map. Without a unit set,
+// values are in the model's units, and the titles say so.
+std::string QuantityTitle(std::string_view setName, const ChartUnits& units = {});
 // The units alone, empty when the name does not tell.
-std::string UnitsOf(std::string_view setName);
+std::string UnitsOf(std::string_view setName, const ChartUnits& units = {});
 // The set's whole name and its units: a legend's title, wrapped, never cut.
-std::string LegendTitle(std::string_view setName);
+std::string LegendTitle(std::string_view setName, const ChartUnits& units = {});
 
 // `text` in lines of at most `width` characters, broken at blanks where it
 // can be (a longer word is split); nothing is left out.
@@ -118,10 +115,11 @@ double DrawLegendTitle(SvgWriter& svg, PixelRect area, std::string_view title);
 void DrawLevelLegend(SvgWriter& svg, PixelRect area, const std::vector<double>& levels,
                      const std::vector<std::string>& colors, std::string_view title);
 
-// A legend's foot for the nodes that have no value, when there are any: a
-// blank swatch, as the map shows them, and "no value: N nodes". Returns the
-// room above it for the rest of the legend.
-PixelRect DrawNoValueCount(SvgWriter& svg, PixelRect legend, std::size_t nodes);
+// A legend's foot for the nodes (or other `item`s) that have no value, when
+// there are any: a blank swatch, as the map shows them, and "no value: N
+// nodes". Returns the room above it for the rest of the legend.
+PixelRect DrawNoValueCount(SvgWriter& svg, PixelRect legend, std::size_t nodes,
+                           std::string_view item = "node");
 
 // The levels of a legend or contour map: rounded steps over the range,
 // about `steps` of them.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/charts/chart_decorations.h"
+#include "host/charts/chart_titles.h"
 #include "host/charts/field_mesh.h"
 
 namespace qevhost {
@@ -64,7 +65,8 @@ SvgWriter StartPicture(const ChartInput& input) {
   const std::string_view name = ChartKindName(chart.kind);
   SvgWriter svg(input.size.width, input.size.height,
                 chart.headTitle.empty() ? std::string(name) + " chart" : chart.headTitle);
-  if (WantsHeadTitle(chart)) DrawHeadTitle(svg, input.size, chart.headTitle);
+  if (WantsHeadTitle(chart))
+    DrawHeadTitle(svg, input.size, ReadableTitle(chart.headTitle, input.units));
   return svg;
 }
 

@@ -7,11 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "host/charts/chart_units.h"
 #include "host/charts/nice_scale.h"
 #include "host/charts/plot_frame.h"
 #include "host/charts/svg_writer.h"
 #include "host/charts/triangle_list.h"
+#include "host/geometry/grid.h"
 #include "host/model/chart.h"
+#include "host/model/layer_model.h"
 #include "host/model/mesh_data.h"
 #include "platform/system/result.h"
 
@@ -21,6 +24,9 @@ struct ChartInput {
   const Chart& chart;
   const MeshData& mesh;  // of the chart's source layer
   PictureSize size;
+  ChartUnits units = {};
+  const Grid* grid = nullptr;               // the project's, to say where a section runs
+  std::vector<const HostLayer*> over = {};  // site layers drawn over a plan chart
 };
 
 // An SVG document, or why the chart could not be drawn.
@@ -53,7 +59,8 @@ bool WantsHeadTitle(const Chart& chart);
 // that rectangle's shape.
 PixelRect MapArea(const Chart& chart, PixelRect plot);
 
-// The page with the head title, if the chart shows one.
+// The page with the head title, if the chart shows one, in words
+// ("Head (m), layer 1, stress period 2, time step 1").
 SvgWriter StartPicture(const ChartInput& input);
 
 }  // namespace qevhost

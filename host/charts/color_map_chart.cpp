@@ -9,6 +9,7 @@
 #include "host/charts/contour_geometry.h"
 #include "host/charts/field_mesh.h"
 #include "host/charts/field_raster.h"
+#include "host/charts/site_overlay.h"
 
 namespace qevhost {
 namespace {
@@ -85,10 +86,12 @@ ChartPicture DrawColorMap(const ChartInput& input) {
   }
 
   if (chart.overlaySourceData) DrawDots(svg, dots);
-  DrawAxes(svg, map, kMapXTitle, kMapYTitle);
+  DrawSiteOverlay(svg, map, input.over);
+  DrawAxes(svg, map, MapXTitle(input.units), MapYTitle(input.units));
   if (chart.showLegend)
-    DrawBandLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
-                   levels, colors, LegendTitle(chart.value));
+    DrawBandLegend(
+        svg, DrawNoValueCount(svg, LegendBeside(map.drawn(), area, kLegendWidth), field.missing),
+        levels, colors, LegendTitle(chart.value, input.units));
   picture.value = svg.Finish();
   return picture;
 }

@@ -14,6 +14,7 @@
 #include "host/charts/contour_texture.h"
 #include "host/charts/field_mesh.h"
 #include "host/charts/pixel_lines.h"
+#include "host/charts/site_overlay.h"
 #include "host/charts/triangle_neighbours.h"
 
 namespace qevhost {
@@ -249,10 +250,12 @@ ChartPicture DrawContourMap(const ChartInput& input) {
   svg.EndGroup();
 
   if (chart.overlaySourceData) DrawSourceNodes(svg, input.mesh, map);
-  DrawAxes(svg, map, kMapXTitle, kMapYTitle);
-  DrawLevelLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
-                  levels, levelColors,
-                  chart.value.empty() ? std::string("Levels") : LegendTitle(chart.value));
+  DrawSiteOverlay(svg, map, input.over);
+  DrawAxes(svg, map, MapXTitle(input.units), MapYTitle(input.units));
+  DrawLevelLegend(
+      svg, DrawNoValueCount(svg, LegendBeside(map.drawn(), area, kLegendWidth), field.missing),
+      levels, levelColors,
+      chart.value.empty() ? std::string("Levels") : LegendTitle(chart.value, input.units));
   picture.value = svg.Finish();
   return picture;
 }

@@ -6,6 +6,7 @@
 
 #include "host/charts/chart_decorations.h"
 #include "host/charts/chart_kinds.h"
+#include "host/charts/chart_titles.h"
 #include "host/charts/field_mesh.h"
 
 namespace qevhost {
@@ -56,7 +57,7 @@ ChartPicture DrawCrossSection(const ChartInput& input) {
     sets.push_back(NeededSet(input, name, &picture.error));
     if (sets.back() == nullptr) return picture;
   }
-  const std::vector<Station> stations = Stations(chart.polygon);
+  const std::vector<Station> stations = Stations(TurnedWithGrid(chart.polygon, input.grid));
   if (stations.empty()) {
     picture.error = "has no line to cut along (its polygon needs two distinct vertices)";
     return picture;
@@ -88,23 +89,28 @@ ChartPicture DrawCrossSection(const ChartInput& input) {
   }
   const double legendWidth =
       chart.showLegend ? CurveLegendWidth(entries, input.size.width * 0.4) : 0;
-  const FrameParts parts{WantsHeadTitle(chart), true, legendWidth};
+  // A section in a report says where it runs, whatever its chart text says.
+  const FrameParts parts{true, true, legendWidth};
   const PixelRect area = PlotArea(input.size, parts);
   range = Drawable(range);
   range = RoundedOut(range, NiceStep(range, YAxisSteps(area.height)));
   // Distance and value have different units: the ratio is not kept here.
   const DataToPixel map({0.0, stations.back().distance, range.low, range.high}, area, false);
   SvgWriter svg = StartPicture(input);
+  if (!WantsHeadTitle(chart))
+    DrawHeadTitle(svg, input.size, SectionTitle(chart.polygon, input.grid, input.units));
 
   // A curve chart in a report needs its axes, whatever the chart text says.
-  std::string valueTitle = QuantityTitle(sets[0]->name);
+  const ChartUnits& u = input.units;
+  std::string valueTitle = QuantityTitle(sets[0]->name, u);
   for (const ValueSet* set : sets)
-    if (QuantityTitle(set->name) != valueTitle) {
-      const std::string units = UnitsOf(sets[0]->name);
-      valueTitle = units.empty() || UnitsOf(set->name) != units ? "Value" : "Value (" + units + ")";
+    if (QuantityTitle(set->name, u) != valueTitle) {
+      const std::string units = UnitsOf(sets[0]->name, u);
+      valueTitle =
+          units.empty() || UnitsOf(set->name, u) != units ? "Value" : "Value (" + units + ")";
       break;
     }
-  DrawAxes(svg, map, "Distance along the section (model length units)", valueTitle, true);
+  DrawAxes(svg, map, "Distance along the section (" + LengthUnits(u) + ")", valueTitle, true);
   svg.BeginGroup("class=\"curves\" fill=\"none\" stroke-width=\"2\" stroke-linejoin=\"round\"");
   for (std::size_t k = 0; k < curves.size(); ++k) {
     SvgPath path;

@@ -6,6 +6,7 @@
 #include "host/charts/chart_decorations.h"
 #include "host/charts/colors.h"
 #include "host/charts/label_space.h"
+#include "host/charts/map_marks.h"
 #include "host/geometry/block_geometry.h"
 
 namespace qevhost {
@@ -27,8 +28,35 @@ struct Extent {
   }
 };
 
-std::string LayerColor(std::size_t index) {
-  return Hex(CurveColor(index));
+// A colour per layer, and per polygon where a layer has several (two zones
+// of another conductivity must not look alike), none used twice while the
+// palette lasts.
+struct MapColors {
+  std::vector<std::string> layer;                // the layer's swatch
+  std::vector<std::vector<std::string>> object;  // per layer, per object
+};
+
+bool SeveralPolygons(const HostLayer& layer) {
+  return std::count_if(layer.objects().begin(), layer.objects().end(),
+                       [](const SiteObject& o) { return o.kind == ObjectKind::Polygon; }) > 1;
+}
+
+MapColors ColorsOf(const std::vector<const HostLayer*>& layers) {
+  MapColors colors;
+  std::size_t next = 0;
+  for (const HostLayer* layer : layers) {
+    const std::string own = Hex(CurveColor(next++));
+    colors.layer.push_back(own);
+    std::vector<std::string>& objects = colors.object.emplace_back();
+    const bool each = SeveralPolygons(*layer);
+    bool first = true;
+    for (const SiteObject& o : layer->objects()) {
+      const bool polygon = o.kind == ObjectKind::Polygon;
+      objects.push_back(each && polygon && !first ? Hex(CurveColor(next++)) : own);
+      if (polygon) first = false;
+    }
+  }
+  return colors;
 }
 
 // The object's label, else its number and the first value it sets, short
@@ -109,11 +137,12 @@ struct MapLabel {
   bool besidePoint = false;  // starts right of a point; else centred above
 };
 
-void DrawObjects(SvgWriter& svg, const HostLayer& layer, const std::string& color,
+void DrawObjects(SvgWriter& svg, const HostLayer& layer, const std::vector<std::string>& colors,
                  const DataToPixel& map, std::vector<MapLabel>& labels) {
   svg.BeginGroup("class=\"layer\"");
   std::size_t number = 0;
   for (const SiteObject& object : layer.objects()) {
+    const std::string& color = colors[number];
     ++number;
     const std::vector<Px> points = Pixels(object.vertices, map);
     if (object.kind == ObjectKind::Polygon)
@@ -173,7 +202,11 @@ void DrawSwatch(SvgWriter& svg, double left, double y, const HostLayer& layer,
              "fill=\"" + color + "\" fill-opacity=\"0.5\" stroke=\"" + color + "\"");
 }
 
-void DrawLegend(SvgWriter& svg, PixelRect area, const MapContents& contents) {
+// The polygons of a layer of several, each in its colour, that many at most.
+constexpr std::size_t kLegendPolygons = 8;
+
+void DrawLegend(SvgWriter& svg, PixelRect area, const MapContents& contents,
+                const MapColors& colors) {
   double y = area.top + 8;
   auto row = [&](const std::string& swatch, const std::string& name) {
     if (!swatch.empty()) svg.Rect(area.left, y - 9, 18, 10, swatch);
@@ -183,8 +216,25 @@ void DrawLegend(SvgWriter& svg, PixelRect area, const MapContents& contents) {
   row("fill=\"#c9c9c9\" stroke=\"none\"", "inactive blocks");
   if (contents.domain != nullptr) row(kDomainStroke, contents.domain->name());
   for (std::size_t i = 0; i < contents.layers.size(); ++i) {
-    DrawSwatch(svg, area.left, y, *contents.layers[i], LayerColor(i));
-    row("", contents.layers[i]->name());
+    const HostLayer& layer = *contents.layers[i];
+    DrawSwatch(svg, area.left, y, layer, colors.layer[i]);
+    row("", layer.name());
+    if (!SeveralPolygons(layer)) continue;
+    std::size_t shown = 0, number = 0;
+    for (const SiteObject& o : layer.objects()) {
+      ++number;
+      if (o.kind != ObjectKind::Polygon) continue;
+      if (++shown > kLegendPolygons) {
+        svg.Text({area.left + 34, y}, "…", std::string(kLabelStyle));
+        y += kLegendRow;
+        break;
+      }
+      const std::string& color = colors.object[i][number - 1];
+      svg.Rect(area.left + 8, y - 9, 18, 10,
+               "fill=\"" + color + "\" fill-opacity=\"0.5\" stroke=\"" + color + "\"");
+      svg.Text({area.left + 34, y}, Label(layer, o, number), std::string(kLabelStyle), 0.0, 26);
+      y += kLegendRow;
+    }
   }
 }
 
@@ -215,8 +265,9 @@ std::string DrawModelMap(const Grid& grid, const MapContents& contents, PictureS
   const DataToPixel map(box, plot, true);
   if (!frame.empty()) DrawGrid(svg, frame, contents.active, map);
   std::vector<MapLabel> labels;
+  const MapColors colors = ColorsOf(contents.layers);
   for (std::size_t i = 0; i < contents.layers.size(); ++i)
-    DrawObjects(svg, *contents.layers[i], LayerColor(i), map, labels);
+    DrawObjects(svg, *contents.layers[i], colors.object[i], map, labels);
   // Dashed, so what runs along the outline still shows through it.
   if (contents.domain != nullptr) {
     svg.BeginGroup(std::string("class=\"domain\" ") + kDomainStroke);
@@ -225,8 +276,11 @@ std::string DrawModelMap(const Grid& grid, const MapContents& contents, PictureS
     svg.EndGroup();
   }
   DrawLabels(svg, labels);
-  DrawAxes(svg, map, "x", "y");
-  DrawLegend(svg, LegendArea(map.drawn(), 200.0), contents);
+  const ChartUnits units{contents.lengthUnit, {}};
+  DrawAxes(svg, map, MapXTitle(units), MapYTitle(units));
+  const PixelRect legend = LegendBeside(map.drawn(), plot, 200.0);
+  DrawLegend(svg, legend, contents, colors);
+  DrawScaleAndNorth(svg, map, legend, LengthUnits(units));
   return svg.Finish();
 }
 

@@ -22,6 +22,7 @@ struct MapContents {
   std::vector<bool> active;              // per block, row by row; empty: none shaded
   const HostLayer* domain = nullptr;     // its polygons outline the domain
   std::vector<const HostLayer*> layers;  // drawn in this order, each in a colour of its own
+  std::string lengthUnit;                // for the axes and the scale bar; empty: the model's
 };
 
 std::string DrawModelMap(const Grid& grid, const MapContents& contents,

@@ -50,7 +50,9 @@ std::string TickLabel(double value, double step) {
   char buffer[64];
   const double magnitude = std::max(std::abs(value), step);
   std::to_chars_result written;
-  if (magnitude >= 1e6 || step < 1e-4) {
+  // World coordinates (a northing of 5125000) stay whole numbers; only what
+  // would not fit an axis margin takes the exponent form.
+  if (magnitude >= 1e8 || step < 1e-4) {
     // Enough mantissa digits to tell neighbouring ticks apart.
     const int digits = std::clamp(
         static_cast<int>(std::floor(std::log10(magnitude)) - std::floor(std::log10(step))), 0, 12);

@@ -93,7 +93,7 @@ TEST_F(NoValueChartsTest, LeftOutOfScalesDrawnBlankAndCounted) {
   const std::vector<std::string> raw = Render(NoValues({}, NoValues::kDefaultDigits));
   ASSERT_EQ(raw.size(), 5u);
   EXPECT_THAT(raw[1], Not(HasSubstr("no value:")));
-  EXPECT_THAT(raw[1], HasSubstr("e+06"));
+  EXPECT_THAT(raw[1], HasSubstr(">1000000<"));
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ PixelRect LegendArea(PixelRect plot, double width) {
   return {plot.right() + 20.0, plot.top, width, plot.height};
 }
 
+PixelRect LegendBeside(PixelRect drawn, PixelRect plot, double width) {
+  return {drawn.right() + 20.0, plot.top, width, plot.height};
+}
+
 PixelRect WithAspect(PixelRect area, double ratio) {
   if (!std::isfinite(ratio) || ratio <= 0.0) return area;
   PixelRect fitted = area;

@@ -35,6 +35,9 @@ PixelRect PlotArea(PictureSize size, FrameParts parts);
 
 // The legend's column of that width at the right of what the plot drew.
 PixelRect LegendArea(PixelRect plot, double width);
+// The same as tall as the plot's area: a map of equal scales may draw a
+// thin strip of it, and its legend, scale bar and north arrow need the room.
+PixelRect LegendBeside(PixelRect drawn, PixelRect plot, double width);
 
 // The largest part of the area with that width-to-height ratio, centred;
 // the area itself for a ratio that is not positive and finite.

@@ -32,6 +32,11 @@ std::string_view FileKind(ChartKind kind) {
   return "chart";
 }
 
+// Charts drawn in the grid's plane, which site layers can lie over.
+bool IsPlanChart(ChartKind kind) {
+  return kind == ChartKind::Contours || kind == ChartKind::ColorMap || kind == ChartKind::Arrows;
+}
+
 // A name this renderer gives: "chart-NN-KIND.svg".
 bool IsChartPictureName(const std::string& name) {
   if (name.size() < 14 || name.compare(0, 6, "chart-") != 0) return false;
@@ -67,10 +72,11 @@ void RemoveOlderPictures(const std::filesystem::path& folder, RenderedCharts& re
 
 }  // namespace
 
-ChartPicture DrawChart(const Chart& chart, const MeshData& source, PictureSize size) {
+ChartPicture DrawChart(const Chart& chart, const MeshData& source, PictureSize size,
+                       const ChartContext& context) {
   size.width = std::clamp(size.width, 200, 8000);
   size.height = std::clamp(size.height, 150, 8000);
-  const ChartInput input{chart, source, size};
+  const ChartInput input{chart, source, size, context.units, context.grid, context.over};
   switch (chart.kind) {
     case ChartKind::Contours:
       return DrawContourMap(input);
@@ -94,7 +100,7 @@ std::string ChartFileName(std::size_t index, ChartKind kind) {
 
 RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
                             const std::filesystem::path& folder, PictureSize size,
-                            const NoValues& noValues, bool force) {
+                            const NoValues& noValues, const ChartContext& context, bool force) {
   RenderedCharts result;
   const HostLayer* maps = model.Layer(mapsLayer);
   if (maps == nullptr) {
@@ -131,7 +137,7 @@ RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
       masked =
           maskedSources.emplace(source->handle(), WithoutNoValues(source->mesh(), noValues)).first;
     ChartPicture picture =
-        DrawChart(chart, masked->second ? *masked->second : source->mesh(), size);
+        DrawChart(chart, masked->second ? *masked->second : source->mesh(), size, context);
     if (!picture.ok()) {
       result.skipped.push_back(which + picture.error);
       continue;
@@ -144,6 +150,10 @@ RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
       continue;
     }
     result.files.push_back(file);
+    if (!context.over.empty() && !IsPlanChart(chart.kind))
+      result.notes.push_back(which +
+                             "drawn without the site layers, which go over plan charts only "
+                             "(colour maps, contour maps, arrows)");
   }
   RemoveOlderPictures(folder, result);
   return result;

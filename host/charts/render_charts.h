@@ -15,8 +15,17 @@
 
 namespace qevhost {
 
+// What a render adds to the charts' own texts: the units, the grid (to say
+// where a section runs) and the site layers to draw over plan charts.
+struct ChartContext {
+  ChartUnits units;
+  const Grid* grid = nullptr;
+  std::vector<const HostLayer*> over;
+};
+
 // The picture of one chart from its source layer's mesh, or why there is none.
-ChartPicture DrawChart(const Chart& chart, const MeshData& source, PictureSize size = {});
+ChartPicture DrawChart(const Chart& chart, const MeshData& source, PictureSize size = {},
+                       const ChartContext& context = {});
 
 // "chart-01-color-map.svg" for the first chart (counting from 0) of that kind.
 std::string ChartFileName(std::size_t index, ChartKind kind);
@@ -25,6 +34,7 @@ std::string ChartFileName(std::size_t index, ChartKind kind);
 struct RenderedCharts : qev::Status {
   std::vector<std::filesystem::path> files;    // written, in the layer's chart order
   std::vector<std::string> skipped;            // one line per chart not drawn, saying why
+  std::vector<std::string> notes;              // charts drawn without what was asked (site layers)
   std::vector<std::filesystem::path> removed;  // older chart pictures this render did not write
   bool interrupted = false;  // Ctrl-C stopped it between two charts: nothing was removed
 };
@@ -36,9 +46,11 @@ struct RenderedCharts : qev::Status {
 // a picture's name that is not a picture the host drew is not replaced (a
 // skipped chart says so) unless `force`, and never removed. Values that
 // `noValues` matches are drawn as none: blank, out of scales, contours and
-// arrows, and counted in the legend.
+// arrows, and counted in the legend. The context's site layers are drawn over
+// the plan charts; a cross section or 3D surface is drawn without them, noted.
 RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
                             const std::filesystem::path& folder, PictureSize size = {},
-                            const NoValues& noValues = NoValues(), bool force = false);
+                            const NoValues& noValues = NoValues(), const ChartContext& context = {},
+                            bool force = false);
 
 }  // namespace qevhost

@@ -206,7 +206,7 @@ TEST_F(RenderChartsTest, ARenderIntoAUsedFolderReplacesOnlyItsOwnPictures) {
   EXPECT_TRUE(std::filesystem::exists(folder / "chart-08-arrows.svg"));
   EXPECT_TRUE(std::filesystem::exists(folder / "notes.txt"));
 
-  rendered = RenderCharts(charts.model, charts.maps, folder, {}, {}, true);
+  rendered = RenderCharts(charts.model, charts.maps, folder, {}, {}, {}, true);
   EXPECT_EQ(rendered.files.size(), 5u);
   EXPECT_EQ(ReadFile(folder / first).substr(0, kSvgStart.size()), kSvgStart);
 }
@@ -289,6 +289,37 @@ TEST_F(RenderChartsTest, ContoursDenserThanThePixelsArePaintedAsAnImage) {
   for (const char* inked : {"-20", "-10", "0", "10", "20"})
     EXPECT_EQ(contours.find(std::string("data-level=\"") + inked + "\""), std::string::npos)
         << inked;
+}
+
+// A mesh a hundred times as long as it is wide draws as a thin strip at one
+// scale; its legend still has the plot's height.
+TEST_F(RenderChartsTest, AThinMeshKeepsItsLegends) {
+  LayerModel model;
+  const int32_t data = model.CreateLayers(testing::kTraxoDataLayer, 0).handle;
+  const int32_t maps = model.CreateLayers(testing::kTraxoChartsLayer, 0).handle;
+  const testing::GridMesh m = testing::MakeGridMesh(200, 2, 10.0);
+  std::vector<double> head, vx(m.x.size(), 2.0), vy(m.x.size(), 0.5);
+  for (std::size_t n = 0; n < m.x.size(); ++n) head.push_back(testing::PlaneHead(m.x[n], m.y[n]));
+  const double* values[] = {head.data(), vx.data(), vy.data()};
+  const char* names[] = {"Head", "Vx", "Vy"};
+  model.SetMeshData(data, static_cast<int32_t>(m.x.size()), m.x.data(), m.y.data(),
+                    static_cast<int32_t>(m.first.size()), m.first.data(), m.second.data(),
+                    m.third.data(), 3, values, names);
+  std::string text = "*";
+  text += testing::Fill(testing::kContoursTemplate, 0.0, 0.0, 2000.0, 20.0, "Head", "Head", 1L);
+  text += testing::Fill(testing::kColorMapTemplate, 0.0, 0.0, 2000.0, 20.0, "Head", "Head", 1L);
+  text +=
+      testing::Fill(testing::kArrowsTemplate, 0.0, 0.0, 2000.0, 20.0, "Vx", "Vy", "Velocity", 1L);
+  model.AddCharts(maps, text);
+  for (const Chart& chart : model.Layer(maps)->charts()) {
+    const std::string svg = DrawChart(chart, model.Layer(data)->mesh()).value;
+    SCOPED_TRACE(std::string(ChartKindName(chart.kind)));
+    const std::string legend(testing::Group(svg, "<g class=\"legend\""));
+    // Classes, levels or the reference arrow.
+    EXPECT_TRUE(legend.find("<rect") != std::string::npos ||
+                legend.find("<line") != std::string::npos ||
+                legend.find("class=\"key\"") != std::string::npos);
+  }
 }
 
 }  // namespace

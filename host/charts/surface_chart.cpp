@@ -10,6 +10,7 @@
 #include "host/charts/contour_geometry.h"
 #include "host/charts/field_mesh.h"
 #include "host/charts/field_raster.h"
+#include "host/charts/surface_axes.h"
 
 namespace qevhost {
 namespace {
@@ -246,9 +247,16 @@ ChartPicture DrawSurface(const ChartInput& input) {
     }
     svg.EndGroup();
   }
+  const PixelRect legendArea = LegendBeside(map.drawn(), area, kLegendWidth);
+  if (chart.drawAxes) {
+    const double right = legend ? legendArea.left - 4 : input.size.width;
+    DrawPlanAxes(svg, plan,
+                 [&](double x, double y) { return pixel(view.Turn(place(x, y, heights.low))); },
+                 input.units, {0, 0, right, static_cast<double>(input.size.height)});
+  }
   if (legend)
-    DrawBandLegend(svg, DrawNoValueCount(svg, LegendArea(map.drawn(), kLegendWidth), field.missing),
-                   levels, colors, LegendTitle(colorName));
+    DrawBandLegend(svg, DrawNoValueCount(svg, legendArea, field.missing), levels, colors,
+                   LegendTitle(colorName, input.units));
   picture.value = svg.Finish();
   return picture;
 }

@@ -271,6 +271,14 @@ void SvgWriter::BeginGroup(std::string_view attributes) {
   ++openGroups_;
 }
 
+void SvgWriter::ClipRect(std::string_view id, double x, double y, double width, double height) {
+  out_ += "<clipPath id=\"";
+  out_ += id;
+  out_ += "\">";
+  Rect(x, y, width, height, "");
+  out_ += "</clipPath>\n";
+}
+
 void SvgWriter::EndGroup() {
   if (openGroups_ == 0) return;
   out_ += "</g>\n";

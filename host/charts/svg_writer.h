@@ -60,6 +60,8 @@ class SvgWriter {
             std::size_t maxChars = 120);
   void BeginGroup(std::string_view attributes);
   void EndGroup();
+  // A rectangle that a group's `clip-path="url(#ID)"` keeps its drawing inside.
+  void ClipRect(std::string_view id, double x, double y, double width, double height);
 
   // The closed document; the writer is spent afterwards.
   std::string Finish();

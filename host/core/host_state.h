@@ -46,6 +46,9 @@ class HostState {
   // The project's coordinate reference as the modeller gave it (`crs`), empty
   // for none; saved with the project.
   std::string& crs() { return crs_; }
+  // The length unit the charts name on their axes (`units length`), empty for
+  // the model's own; saved with the project.
+  std::string& lengthUnit() { return lengthUnit_; }
   // Objects by grid block, per layer, kept while the grid and the layer's
   // objects stay the same.
   ObjectIndexCache& objectIndexes() { return objectIndexes_; }
@@ -80,6 +83,7 @@ class HostState {
   LayerModel layers_;
   Grid grid_;
   std::string crs_;
+  std::string lengthUnit_;
   ObjectIndexCache objectIndexes_;
   DialogAnswers answers_;
   HostSettings settings_;

@@ -27,6 +27,7 @@ void Install(HostState& host, const ProjectTypeInfo* type, void* data, LayerMode
   host.layers() = std::move(layers);
   host.grid() = std::move(grid);
   host.crs().clear();
+  host.lengthUnit().clear();
   host.objectIndexes().Clear();
   host.project() = ProjectSlot{type, data};
   host.MarkProjectUnchanged();
@@ -65,6 +66,7 @@ std::string CloseProject(HostState& host) {
   host.objectIndexes().Clear();
   host.grid() = Grid();
   host.crs().clear();
+  host.lengthUnit().clear();
   host.MarkProjectUnchanged();
   return {};
 }
@@ -94,6 +96,7 @@ std::optional<ProjectFile> ProjectFileOf(HostState& host, std::string& reason) {
   f.contents = WriteContents(host.layers());
   f.objects = WriteObjects(host.layers());
   f.crs = host.crs();
+  f.lengthUnit = host.lengthUnit();
   return f;
 }
 
@@ -156,6 +159,7 @@ std::string RestoreProjectState(HostState& host, const std::string& text, const 
   if (data == nullptr) return path + ": the extension could not read its text";
   Install(host, type, data, std::move(built->layers), std::move(built->grid));
   host.crs() = f->crs;
+  host.lengthUnit() = f->lengthUnit;
   return {};
 }
 

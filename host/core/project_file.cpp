@@ -104,6 +104,7 @@ std::string WriteProjectFile(const ProjectFile& f) {
   WriteSection(out, "contents", f.contents);
   WriteSection(out, "objects", f.objects);
   if (!f.crs.empty()) WriteSection(out, "crs", f.crs);
+  if (!f.lengthUnit.empty()) WriteSection(out, "units", f.lengthUnit);
   out += "end\n";
   return out;
 }
@@ -129,6 +130,8 @@ std::optional<ProjectFile> ReadProjectFile(const std::string& text, std::string&
     return reason = "damaged objects section", std::nullopt;
   if (r.Starts("crs ") && !r.Section("crs", f.crs))
     return reason = "damaged coordinate reference section", std::nullopt;
+  if (r.Starts("units ") && !r.Section("units", f.lengthUnit))
+    return reason = "damaged units section", std::nullopt;
   if (!r.Line(line) || line != "end") return reason = "the file ends early", std::nullopt;
   return f;
 }

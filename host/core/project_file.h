@@ -12,6 +12,7 @@
 //   contents <bytes>\n<text>\n
 //   objects <bytes>\n<text>\n        (files written before objects existed lack it)
 //   crs <bytes>\n<text>\n            the coordinate reference, only when one is set
+//   units <bytes>\n<text>\n          the charts' length unit, only when one is set
 //   end
 #pragma once
 
@@ -28,11 +29,12 @@ struct ProjectFile {
   std::vector<double> columns;  // boundary positions; empty without a grid
   std::vector<double> rows;
   std::optional<double> angleDegrees;
-  std::string extension;  // what the project type's save callback returned
-  std::string layers;     // description text of the whole stack
-  std::string contents;   // data and maps layers (host/model/layer_contents.h)
-  std::string objects;    // information and domain layers (host/model/object_text.h)
-  std::string crs;        // the coordinate reference as given; empty for none
+  std::string extension;   // what the project type's save callback returned
+  std::string layers;      // description text of the whole stack
+  std::string contents;    // data and maps layers (host/model/layer_contents.h)
+  std::string objects;     // information and domain layers (host/model/object_text.h)
+  std::string crs;         // the coordinate reference as given; empty for none
+  std::string lengthUnit;  // `units length`; empty for the model's own
   bool operator==(const ProjectFile&) const = default;
 };
 

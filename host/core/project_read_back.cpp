@@ -68,6 +68,8 @@ std::string ReadBackDifference(const ProjectFile& f, const std::string& text) {
   if (WriteContents(built->layers) != f.contents)
     return "its data and maps layers would come back different";
   if (WriteObjects(built->layers) != f.objects) return "its objects would come back different";
+  if (reread->crs != f.crs || reread->lengthUnit != f.lengthUnit)
+    return "its coordinate reference or length unit would come back different";
   return {};
 }
 

@@ -96,7 +96,7 @@ std::optional<ModelSettings> ReadModelSettings(std::string_view text) {
   }
   in.Skip(9);       // HDFLAG … CBFILE
   in.SkipTexts(2);  // HEADING1 HEADING2
-  in.Skip(1);       // ITMUNI
+  s.itmuni = in.Integer();
   in.SkipTexts(1);  // OPTION
   in.Skip(2);       // IAPART ISTRT
   s.hnoflo = in.Number();

@@ -29,6 +29,7 @@ struct ModelSettings {
   bool packageSteady[kPackageCount] = {true, true, true, true, true, true};  // STDY… 0
   bool transport = false;
   bool steadyFlow = true;  // ISS 1
+  int32_t itmuni = 0;      // the time unit: 0 undefined, 1 s, 2 min, 3 h, 4 d, 5 years
   double hnoflo = 999999.0;
   double hdry = -999999.0;
   double cnoflo = -999.9;

@@ -35,6 +35,7 @@ TEST(Demo, RunsCleanAndLeavesTheProjectTheModelFilesAndTheCharts) {
   const fs::path out = folder.path() / "out" / "demo";
   EXPECT_TRUE(fs::is_regular_file(out / "demo.qevp"));
   EXPECT_GT(fs::file_size(out / "map.svg"), 1000u);
+  EXPECT_GT(fs::file_size(out / "kx-unit1.svg"), 1000u);
   EXPECT_NE(output.find("import: 3 objects into \"Wells Unit1\""), std::string::npos) << output;
   for (const char* file : {"USERSPEC.nam", "USERSPEC.bas", "USERSPEC.bcf", "USERSPEC.oc"})
     EXPECT_TRUE(fs::is_regular_file(out / "model" / file)) << file;

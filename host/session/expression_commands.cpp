@@ -26,14 +26,6 @@ std::optional<double> Number(const std::string& text) {
   return v;
 }
 
-// The first grid layer of the stack, 0 when there is none.
-int32_t GridLayer(HostState& host) {
-  for (std::size_t i = 0; i < host.layers().LayerCount(); ++i)
-    if (host.layers().LayerAt(i).kind() == LayerKind::Grid)
-      return host.layers().LayerAt(i).handle();
-  return 0;
-}
-
 // The numbers of a grid line, ROWS and COLS whole; empty (the line failed) if not.
 std::vector<double> GridNumbers(Session& s, const std::vector<std::string>& args) {
   std::vector<double> v;
@@ -141,18 +133,15 @@ void Eval(Session& s, const std::vector<std::string>& args, const CommandBlock&)
   if (type == 0) return s.Fail("eval takes int, real or text");
   std::string expression;
   for (std::size_t i = 1; i < args.size(); ++i) expression += (i > 1 ? " " : "") + args[i];
-  const auto out = services::Evaluate(GridLayer(s.host()), type, expression.c_str());
+  const auto out = services::Evaluate(GridLayerOf(s), type, expression.c_str());
   if (!out.ok()) return s.Fail("eval: " + out.error);
   s.out() << FormatValue(out.value) << '\n';
 }
 
 void GridValues(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* gridLayer = s.host().layers().Layer(GridLayer(s.host()));
-  if (gridLayer == nullptr) return s.Fail("the grid layer has no parameter \"" + args[0] + "\"");
-  const int32_t handle = FindNamedParameter(s, *gridLayer, args[0]);
-  if (handle == 0) return;
+  const NameRef name = FindGridParameter(s, args[0]);
+  if (name.parameter == 0) return;
   HostEnvironment environment(s.host());
-  const NameRef name{GridLayer(s.host()), handle};
   const Grid& grid = s.host().grid();
   if (grid.NumRows() == 0 || grid.NumColumns() == 0) return s.Fail("the project has no grid");
   for (int32_t r = 1; r <= grid.NumRows(); ++r) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "testing/formula_project.h"
 #include "testing/qevhost_run.h"
 
 namespace {
@@ -106,20 +107,10 @@ TEST(ExpressionCommands, AfterTheFirstEditEveryGridFormulaResolves) {
 // A grid layer whose Block formulas are given as NAME=FORMULA pairs, in a
 // project file of its own.
 std::string ProjectWithFormulas(const std::vector<std::pair<std::string, std::string>>& formulas) {
-  std::string layers = "Layer:\n{\n\tName: \"G\"\n\tType: \"Grid\"\n";
-  for (const auto& [name, formula] : formulas)
-    layers += "\tParameter: \n\t{\n\t\tName: \"" + name +
-              "\"\n\t\tValue Type: Real\n\t\tValue: \"" + formula +
-              "\"\n\t\tParameter Type: Block\n\t}\n";
-  layers += "}\n";
   static qev::testing::TemporaryFolder folder("expression_cycles");
   static int serial = 0;
   const std::string path = (folder.path() / (std::to_string(++serial) + ".qevp")).string();
-  std::ofstream(path, std::ios::binary)
-      << "qevhost project 1\ntype AQUINOX\ncolumns 0\nrows 0\nangle none\n"
-         "extension 0\n\nlayers "
-      << layers.size() << "\n"
-      << layers << "\ncontents 0\n\nend\n";
+  qev::testing::WriteFormulaProject(path, formulas);
   return path;
 }
 

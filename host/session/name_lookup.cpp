@@ -26,6 +26,32 @@ const HostLayer* FindNamedLayer(Session& s, const std::string& name) {
   return layer;
 }
 
+const HostLayer* FindObjectLayer(Session& s, const std::string& name) {
+  const HostLayer* layer = FindNamedLayer(s, name);
+  if (layer != nullptr && layer->kind() != LayerKind::Information &&
+      layer->kind() != LayerKind::Domain) {
+    s.Fail("\"" + name + "\" is a " + std::string(LayerKindName(layer->kind())) +
+           " layer; objects go on information and domain layers");
+    return nullptr;
+  }
+  return layer;
+}
+
+int32_t GridLayerOf(Session& s) {
+  const LayerModel& layers = s.host().layers();
+  for (std::size_t i = 0; i < layers.LayerCount(); ++i)
+    if (layers.LayerAt(i).kind() == LayerKind::Grid) return layers.LayerAt(i).handle();
+  return 0;
+}
+
+NameRef FindGridParameter(Session& s, const std::string& name) {
+  const HostLayer* grid = s.host().layers().Layer(GridLayerOf(s));
+  if (grid == nullptr)
+    return s.Fail("the project has no grid layer to hold \"" + name + "\""), NameRef{};
+  const int32_t handle = FindNamedParameter(s, *grid, name);
+  return handle == 0 ? NameRef{} : NameRef{grid->handle(), handle};
+}
+
 int32_t FindNamedParameter(Session& s, const HostLayer& layer, const std::string& name) {
   if (const int32_t exact = layer.ParameterHandle(name); exact != 0) return exact;
   std::vector<std::string> names;

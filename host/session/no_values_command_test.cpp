@@ -41,6 +41,7 @@ TEST(NoValuesCommand, ListingNoValuesAreNoneInDataAndCharts) {
       qev::testing::ReadFile(folder.path() / "charts" / "chart-01-color-map.svg");
   EXPECT_NE(svg.find(">4 nodes</text>"), std::string::npos);
   EXPECT_EQ(svg.find("e+06"), std::string::npos);
+  EXPECT_EQ(svg.find(">1000000<"), std::string::npos);
 }
 
 }  // namespace

@@ -62,18 +62,40 @@ void Charts(Session& s, const std::vector<std::string>& args, const CommandBlock
   }
 }
 
+// Every `--over "SITE LAYER"` taken out of `args`, each layer once; false
+// (and the line failed) when one names no layer of site objects.
+bool TakeOverLayers(Session& s, std::vector<std::string>& args,
+                    std::vector<const HostLayer*>& over) {
+  for (auto at = std::find(args.begin(), args.end(), "--over"); at != args.end();
+       at = std::find(at, args.end(), "--over")) {
+    if (at + 1 == args.end()) {
+      s.Fail("render: --over takes the name of a layer of site objects");
+      return false;
+    }
+    const HostLayer* site = FindObjectLayer(s, at[1]);
+    if (site == nullptr) return false;
+    if (std::find(over.begin(), over.end(), site) == over.end()) over.push_back(site);
+    at = args.erase(at, at + 2);
+  }
+  return true;
+}
+
 void Render(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
   std::vector<std::string> args = given;
+  ChartContext context{ProjectChartUnits(s.host()), &s.host().grid(), {}};
+  if (!TakeOverLayers(s, args, context.over)) return;
   const bool force = TakeFlag(args, "--force");
-  if (args.size() != 2) return s.Fail("render takes \"LAYER\" DIR, and --force");
+  if (args.size() != 2)
+    return s.Fail("render takes \"LAYER\" DIR, --over \"SITE LAYER\" (any number) and --force");
   const HostLayer* layer = FindNamedLayer(s, args[0]);
   if (layer == nullptr) return;
-  const RenderedCharts rendered =
-      RenderCharts(s.host().layers(), layer->handle(), args[1], {}, s.host().noValues(), force);
+  const RenderedCharts rendered = RenderCharts(s.host().layers(), layer->handle(), args[1], {},
+                                               s.host().noValues(), context, force);
   if (!rendered.error.empty()) return s.Fail("render: " + rendered.error);
   for (const auto& file : rendered.files) s.out() << "render: wrote " << file.string() << '\n';
   for (const std::string& skipped : rendered.skipped)
     s.out() << "render: skipped " << skipped << '\n';
+  for (const std::string& note : rendered.notes) s.out() << "render: " << note << '\n';
   for (const auto& file : rendered.removed)
     s.out() << "render: removed the older " << file.string() << '\n';
   if (rendered.interrupted)
@@ -93,11 +115,14 @@ void AddResultCommands(std::vector<Command>& commands) {
                       false, &Data});
   commands.push_back(
       {"charts", "charts \"LAYER\"", "the charts of a maps layer", 1, 1, false, &Charts});
-  commands.push_back({"render", "render \"LAYER\" DIR [--force]",
-                      "one SVG picture per chart of a maps layer, written into DIR (--force: also "
-                      "over files that are not its pictures)",
-                      2, 3, false, &Render});
+  commands.push_back({"render", "render \"LAYER\" DIR [--over \"SITE LAYER\"]... [--force]",
+                      "one SVG picture per chart of a maps layer, written into DIR (--over: site "
+                      "layers drawn over the plan charts; --force: also over files that are not "
+                      "its pictures)",
+                      2, -1, false, &Render});
   AddNoValueCommand(commands);
+  AddUnitsCommand(commands);
+  AddGridMapCommand(commands);
 }
 
 }  // namespace qevhost

@@ -27,8 +27,9 @@ bool KeepsAnswers(const std::string& command) {
 
 // Commands whose arguments name files or folders, and those whose first
 // names a layer.
-constexpr const char* kFileCommands[] = {"load",   "plugins", "save",   "open",   "open-text",
-                                         "import", "map",     "render", "export", "command"};
+constexpr const char* kFileCommands[] = {"load",      "plugins", "save",    "open",
+                                         "open-text", "import",  "map",     "render",
+                                         "export",    "command", "grid-map"};
 constexpr const char* kLayerCommands[] = {"object",        "objects",     "object-value",
                                           "delete-object", "layer-value", "import",
                                           "data",          "charts",      "render"};

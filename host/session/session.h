@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/charts/chart_units.h"
 #include "host/session/terminal_safe_output.h"
 #include "host/session/undo_history.h"
 
@@ -118,6 +119,10 @@ void AddEditCommands(std::vector<Command>& commands);
 void AddResultCommands(std::vector<Command>& commands);
 // `no-values`, one of the result commands.
 void AddNoValueCommand(std::vector<Command>& commands);
+// `units`, one of the result commands, and the units a chart names.
+void AddUnitsCommand(std::vector<Command>& commands);
+void AddGridMapCommand(std::vector<Command>& commands);
+ChartUnits ProjectChartUnits(HostState& host);
 void AddExportCommands(std::vector<Command>& commands);
 void AddSiteCommands(std::vector<Command>& commands);
 void AddGisCommands(std::vector<Command>& commands);

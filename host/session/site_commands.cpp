@@ -29,18 +29,6 @@ std::string Real(double v) {
   return buffer;
 }
 
-const HostLayer* ObjectLayer(Session& s, const std::string& name) {
-  const HostLayer* layer = FindNamedLayer(s, name);
-  if (layer == nullptr) {
-    return nullptr;
-  } else if (layer->kind() != LayerKind::Information && layer->kind() != LayerKind::Domain) {
-    s.Fail("\"" + name + "\" is a " + std::string(LayerKindName(layer->kind())) +
-           " layer; objects go on information and domain layers");
-    return nullptr;
-  }
-  return layer;
-}
-
 std::optional<std::size_t> ObjectNumber(Session& s, const std::string& text) {
   const auto n = FiniteNumber(text);
   if (!n || *n < 1 || *n != std::trunc(*n) || *n > 1e9) {
@@ -51,7 +39,7 @@ std::optional<std::size_t> ObjectNumber(Session& s, const std::string& text) {
 }
 
 void Object(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = ObjectLayer(s, args[0]);
+  const HostLayer* layer = FindObjectLayer(s, args[0]);
   if (layer == nullptr) return;
   // Parameter names as typed, matched without case; an unknown one is
   // said with the nearest names.
@@ -78,7 +66,7 @@ void Object(Session& s, const std::vector<std::string>& args, const CommandBlock
 }
 
 void Objects(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = ObjectLayer(s, args[0]);
+  const HostLayer* layer = FindObjectLayer(s, args[0]);
   if (layer == nullptr) return;
   if (layer->objects().empty())
     s.out() << "objects " << QuotedTerminalSafe(layer->name()) << ": none\n";
@@ -104,7 +92,7 @@ void Objects(Session& s, const std::vector<std::string>& args, const CommandBloc
 }
 
 void ObjectValueCommand(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = ObjectLayer(s, args[0]);
+  const HostLayer* layer = FindObjectLayer(s, args[0]);
   if (layer == nullptr) return;
   const auto number = ObjectNumber(s, args[1]);
   if (!number) return;
@@ -116,7 +104,7 @@ void ObjectValueCommand(Session& s, const std::vector<std::string>& args, const 
 }
 
 void DeleteObject(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
-  const HostLayer* layer = ObjectLayer(s, args[0]);
+  const HostLayer* layer = FindObjectLayer(s, args[0]);
   if (layer == nullptr) return;
   const auto number = ObjectNumber(s, args[1]);
   if (!number) return;
@@ -204,7 +192,7 @@ void Map(Session& s, const std::vector<std::string>& given, const CommandBlock&)
   if (grid.NumRows() == 0 || grid.NumColumns() == 0) return s.Fail("the project has no grid");
   MapContents contents;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    const HostLayer* layer = ObjectLayer(s, args[i]);
+    const HostLayer* layer = FindObjectLayer(s, args[i]);
     if (layer == nullptr) return;
     contents.layers.push_back(layer);
   }
@@ -225,6 +213,7 @@ void Map(Session& s, const std::vector<std::string>& given, const CommandBlock&)
       contents.domain = &layers.LayerAt(i);
       break;
     }
+  contents.lengthUnit = s.host().lengthUnit();
   const std::string svg = DrawModelMap(grid, contents);
   const qev::ReplaceRules rules{force, kSvgStart, "a picture map wrote"};
   if (const std::string failure = qev::SaveFileAtomically(args[0], svg, rules); !failure.empty())

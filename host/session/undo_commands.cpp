@@ -17,7 +17,7 @@ constexpr std::string_view kLeaveTheProject[] = {
     "help",         "echo",   "load",   "plugins",     "registrations", "layers",
     "project-text", "eval",   "check",  "grid-values", "objects",       "template",
     "data",         "charts", "render", "map",         "answer",        "trace",
-    "undo",         "redo",   "quit",   "exit"};
+    "undo",         "redo",   "quit",   "exit",        "grid-map"};
 // Commands that put another project in place (or none): a fresh history.
 constexpr std::string_view kReplaceTheProject[] = {"new", "open", "open-text", "close"};
 
