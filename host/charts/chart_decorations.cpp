@@ -114,18 +114,22 @@ double DrawLegendTitle(SvgWriter& svg, PixelRect area, std::string_view title) {
   return y - area.top + 4;
 }
 
+// A title in words (quantity, layer, period, step, particle move) runs to
+// about 100 characters; longer ones are cut.
+constexpr std::size_t kMostTitleChars = 120;
+
 void DrawHeadTitle(SvgWriter& svg, PictureSize size, std::string_view title) {
   // Smaller type where a narrow picture would cut the title (bold text is
   // about 0.7 of its size a character); cut only below 11 pixels.
   const double room = size.width - 24.0;
-  const double chars = static_cast<double>(std::min<std::size_t>(title.size(), 80));
+  const double chars = static_cast<double>(std::min<std::size_t>(title.size(), kMostTitleChars));
   const double fontSize = std::floor(std::clamp(room / (chars * 0.7), 11.0, 18.0) * 2) / 2;
   char style[128];
   std::snprintf(style, sizeof style,
                 "font-size=\"%g\" font-weight=\"bold\" fill=\"#222222\" text-anchor=\"middle\"",
                 fontSize);
   const auto fits = static_cast<std::size_t>(std::max(room / (fontSize * 0.7), 8.0));
-  svg.Text({size.width / 2.0, 34.0}, title, style, 0.0, std::min<std::size_t>(fits, 80));
+  svg.Text({size.width / 2.0, 34.0}, title, style, 0.0, std::min(fits, kMostTitleChars));
 }
 
 int XAxisSteps(double pixels) {

@@ -53,7 +53,7 @@ std::string ReadableTitle(std::string_view title, const ChartUnits& units) {
   const auto period = layer ? TakeNumber(rest, "SP:") : std::nullopt;
   const auto step = period ? TakeNumber(rest, "S:") : std::nullopt;
   if (!step) return std::string(title);
-  // The transport listings' further counter: said when it counts, as the set's name says it.
+  // The transport listings count particle moves too: said when the set's name counts them.
   const long counter = rest.starts_with("M:") ? TakeNumber(rest, "M:").value_or(0) : 0;
   std::string what = QuantityTitle(rest, units);
   if (what == rest) {
@@ -69,7 +69,7 @@ std::string ReadableTitle(std::string_view title, const ChartUnits& units) {
   }
   return what + ", layer " + std::to_string(*layer) + ", stress period " + std::to_string(*period) +
          ", time step " + std::to_string(*step) +
-         (counter != 0 ? ", M " + std::to_string(counter) : std::string());
+         (counter != 0 ? ", particle move " + std::to_string(counter) : std::string());
 }
 
 std::vector<ChartPoint> TurnedWithGrid(const std::vector<ChartPoint>& points, const Grid* grid) {

@@ -22,7 +22,8 @@ TEST(ChartTitles, DataSetNamesReadAsWhatAndWhen) {
       {"Layer:1 SP:1 S:1 M:0 Type:CONCENTRATION", metres,
        "Concentration (model mass per volume), layer 1, stress period 1, time step 1"},
       {"Layer:2 SP:1 S:4 M:100 Type:CONCENTRATION", metres,
-       "Concentration (model mass per volume), layer 2, stress period 1, time step 4, M 100"},
+       "Concentration (model mass per volume), layer 2, stress period 1, time step 4, particle "
+       "move 100"},
       {"Layer:1 SP:2 S:3 Velocity", metres,
        "Velocity (m/d), layer 1, stress period 2, time step 3"},
       {"Layer:1 SP:2 S:3 Direction:ROW",

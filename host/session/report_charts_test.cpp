@@ -161,8 +161,9 @@ TEST(ReportCharts, SiteLayersGoOverThePlanChartsOnly) {
   // --over and --force together: a file that is not a picture the host drew
   // is kept without --force and replaced with it.
   EXPECT_NE(run.output.find("render: skipped chart-01-contour-map.svg"), std::string::npos);
-  EXPECT_NE(run.output.find("render: wrote " + at + "/taken/chart-01-contour-map.svg"),
-            std::string::npos);
+  const std::string replaced =
+      (std::filesystem::path(at + "/taken") / "chart-01-contour-map.svg").string();
+  EXPECT_NE(run.output.find("render: wrote " + replaced), std::string::npos) << run.output;
   EXPECT_EQ(Count(Overlay(qev::testing::ReadFile(folder.path() / "taken/chart-02-color-map.svg")),
                   "<circle"),
             3u);
