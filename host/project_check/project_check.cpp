@@ -67,15 +67,14 @@ std::string NumberText(double value) {
 
 std::vector<ModelFinding> CheckModel(HostState& host) {
   if (host.layers().LayerHandle(model_names::kGridLayer) == 0) return {};
-  std::string reason;
-  std::optional<std::string> text;
+  qev::Result<std::string> text;
   try {
-    text = ExtensionText(host, reason);
+    text = ExtensionText(host);
   } catch (...) {
     return {};  // a plug-in that throws is the next command's to report
   }
-  if (!text) return {};
-  std::optional<ModelSettings> settings = ReadModelSettings(*text);
+  if (!text.ok()) return {};
+  std::optional<ModelSettings> settings = ReadModelSettings(text.value);
   if (!settings) return {};
   ProjectCheckContext context(host, std::move(*settings));
   CheckUnitTypes(context);

@@ -77,9 +77,9 @@ void PlacedGridCommand(Session& s, std::vector<std::string> args,
   if (row1 && (*row1)[0] != "north" && (*row1)[0] != "south")
     return s.Fail("--row1 is north or south, not \"" + (*row1)[0] + "\"");
   placement.row1North = !row1 || (*row1)[0] == "north";
-  std::optional<Grid> grid = PlaceGrid(placement, &error);
-  if (!grid) return s.Fail(error);
-  s.host().grid() = std::move(*grid);
+  qev::Result<Grid> grid = PlaceGrid(placement);
+  if (!grid.ok()) return s.Fail(grid.error);
+  s.host().grid() = std::move(grid.value);
   s.host().MarkProjectChanged();
   s.out() << "grid: " << DescribePlacement(s.host().grid()) << '\n';
 }
@@ -99,10 +99,10 @@ void GridCommand(Session& s, const std::vector<std::string>& given, const Comman
   std::optional<double> angle;
   if (v.size() > 4) angle = v[4];
   Grid grid;
-  if (!grid.SetUniform(static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]),
-                       v.size() > 2 ? v[2] : 1.0, v.size() > 3 ? v[3] : (v.size() > 2 ? v[2] : 1.0),
-                       angle, &error))
-    return s.Fail(error);
+  const qev::Status made = grid.SetUniform(
+      static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]), v.size() > 2 ? v[2] : 1.0,
+      v.size() > 3 ? v[3] : (v.size() > 2 ? v[2] : 1.0), angle);
+  if (!made.ok()) return s.Fail(made.error);
   s.host().grid() = std::move(grid);
   s.host().MarkProjectChanged();
 }
@@ -118,10 +118,9 @@ void Positions(Session& s, const std::vector<std::string>& args, bool columns) {
     if (!n) return s.Fail("positions are numbers, not \"" + a + "\"");
     v.push_back(*n);
   }
-  std::string error;
-  const bool ok = columns ? s.host().grid().SetColumnPositions(std::move(v), &error)
-                          : s.host().grid().SetRowPositions(std::move(v), &error);
-  if (!ok) return s.Fail(error);
+  const qev::Status set = columns ? s.host().grid().SetColumnPositions(std::move(v))
+                                  : s.host().grid().SetRowPositions(std::move(v));
+  if (!set.ok()) return s.Fail(set.error);
   s.host().MarkProjectChanged();
 }
 

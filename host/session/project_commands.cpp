@@ -66,9 +66,8 @@ void OpenText(Session& s, const std::vector<std::string>& given, const CommandBl
   const auto checked = MayReplace(s, given, "open-text", 1, 2);
   if (!checked) return;
   const std::vector<std::string>& args = *checked;
-  std::string reason;
-  const auto text = LoadFile(args[0], reason, kMaxProjectFileBytes);
-  if (!text) return s.Fail(reason);
+  const qev::Result<std::string> text = LoadFile(args[0], kMaxProjectFileBytes);
+  if (!text.ok()) return s.Fail(text.error);
   std::string type;
   if (args.size() > 1) {
     type = args[1];
@@ -79,17 +78,16 @@ void OpenText(Session& s, const std::vector<std::string>& given, const CommandBl
         break;
       }
   }
-  if (const std::string failure = OpenExtensionText(s.host(), type, *text); !failure.empty())
+  if (const std::string failure = OpenExtensionText(s.host(), type, text.value); !failure.empty())
     return s.Fail(failure + " (nothing changed)");
   s.out() << "opened the " << type << " text of " << args[0] << '\n';
 }
 
 void ProjectText(Session& s, const std::vector<std::string>&, const CommandBlock&) {
-  std::string reason;
-  const auto text = ExtensionText(s.host(), reason);
-  if (!text) return s.Fail(reason);
+  const qev::Result<std::string> text = ExtensionText(s.host());
+  if (!text.ok()) return s.Fail(text.error);
   std::string line;
-  for (char c : *text) line += c == '\n' ? std::string("\\n") : std::string(1, c);
+  for (char c : text.value) line += c == '\n' ? std::string("\\n") : std::string(1, c);
   s.out() << line << '\n';
 }
 

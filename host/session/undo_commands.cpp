@@ -27,9 +27,10 @@ bool Among(std::string_view name, const auto& table) {
 
 std::optional<std::string> State(HostState& host) {
   if (host.project().type == nullptr) return std::nullopt;
-  std::string reason;
   try {
-    return ProjectState(host, reason);
+    qev::Result<std::string> state = ProjectState(host);
+    if (!state.ok()) return std::nullopt;
+    return std::move(state.value);
   } catch (...) {
     return std::nullopt;  // the command itself reports a plug-in that throws
   }

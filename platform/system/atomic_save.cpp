@@ -48,7 +48,8 @@ std::string SaveFileAtomically(const std::string& path, const std::string& text,
   if (!file) return "cannot write " + path + ": " + why;
   if (existing) file->KeepMode(existing->mode);
   file->Write(text);
-  if (!file->Commit(&why)) return "cannot write " + path + ": " + why;
+  if (const Status committed = file->Commit(); !committed.ok())
+    return "cannot write " + path + ": " + committed.error;
   return {};
 }
 
