@@ -43,7 +43,7 @@ std::string NewProject(HostState& host, const std::string& typeName,
   char* text = nullptr;
   if (type->newProject(TheHostHandle, &data, &text) == 0) {
     std::free(text);
-    return "the new-project callback of \"" + typeName + "\" failed";
+    return "the new-project callback of " + qev::QuotedPlain(typeName) + " failed";
   }
   const std::string layers = Adopt(text);
   Install(host, type, data, LayerModel(), Grid());

@@ -29,7 +29,8 @@ std::string ChooseLayer(const std::vector<std::string>& names, const std::string
     if (EqualsNoCase(n, wanted)) matches.push_back(n);
   }
   if (matches.size() == 1) return matches[0];
-  error = "no layer \"" + wanted + "\" in it; its layers: " + qev::QuotedPlainList(names);
+  error =
+      "no layer " + qev::QuotedPlain(wanted) + " in it; its layers: " + qev::QuotedPlainList(names);
   return {};
 }
 
@@ -103,8 +104,9 @@ VectorSourceRead ReadVectorSource(const VectorSourceRequest& request) {
   // Curves become lines and polygons; a feature that fails stops the whole import.
   std::vector<std::string> args = {"-f",   "GeoJSON",           converted, *path,       out.layer,
                                    "-nlt", "CONVERT_TO_LINEAR", "-lco",    "RFC7946=NO"};
-  const Reprojection plan = PlanReprojection(
-      stated, request.sourceReference, request.targetReference, "its layer \"" + out.layer + "\"");
+  const Reprojection plan =
+      PlanReprojection(stated, request.sourceReference, request.targetReference,
+                       "its layer " + qev::QuotedPlain(out.layer));
   args.insert(args.end(), plan.arguments.begin(), plan.arguments.end());
   if (!plan.note.empty()) out.notes.push_back(plan.note);
   const GisToolRun conversion = RunGisTool(GisTool::Ogr2Ogr, args);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/system/quoting.h"
+
 namespace qevhost {
 namespace {
 
@@ -38,33 +40,37 @@ bool DecodeFunction(const FunctionDescriptor& d, FunctionInfo& f, std::string& r
   f.resultType = d.resultType;
   f.extraArguments = d.extraArguments;
   if (!Text(d.name, false, "function name", f.name, reason)) return false;
-  if (d.callback == nullptr) return reason = "function \"" + f.name + "\" has no callback", false;
+  if (d.callback == nullptr)
+    return reason = "function " + qev::QuotedPlain(f.name) + " has no callback", false;
   if (!KnownType(d.resultType))
-    return reason = "function \"" + f.name + "\" has result type " + std::to_string(d.resultType),
+    return reason = "function " + qev::QuotedPlain(f.name) + " has result type " +
+                    std::to_string(d.resultType),
            false;
   if (d.argumentCount < 0 || d.argumentCount > kMaxArguments)
-    return reason = "function \"" + f.name + "\" declares " + std::to_string(d.argumentCount) +
-                    " arguments",
+    return reason = "function " + qev::QuotedPlain(f.name) + " declares " +
+                    std::to_string(d.argumentCount) + " arguments",
            false;
   if (d.extraArguments != 0 && d.extraArguments != -1)
-    return reason =
-               "function \"" + f.name + "\" has extraArguments " + std::to_string(d.extraArguments),
+    return reason = "function " + qev::QuotedPlain(f.name) + " has extraArguments " +
+                    std::to_string(d.extraArguments),
            false;
   if (d.argumentCount > 0 && (d.argumentNames == nullptr || d.argumentTypes == nullptr))
-    return reason = "function \"" + f.name + "\" has no argument arrays", false;
+    return reason = "function " + qev::QuotedPlain(f.name) + " has no argument arrays", false;
   for (int i = 0; i < d.argumentCount; ++i) {
     std::string name;
     if (!Text(d.argumentNames[i], false, "argument name", name, reason)) return false;
     if (!KnownType(d.argumentTypes[i]))
-      return reason = "function \"" + f.name + "\" argument " + std::to_string(i + 1) +
-                      " has type " + std::to_string(d.argumentTypes[i]),
+      return reason = "function " + qev::QuotedPlain(f.name) + " argument " +
+                      std::to_string(i + 1) + " has type " + std::to_string(d.argumentTypes[i]),
              false;
     f.argumentNames.push_back(std::move(name));
     f.argumentTypes.push_back(d.argumentTypes[i]);
   }
   if (d.extraArguments == -1) {
     if (d.argumentTypes == nullptr || !KnownType(d.argumentTypes[d.argumentCount]))
-      return reason = "function \"" + f.name + "\" has no type for its further arguments", false;
+      return reason =
+                 "function " + qev::QuotedPlain(f.name) + " has no type for its further arguments",
+             false;
     f.extraType = d.argumentTypes[d.argumentCount];
   }
   f.noteIsNull = d.note == nullptr;
@@ -79,7 +85,7 @@ bool DecodeCommand(const CommandDescriptor& d, CommandInfo& c, std::string& reas
   c.callback = d.callback;
   if (!Text(d.menuText, false, "menu text", c.menuText, reason)) return false;
   if (d.callback == nullptr)
-    return reason = "command \"" + c.menuText + "\" has no callback", false;
+    return reason = "command " + qev::QuotedPlain(c.menuText) + " has no callback", false;
   return true;
 }
 
@@ -89,7 +95,8 @@ bool DecodeExport(const ExportDescriptor& d, ExportInfo& e, std::string& reason)
   e.options = d.options;
   e.callback = d.callback;
   if (!Text(d.menuText, false, "menu text", e.menuText, reason)) return false;
-  if (d.callback == nullptr) return reason = "export \"" + e.menuText + "\" has no callback", false;
+  if (d.callback == nullptr)
+    return reason = "export " + qev::QuotedPlain(e.menuText) + " has no callback", false;
   return Text(d.projectType, false, "project type", e.projectType, reason);
 }
 
@@ -104,7 +111,7 @@ bool DecodeProjectType(const ProjectTypeDescriptor& d, ProjectTypeInfo& p, std::
   if (!Text(d.projectType, false, "project type", p.projectType, reason)) return false;
   if (d.newProject == nullptr || d.closeProject == nullptr || d.saveProject == nullptr ||
       d.openProject == nullptr)
-    return reason = "project type \"" + p.projectType + "\" lacks a callback", false;
+    return reason = "project type " + qev::QuotedPlain(p.projectType) + " lacks a callback", false;
   return true;
 }
 

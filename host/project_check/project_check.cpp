@@ -5,6 +5,7 @@
 #include "host/expr/parameter_value.h"
 #include "host/project_check/model_names.h"
 #include "host/project_check/project_check_context.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 
@@ -18,7 +19,8 @@ ProjectCheckContext::ProjectCheckContext(HostState& h, ModelSettings s)
 std::string ProjectCheckContext::UnitName(std::size_t u) const {
   const UnitSettings& unit = settings.units[u];
   const int32_t first = settings.FirstModelLayer(u);
-  std::string text = "unit " + std::to_string(u + 1) + " \"" + unit.name + "\" (model layer";
+  std::string text =
+      "unit " + std::to_string(u + 1) + " " + qev::QuotedPlain(unit.name) + " (model layer";
   if (unit.ndiv > 1)
     text += "s " + std::to_string(first) + "-" + std::to_string(first + unit.ndiv - 1);
   else

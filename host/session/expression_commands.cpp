@@ -14,6 +14,7 @@
 #include "host/session/arguments.h"
 #include "host/session/name_lookup.h"
 #include "host/session/session.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -39,7 +40,7 @@ std::vector<double> GridNumbers(Session& s, const std::vector<std::string>& args
   std::vector<double> v;
   for (const std::string& a : args) {
     const auto n = Number(a);
-    if (!n) return s.Fail("grid takes numbers, not \"" + a + "\""), std::vector<double>{};
+    if (!n) return s.Fail("grid takes numbers, not " + qev::QuotedPlain(a)), std::vector<double>{};
     v.push_back(*n);
   }
   if (v[0] != static_cast<int32_t>(v[0]) || v[1] != static_cast<int32_t>(v[1]))
@@ -66,16 +67,16 @@ void PlacedGridCommand(Session& s, std::vector<std::string> args,
   placement.dy = v.size() > 3 ? v[3] : v[2];
   for (std::size_t i = 0; origin && i < 2; ++i) {
     const auto n = Number((*origin)[i]);
-    if (!n) return s.Fail("--origin takes two numbers, not \"" + (*origin)[i] + "\"");
+    if (!n) return s.Fail("--origin takes two numbers, not " + qev::QuotedPlain((*origin)[i]));
     (i == 0 ? placement.origin.x : placement.origin.y) = *n;
   }
   if (angle) {
     placement.angleDegrees = Number((*angle)[0]);
     if (!placement.angleDegrees)
-      return s.Fail("--angle takes degrees, not \"" + (*angle)[0] + "\"");
+      return s.Fail("--angle takes degrees, not " + qev::QuotedPlain((*angle)[0]));
   }
   if (row1 && (*row1)[0] != "north" && (*row1)[0] != "south")
-    return s.Fail("--row1 is north or south, not \"" + (*row1)[0] + "\"");
+    return s.Fail("--row1 is north or south, not " + qev::QuotedPlain((*row1)[0]));
   placement.row1North = !row1 || (*row1)[0] == "north";
   qev::Result<Grid> grid = PlaceGrid(placement);
   if (!grid.ok()) return s.Fail(grid.error);
@@ -115,7 +116,7 @@ void Positions(Session& s, const std::vector<std::string>& args, bool columns) {
   std::vector<double> v;
   for (const std::string& a : args) {
     const auto n = Number(a);
-    if (!n) return s.Fail("positions are numbers, not \"" + a + "\"");
+    if (!n) return s.Fail("positions are numbers, not " + qev::QuotedPlain(a));
     v.push_back(*n);
   }
   const qev::Status set = columns ? s.host().grid().SetColumnPositions(std::move(v))
@@ -147,7 +148,8 @@ void Eval(Session& s, const std::vector<std::string>& args, const CommandBlock&)
 
 void GridValues(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* gridLayer = s.host().layers().Layer(GridLayer(s.host()));
-  if (gridLayer == nullptr) return s.Fail("the grid layer has no parameter \"" + args[0] + "\"");
+  if (gridLayer == nullptr)
+    return s.Fail("the grid layer has no parameter " + qev::QuotedPlain(args[0]));
   const int32_t handle = FindNamedParameter(s, *gridLayer, args[0]);
   if (handle == 0) return;
   HostEnvironment environment(s.host());
@@ -185,7 +187,7 @@ void Check(Session& s, const std::vector<std::string>& args, const CommandBlock&
   if (s.host().project().type == nullptr) return s.Fail("no project is open: nothing to check");
   const std::string part = args.empty() ? "" : args[0];
   if (!part.empty() && part != "formulas" && part != "model")
-    return s.Fail("check takes formulas or model, not \"" + part + "\"");
+    return s.Fail("check takes formulas or model, not " + qev::QuotedPlain(part));
   const bool formulas = part != "model", model = part != "formulas";
   HostEnvironment environment(s.host());
   int problems = 0;
@@ -196,8 +198,8 @@ void Check(Session& s, const std::vector<std::string>& args, const CommandBlock&
       if (p.kind != ParameterKind::Block) continue;
       for (const CompileError& e : CheckExpression(p.value, environment)) {
         ++problems;
-        s.out() << "check: layer \"" << layer.name() << "\" param \"" << p.name
-                << "\": " << e.Describe() << '\n';
+        s.out() << "check: layer " << qev::QuotedPlain(layer.name()) << " param "
+                << qev::QuotedPlain(p.name) << ": " << e.Describe() << '\n';
       }
     }
   }
@@ -205,8 +207,8 @@ void Check(Session& s, const std::vector<std::string>& args, const CommandBlock&
        formulas ? FindFormulaCycles(s.host()) : std::vector<std::vector<std::string>>{}) {
     ++problems;
     s.out() << "check: Block formulas that read one another in a cycle:";
-    for (const std::string& name : cycle) s.out() << " \"" << name << "\" ->";
-    s.out() << " \"" << cycle.front() << "\"\n";
+    for (const std::string& name : cycle) s.out() << " " << qev::QuotedPlain(name) << " ->";
+    s.out() << " " << qev::QuotedPlain(cycle.front()) << "\n";
   }
   if (formulas) problems += ReportDeepChain(s);
   int warnings = 0;

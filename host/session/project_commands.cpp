@@ -4,6 +4,7 @@
 #include "host/model/layer_dump.h"
 #include "host/session/arguments.h"
 #include "host/session/session.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -25,12 +26,12 @@ std::optional<std::vector<std::string>> MayReplace(Session& s, const std::vector
 
 void New(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
   if (s.host().plugins().FindProjectType(given[0]) == nullptr)
-    return s.Fail("no project type \"" + given[0] + "\" is registered");
+    return s.Fail("no project type " + qev::QuotedPlain(given[0]) + " is registered");
   const auto args = MayReplace(s, given, "new", 1, 1);
   if (!args) return;
   std::vector<std::string> created;
   const std::string failure = NewProject(s.host(), (*args)[0], &created);
-  for (const std::string& name : created) s.out() << "layer \"" << name << "\"\n";
+  for (const std::string& name : created) s.out() << "layer " << qev::QuotedPlain(name) << "\n";
   if (!failure.empty()) s.Fail(failure);
 }
 

@@ -8,6 +8,7 @@
 #include "host/core/host_state.h"
 #include "host/core/project_actions.h"
 #include "host/session/session.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -55,8 +56,9 @@ void TakeStep(Session& s, bool undo) {
     host.MarkProjectUnchanged();
   else
     host.MarkProjectChanged();
-  s.out() << command << (undo ? ": took back \"" : ": did again \"") << step->command << "\" ("
-          << history.undoSteps() << " more to undo, " << history.redoSteps() << " to redo)\n";
+  s.out() << command << (undo ? ": took back " : ": did again ") << qev::QuotedPlain(step->command)
+          << " (" << history.undoSteps() << " more to undo, " << history.redoSteps()
+          << " to redo)\n";
 }
 
 void Undo(Session& s, const std::vector<std::string>&, const CommandBlock&) {
