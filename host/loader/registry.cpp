@@ -44,12 +44,13 @@ std::string PluginRegistry::Load(const std::string& path) {
   RegistrationEntry** list = nullptr;
   get(&count, &list);
 
-  std::vector<Registration> taken;
-  std::string reason;
-  if (!DecodeRegistrations(PluginName(file), count, list, taken, reason)) {
+  qev::Result<std::vector<Registration>> decoded =
+      DecodeRegistrations(PluginName(file), count, list);
+  if (!decoded.ok()) {
     qev::CloseLibrary(handle);
-    return "cannot load " + path + ": " + reason;
+    return "cannot load " + path + ": " + decoded.error;
   }
+  std::vector<Registration>& taken = decoded.value;
   // The library stays loaded for the rest of the session: the host keeps
   // its records and calls its callbacks.
   loadedPaths_.push_back(canonical);
