@@ -103,8 +103,7 @@ GisToolRun RunGisTool(GisTool tool, const std::vector<std::string>& arguments) {
   }
   ScratchFolder scratch;
   if (!scratch.ok()) return run.error = scratch.error(), run;
-  const qev::Result<int> exited =
-      RunToFiles(*program, arguments, scratch.File("out"), scratch.File("err"));
+  const ToolExit exited = RunToFiles(*program, arguments, scratch.File("out"), scratch.File("err"));
   if (!exited.ok()) {
     run.error = std::string(entry.name) + " could not be started: " + exited.error;
     return run;

@@ -12,9 +12,9 @@
 namespace qevhost {
 
 // Its exit status, or the reason it cannot be started.
-qev::Result<int> RunToFiles(const std::filesystem::path& program,
-                            const std::vector<std::string>& arguments,
-                            const std::filesystem::path& output,
-                            const std::filesystem::path& errors);
+using ToolExit = qev::Result<int>;
+
+ToolExit RunToFiles(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                    const std::filesystem::path& output, const std::filesystem::path& errors);
 
 }  // namespace qevhost

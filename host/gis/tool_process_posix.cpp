@@ -10,10 +10,8 @@
 
 namespace qevhost {
 
-qev::Result<int> RunToFiles(const std::filesystem::path& program,
-                            const std::vector<std::string>& arguments,
-                            const std::filesystem::path& output,
-                            const std::filesystem::path& errors) {
+ToolExit RunToFiles(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                    const std::filesystem::path& output, const std::filesystem::path& errors) {
   // Everything the child needs is made before fork: after it only
   // async-signal-safe calls are allowed.
   const std::string path = program.string();
@@ -49,7 +47,7 @@ qev::Result<int> RunToFiles(const std::filesystem::path& program,
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
     return qev::Refused("it could not be executed");
-  qev::Result<int> exited;
+  ToolExit exited;
   exited.value = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return exited;
 }

@@ -8,10 +8,8 @@
 
 namespace qevhost {
 
-qev::Result<int> RunToFiles(const std::filesystem::path& program,
-                            const std::vector<std::string>& arguments,
-                            const std::filesystem::path& output,
-                            const std::filesystem::path& errors) {
+ToolExit RunToFiles(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                    const std::filesystem::path& output, const std::filesystem::path& errors) {
   const std::string path = program.string();
   std::string commandLine = WindowsCommandLine(path, arguments);
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -49,7 +47,7 @@ qev::Result<int> RunToFiles(const std::filesystem::path& program,
   DWORD status = 0;
   GetExitCodeProcess(process.hProcess, &status);
   CloseHandle(process.hProcess);
-  qev::Result<int> exited;
+  ToolExit exited;
   exited.value = static_cast<int>(status);
   return exited;
 }
