@@ -31,10 +31,10 @@ std::string PluginRegistry::Load(const std::string& path) {
   if (std::find(loadedPaths_.begin(), loadedPaths_.end(), canonical) != loadedPaths_.end())
     return "cannot load " + path + ": already loaded";
 
-  std::string loadError;
-  void* handle = qev::OpenLibrary(file.string(), &loadError);
-  if (handle == nullptr)
-    return "cannot load " + path + ": not a loadable library (" + loadError + ")";
+  const qev::Result<void*> opened = qev::OpenLibrary(file.string());
+  if (!opened.ok())
+    return "cannot load " + path + ": not a loadable library (" + opened.error + ")";
+  void* handle = opened.value;
   auto get = reinterpret_cast<GetQEVFunctionsProc>(qev::LibrarySymbol(handle, "GetQEVFunctions"));
   if (get == nullptr) {
     qev::CloseLibrary(handle);
