@@ -48,7 +48,7 @@ const FunctionDescriptor kFunctions[] = {
 class BenchEnvironment : public qevhost::ExpressionEnvironment {
  public:
   BenchEnvironment() {
-    grid_.SetUniform(kRows, kColumns, 10.0, 10.0, std::nullopt, nullptr);
+    grid_.SetUniform(kRows, kColumns, 10.0, 10.0, std::nullopt);
     AddLayer("Prescribed Head Unit1", Value::NA());
     AddLayer("Added Inactive Area Unit1", Value::Integer(1));
     AddLayer("Initial Head Unit1", Value::NA());

@@ -20,10 +20,10 @@ using qevbench::Clock;
 using qevbench::Seconds;
 
 void TimeImport(const char* what, const qevhost::GridPlacement& placement, const std::string& dem) {
-  std::string error;
-  const auto grid = qevhost::PlaceGrid(placement, &error);
+  const auto grid = qevhost::PlaceGrid(placement);
   const auto start = Clock::now();
-  const qevhost::RasterAtBlocks at = qevhost::SampleRasterAtBlocks(*grid, {dem, "", "EPSG:32633"});
+  const qevhost::RasterAtBlocks at =
+      qevhost::SampleRasterAtBlocks(grid.value, {dem, "", "EPSG:32633"});
   std::size_t placed = 0;
   for (const auto& v : at.values) placed += v ? 1 : 0;
   std::printf("import-raster %-28s %8.3f s  (%zu of %zu blocks)%s%s\n", what, Seconds(start),
@@ -58,16 +58,14 @@ int main() {
   TimeImport("2000x2000 onto 400x600", fine, dem);
   TimeImport("2000x2000 onto 400x600 turned", turned, dem);
 
-  std::string error;
-  const auto grid =
-      qevhost::PlaceGrid({1000, 1000, 10, 10, {500000, 5120000}, std::nullopt, true}, &error);
+  const auto grid = qevhost::PlaceGrid({1000, 1000, 10, 10, {500000, 5120000}, std::nullopt, true});
   std::vector<std::optional<double>> values(1000000);
   for (std::size_t i = 0; i < values.size(); ++i)
     if (i % 7 != 0) values[i] = 100.0 - static_cast<double>(i % 1000) * 0.001;
   for (const char* name : {"heads.tif", "heads.asc"}) {
     const auto start = Clock::now();
     const qevhost::RasterWritten written =
-        qevhost::WriteBlockRaster(*grid, values, (folder / name).string(), "EPSG:32633");
+        qevhost::WriteBlockRaster(grid.value, values, (folder / name).string(), "EPSG:32633");
     std::printf("export-raster 1000x1000 %-14s %8.3f s  %.1f MB%s%s\n", name, Seconds(start),
                 static_cast<double>(std::filesystem::file_size(folder / name)) / 1e6,
                 written.error.empty() ? "" : "  error: ", written.error.c_str());

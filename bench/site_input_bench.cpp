@@ -129,7 +129,7 @@ void MapTimes(int n) {
   const int32_t handle = model.LayerHandle("Wells");
   if (!model.AddObjects(handle, std::move(objects)).ok()) return;
   qevhost::Grid grid;
-  grid.SetUniform(1000, 1000, 1, 1, std::nullopt, nullptr);
+  grid.SetUniform(1000, 1000, 1, 1, std::nullopt);
   qevhost::MapContents contents;
   contents.layers.push_back(model.Layer(handle));
   Report("map: labelled points, drawn with their labels", [&] {

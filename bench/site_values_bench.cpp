@@ -123,7 +123,7 @@ int main() {
       host.layers().Clear();
       host.objectIndexes().Clear();
       host.layers().CreateLayers(Layers(), 0);
-      host.grid().SetUniform(kBlocks, kBlocks, kSpacing, kSpacing, std::nullopt, nullptr);
+      host.grid().SetUniform(kBlocks, kBlocks, kSpacing, kSpacing, std::nullopt);
       PlaceObjects(host, count);
       double checksum = 0;
       const double first = Pass(host, parameter, checksum);

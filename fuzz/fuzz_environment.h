@@ -49,7 +49,7 @@ inline const FunctionDescriptor kDirectory{2,       9,     "Directory", Director
 
 // Made per input: the environment keeps every text it frees.
 inline void Populate(qevhost::FakeExpressionEnvironment& environment) {
-  if (!environment.mutableGrid().SetUniform(3, 4, 10.0, 5.0, 30.0, nullptr))
+  if (!environment.mutableGrid().SetUniform(3, 4, 10.0, 5.0, 30.0).ok())
     Fail("the fuzz target's grid is refused");
   environment.AddLayer("NPER", Value::Integer(3));
   environment.AddLayer("Initial Head Unit1", Value::Real(12.5));

@@ -34,24 +34,21 @@ void CheckObjects(const qevhost::ProjectFile& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string text(qevfuzz::AsText(data, size));
-  std::string reason;
-  const auto file = qevhost::ReadProjectFile(text, reason);
-  if (!file) {
-    qevfuzz::Check(!reason.empty(), "a project file refused without a reason");
-    return 0;
-  }
+  const qev::Result<qevhost::ProjectFile> read = qevhost::ReadProjectFile(text);
+  if (!read.ok()) return 0;  // refused, with its reason
+  const qevhost::ProjectFile& file = read.value;
   // Angles are written to 15 digits, so the first write is the fixed point.
-  const std::string written = qevhost::WriteProjectFile(*file);
-  std::string rereadReason;
-  const auto reread = qevhost::ReadProjectFile(written, rereadReason);
-  qevfuzz::Check(reread.has_value(), "a written project file is refused: " + rereadReason);
-  qevfuzz::Check(reread->type == file->type && reread->columns == file->columns &&
-                     reread->rows == file->rows && reread->extension == file->extension &&
-                     reread->layers == file->layers && reread->contents == file->contents &&
-                     reread->objects == file->objects,
+  const std::string written = qevhost::WriteProjectFile(file);
+  const qev::Result<qevhost::ProjectFile> rereadResult = qevhost::ReadProjectFile(written);
+  qevfuzz::Check(rereadResult.ok(), "a written project file is refused: " + rereadResult.error);
+  const qevhost::ProjectFile& reread = rereadResult.value;
+  qevfuzz::Check(reread.type == file.type && reread.columns == file.columns &&
+                     reread.rows == file.rows && reread.extension == file.extension &&
+                     reread.layers == file.layers && reread.contents == file.contents &&
+                     reread.objects == file.objects,
                  "a written project file reads back different");
-  qevfuzz::Check(qevhost::WriteProjectFile(*reread) == written,
+  qevfuzz::Check(qevhost::WriteProjectFile(reread) == written,
                  "a project file written twice differs");
-  CheckObjects(*file);
+  CheckObjects(file);
   return 0;
 }

@@ -81,10 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string difference = qevhost::ReadBackDifference(file, text);
   qevfuzz::Check(difference.empty(),
                  "a project does not read back: " + difference + "\n" + file.objects);
-  std::string reason;
-  const auto built = qevhost::BuildProject(*qevhost::ReadProjectFile(text, reason), reason);
+  const auto built = qevhost::BuildProject(qevhost::ReadProjectFile(text).value);
   for (std::size_t i = 0; i < model.LayerCount(); ++i)
-    qevfuzz::Check(built->layers.LayerAt(i).objects() == model.LayerAt(i).objects(),
+    qevfuzz::Check(built.value.layers.LayerAt(i).objects() == model.LayerAt(i).objects(),
                    "objects come back different:\n" + file.objects);
   return 0;
 }

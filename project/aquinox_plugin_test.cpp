@@ -95,9 +95,8 @@ TEST(AquinoxPlugin, RegistersTheProjectType) {
 
   // A repeated call rebuilds the same list in the same storage.
   // Opening the loaded file again only counts one more reference to it.
-  std::string error;
   auto get = reinterpret_cast<GetQEVFunctionsProc>(LibrarySymbol(
-      OpenLibrary((TempDir() / "plain" / kPluginFile).string(), &error), "GetQEVFunctions"));
+      OpenLibrary((TempDir() / "plain" / kPluginFile).string()).value, "GetQEVFunctions"));
   ASSERT_NE(get, nullptr);
   int32_t count = -1;
   RegistrationEntry** list = nullptr;

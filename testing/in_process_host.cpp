@@ -35,9 +35,9 @@ void InProcessHost::LoadPlugin(const std::string& plugin) {
 }
 
 void InProcessHost::AddGridLayer(const std::string& name, int32_t rows, int32_t columns) {
-  std::string error;
-  if (!State().grid().SetUniform(rows, columns, 1.0, 1.0, std::nullopt, &error))
-    ADD_FAILURE() << error;
+  if (const qev::Status made = State().grid().SetUniform(rows, columns, 1.0, 1.0, std::nullopt);
+      !made.ok())
+    ADD_FAILURE() << made.error;
   const qevhost::Outcome made = Model().CreateLayers(
       "Layer:\n{\n\tName: \"" + name + "\"\n\tUnits: \"\"\n\tType: \"Grid\"\n\tVisible: Yes\n}\n",
       0);

@@ -24,16 +24,17 @@ std::filesystem::path BuiltPlugin(const std::string& plugin) {
 
 LoadedPlugin::LoadedPlugin(const std::string& plugin, const fs::path& file, bool serviceLibrary)
     : file_(file) {
-  std::string error;
-  if (serviceLibrary && OpenLibrary(ServiceLibrary().string(), &error) == nullptr)
-    ADD_FAILURE() << error;
+  if (serviceLibrary)
+    if (const qev::Result<void*> services = OpenLibrary(ServiceLibrary().string()); !services.ok())
+      ADD_FAILURE() << services.error;
   fs::create_directories(file.parent_path());
   fs::copy_file(BuiltPlugin(plugin), file, fs::copy_options::overwrite_existing);
-  void* handle = OpenLibrary(file.string(), &error);
-  if (handle == nullptr) {
-    ADD_FAILURE() << error;
+  const qev::Result<void*> opened = OpenLibrary(file.string());
+  if (!opened.ok()) {
+    ADD_FAILURE() << opened.error;
     return;
   }
+  void* handle = opened.value;
   get_ = reinterpret_cast<GetQEVFunctionsProc>(LibrarySymbol(handle, "GetQEVFunctions"));
   if (get_ == nullptr) {
     ADD_FAILURE() << "no GetQEVFunctions in " << file;

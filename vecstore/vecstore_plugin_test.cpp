@@ -114,9 +114,9 @@ TEST(VecstorePlugin, ShortArgumentListsReadAsNoCall) {
 TEST(VecstorePlugin, ARepeatedCallRebuildsTheSameList) {
   LoadedCopy copy(TempDir() / Library("again"));
   // Opening the loaded file again only counts one more reference to it.
-  std::string error;
-  void* handle = OpenLibrary((TempDir() / Library("again")).string(), &error);
-  ASSERT_NE(handle, nullptr) << error;
+  const qev::Result<void*> opened = OpenLibrary((TempDir() / Library("again")).string());
+  ASSERT_TRUE(opened.ok()) << opened.error;
+  void* handle = opened.value;
   auto get = reinterpret_cast<GetQEVFunctionsProc>(LibrarySymbol(handle, "GetQEVFunctions"));
   int32_t count = 0;
   RegistrationEntry** list = nullptr;

@@ -5,12 +5,13 @@
 #include "host/charts/chart_decorations.h"
 #include "host/charts/chart_titles.h"
 #include "host/charts/field_mesh.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 
 const ValueSet* NeededSet(const ChartInput& input, std::string_view name, std::string* reason) {
-  const std::string quoted = "\"" + std::string(name) + "\"";
-  const std::string layer = "\"" + input.chart.sourceLayer + "\"";
+  const std::string quoted = qev::QuotedPlain(name);
+  const std::string layer = qev::QuotedPlain(input.chart.sourceLayer);
   if (name.empty()) {
     *reason = "names no value set";
     return nullptr;

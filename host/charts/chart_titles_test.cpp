@@ -54,12 +54,13 @@ TEST(ChartTitles, UnitsOnAxesAndLegends) {
 TEST(ChartTitles, ASectionSaysWhereItRuns) {
   // Placed in world coordinates, row 1 north: rows run 5129000 down to 5125000.
   Grid placed;
-  std::string error;
   std::vector<double> rows, columns;
   for (int i = 0; i <= 40; ++i) rows.push_back(5129000.0 - 100.0 * i);
   for (int i = 0; i <= 50; ++i) columns.push_back(512000.0 + 100.0 * i);
-  ASSERT_TRUE(placed.SetRowPositions(rows, &error)) << error;
-  ASSERT_TRUE(placed.SetColumnPositions(columns, &error)) << error;
+  const qev::Status byRows = placed.SetRowPositions(rows);
+  ASSERT_TRUE(byRows.ok()) << byRows.error;
+  const qev::Status byColumns = placed.SetColumnPositions(columns);
+  ASSERT_TRUE(byColumns.ok()) << byColumns.error;
   const ChartUnits m{"m", ""};
   struct Case {
     std::vector<ChartPoint> line;

@@ -16,12 +16,15 @@ using testing::Group;
 
 Grid Placed(int32_t rows, int32_t columns, double dx, double dy, std::optional<double> degrees) {
   Grid grid;
-  std::string error;
-  EXPECT_TRUE(grid.SetUniform(rows, columns, dx, dy, degrees, &error)) << error;
+  const qev::Status uniform = grid.SetUniform(rows, columns, dx, dy, degrees);
+  EXPECT_TRUE(uniform.ok()) << uniform.error;
   std::vector<double> xs, ys;
   for (int32_t c = 0; c <= columns; ++c) xs.push_back(512000.0 + c * dx);
   for (int32_t r = 0; r <= rows; ++r) ys.push_back(5125000.0 + r * dy);
-  EXPECT_TRUE(grid.SetColumnPositions(xs, &error) && grid.SetRowPositions(ys, &error)) << error;
+  const qev::Status byColumns = grid.SetColumnPositions(xs);
+  EXPECT_TRUE(byColumns.ok()) << byColumns.error;
+  const qev::Status byRows = grid.SetRowPositions(ys);
+  EXPECT_TRUE(byRows.ok()) << byRows.error;
   return grid;
 }
 

@@ -12,6 +12,7 @@
 #include "host/charts/svg_writer.h"
 #include "host/interrupt/console_interrupt.h"
 #include "platform/system/atomic_save.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -108,7 +109,7 @@ RenderedCharts RenderCharts(const LayerModel& model, int32_t mapsLayer,
     return result;
   }
   if (maps->kind() != LayerKind::Maps) {
-    result.error = "\"" + maps->name() + "\" is not a Maps layer";
+    result.error = qev::QuotedPlain(maps->name()) + " is not a Maps layer";
     return result;
   }
   std::error_code made;

@@ -29,7 +29,7 @@ std::string Layer(const char* name, const std::string& parameters,
 TEST(HostEnvironment, RowValuesOfANameAreItsValuesBlockByBlock) {
   HostState& host = HostState::Instance();
   host.layers().Clear();
-  ASSERT_TRUE(host.grid().SetUniform(3, 5, 10.0, 10.0, std::nullopt, nullptr));
+  ASSERT_TRUE(host.grid().SetUniform(3, 5, 10.0, 10.0, std::nullopt).ok());
   const std::string text =
       Layer("Stresses", Parameter("Rate", "Real", "0.25", "Layer") +
                             Parameter("Count", "Integer", "7.9", "Layer") +

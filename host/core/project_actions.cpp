@@ -10,6 +10,7 @@
 #include "host/model/layer_contents.h"
 #include "host/model/object_text.h"
 #include "platform/system/atomic_save.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -38,12 +39,12 @@ void Install(HostState& host, const ProjectTypeInfo* type, void* data, LayerMode
 std::string NewProject(HostState& host, const std::string& typeName,
                        std::vector<std::string>* created) {
   const ProjectTypeInfo* type = host.plugins().FindProjectType(typeName);
-  if (type == nullptr) return "no project type \"" + typeName + "\" is registered";
+  if (type == nullptr) return "no project type " + qev::QuotedPlain(typeName) + " is registered";
   void* data = nullptr;
   char* text = nullptr;
   if (type->newProject(TheHostHandle, &data, &text) == 0) {
     std::free(text);
-    return "the new-project callback of \"" + typeName + "\" failed";
+    return "the new-project callback of " + qev::QuotedPlain(typeName) + " failed";
   }
   const std::string layers = Adopt(text);
   Install(host, type, data, LayerModel(), Grid());
@@ -71,51 +72,55 @@ std::string CloseProject(HostState& host) {
   return {};
 }
 
-std::optional<std::string> ExtensionText(HostState& host, std::string& reason) {
+qev::Result<std::string> ExtensionText(HostState& host) {
   ProjectSlot& p = host.project();
-  if (p.type == nullptr) return reason = "no project is open", std::nullopt;
+  if (p.type == nullptr) return qev::Refused("no project is open");
   char* text = nullptr;
   p.type->saveProject(TheHostHandle, p.data, &text);
-  if (text == nullptr) return reason = "the save callback gave no text", std::nullopt;
-  return Adopt(text);
+  if (text == nullptr) return qev::Refused("the save callback gave no text");
+  qev::Result<std::string> out;
+  out.value = Adopt(text);
+  return out;
 }
 
 namespace {
 
-// The project as its file holds it, or nothing with the reason set.
-std::optional<ProjectFile> ProjectFileOf(HostState& host, std::string& reason) {
-  const auto extension = ExtensionText(host, reason);
-  if (!extension) return std::nullopt;
-  ProjectFile f;
+// The project as its file holds it, or the reason there is none.
+qev::Result<ProjectFile> ProjectFileOf(HostState& host) {
+  qev::Result<std::string> extension = ExtensionText(host);
+  if (!extension.ok()) return qev::Refused(std::move(extension.error));
+  qev::Result<ProjectFile> out;
+  ProjectFile& f = out.value;
   f.type = host.project().type->projectType;
   f.columns = host.grid().columnPositions();
   f.rows = host.grid().rowPositions();
   if (const auto angle = host.grid().angle()) f.angleDegrees = *angle * 180.0 / M_PI;
-  f.extension = *extension;
+  f.extension = std::move(extension.value);
   f.layers = WriteStackText(host.layers());
   f.contents = WriteContents(host.layers());
   f.objects = WriteObjects(host.layers());
   f.crs = host.crs();
   f.lengthUnit = host.lengthUnit();
-  return f;
+  return out;
 }
 
 }  // namespace
 
-std::optional<std::string> ProjectState(HostState& host, std::string& reason) {
-  const auto f = ProjectFileOf(host, reason);
-  if (!f) return std::nullopt;
-  return WriteProjectFile(*f);
+qev::Result<std::string> ProjectState(HostState& host) {
+  qev::Result<ProjectFile> f = ProjectFileOf(host);
+  if (!f.ok()) return qev::Refused(std::move(f.error));
+  qev::Result<std::string> out;
+  out.value = WriteProjectFile(f.value);
+  return out;
 }
 
 std::string SaveProject(HostState& host, const std::string& path, bool force) {
-  std::string reason;
-  const auto f = ProjectFileOf(host, reason);
-  if (!f) return reason;
-  const std::string text = WriteProjectFile(*f);
+  const qev::Result<ProjectFile> f = ProjectFileOf(host);
+  if (!f.ok()) return f.error;
+  const std::string text = WriteProjectFile(f.value);
   // A file that would not open as this project is worse than no save: the
   // old file stays and the user hears why.
-  if (std::string difference = ReadBackDifference(*f, text); !difference.empty())
+  if (std::string difference = ReadBackDifference(f.value, text); !difference.empty())
     return "not saved (" + path +
            " is kept as it was): the project would not read back as it is: " + difference;
   std::string failure = qev::SaveFileAtomically(path, text, {force, {}, {}});
@@ -124,49 +129,48 @@ std::string SaveProject(HostState& host, const std::string& path, bool force) {
 }
 
 std::string ProjectSnapshot(HostState& host) {
-  std::string reason;
-  std::optional<std::string> extension;
+  qev::Result<std::string> extension;
   try {
-    extension = ExtensionText(host, reason);
+    extension = ExtensionText(host);
   } catch (...) {
-    reason = "the save callback threw";  // the command that runs next reports the plug-in
+    extension = qev::Refused("the save callback threw");  // the next command reports the plug-in
   }
-  return extension.value_or(reason) + '\f' + WriteStackText(host.layers()) + '\f' +
-         WriteObjects(host.layers());
+  return (extension.ok() ? extension.value : extension.error) + '\f' +
+         WriteStackText(host.layers()) + '\f' + WriteObjects(host.layers());
 }
 
 std::string OpenProject(HostState& host, const std::string& path) {
-  std::string reason;
-  const auto text = LoadProjectFile(path, reason);
-  if (!text) return reason;
-  return RestoreProjectState(host, *text, path);
+  const qev::Result<std::string> text = LoadProjectFile(path);
+  if (!text.ok()) return text.error;
+  return RestoreProjectState(host, text.value, path);
 }
 
 std::string RestoreProjectState(HostState& host, const std::string& text, const std::string& path) {
-  std::string reason;
-  const auto f = ReadProjectFile(text, reason);
-  if (!f) return path + ": " + reason;
-  const ProjectTypeInfo* type = host.plugins().FindProjectType(f->type);
-  if (type == nullptr) return path + ": no project type \"" + f->type + "\" is registered";
-  if (const std::string cut = NulRefusal(f->extension); !cut.empty()) return path + ": " + cut;
+  const qev::Result<ProjectFile> read = ReadProjectFile(text);
+  if (!read.ok()) return path + ": " + read.error;
+  const ProjectFile& f = read.value;
+  const ProjectTypeInfo* type = host.plugins().FindProjectType(f.type);
+  if (type == nullptr)
+    return path + ": no project type " + qev::QuotedPlain(f.type) + " is registered";
+  if (const std::string cut = NulRefusal(f.extension); !cut.empty()) return path + ": " + cut;
 
   // Everything is built aside and checked before the open project is touched.
-  std::optional<BuiltProject> built = BuildProject(*f, reason);
-  if (!built) return path + ": " + reason;
+  qev::Result<BuiltProject> built = BuildProject(f);
+  if (!built.ok()) return path + ": " + built.error;
 
   void* data = nullptr;
-  type->openProject(TheHostHandle, &data, f->extension.c_str());
+  type->openProject(TheHostHandle, &data, f.extension.c_str());
   if (data == nullptr) return path + ": the extension could not read its text";
-  Install(host, type, data, std::move(built->layers), std::move(built->grid));
-  host.crs() = f->crs;
-  host.lengthUnit() = f->lengthUnit;
+  Install(host, type, data, std::move(built.value.layers), std::move(built.value.grid));
+  host.crs() = f.crs;
+  host.lengthUnit() = f.lengthUnit;
   return {};
 }
 
 std::string OpenExtensionText(HostState& host, const std::string& typeName,
                               const std::string& text) {
   const ProjectTypeInfo* type = host.plugins().FindProjectType(typeName);
-  if (type == nullptr) return "no project type \"" + typeName + "\" is registered";
+  if (type == nullptr) return "no project type " + qev::QuotedPlain(typeName) + " is registered";
   if (const std::string cut = NulRefusal(text); !cut.empty()) return cut;
   void* data = nullptr;
   type->openProject(TheHostHandle, &data, text.c_str());

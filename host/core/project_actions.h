@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/result.h"
+
 namespace qevhost {
 
 class HostState;
@@ -18,9 +20,9 @@ std::string NewProject(HostState& host, const std::string& type,
 // Runs the close callback and empties the layers and the grid.
 std::string CloseProject(HostState& host);
 // The extension's text as its save callback gives it.
-std::optional<std::string> ExtensionText(HostState& host, std::string& reason);
+qev::Result<std::string> ExtensionText(HostState& host);
 // The whole project as its file holds it (see project_file.h).
-std::optional<std::string> ProjectState(HostState& host, std::string& reason);
+qev::Result<std::string> ProjectState(HostState& host);
 // Writes the whole project (see project_file.h), keeping the old file on
 // failure; a read-only file is replaced only when `force`.
 std::string SaveProject(HostState& host, const std::string& path, bool force = false);

@@ -109,66 +109,66 @@ std::string WriteProjectFile(const ProjectFile& f) {
   return out;
 }
 
-std::optional<ProjectFile> ReadProjectFile(const std::string& text, std::string& reason) {
+qev::Result<ProjectFile> ReadProjectFile(const std::string& text) {
   Reader r(text);
-  ProjectFile f;
+  qev::Result<ProjectFile> out;
+  ProjectFile& f = out.value;
   std::string line, angle;
-  if (!r.Line(line) || line != kHeader) return reason = "not a qevhost project file", std::nullopt;
-  if (!r.Key("type", f.type) || f.type.empty()) return reason = "no project type", std::nullopt;
+  if (!r.Line(line) || line != kHeader) return qev::Refused("not a qevhost project file");
+  if (!r.Key("type", f.type) || f.type.empty()) return qev::Refused("no project type");
   if (!r.Positions("columns", f.columns) || !r.Positions("rows", f.rows))
-    return reason = "damaged grid positions", std::nullopt;
-  if (!r.Key("angle", angle)) return reason = "no grid angle", std::nullopt;
+    return qev::Refused("damaged grid positions");
+  if (!r.Key("angle", angle)) return qev::Refused("no grid angle");
   if (angle != "none") {
     char* end = nullptr;
     f.angleDegrees = std::strtod(angle.c_str(), &end);
-    if (angle.empty() || *end != '\0') return reason = "damaged grid angle", std::nullopt;
+    if (angle.empty() || *end != '\0') return qev::Refused("damaged grid angle");
   }
-  if (!r.Section("extension", f.extension)) return reason = "damaged extension text", std::nullopt;
-  if (!r.Section("layers", f.layers)) return reason = "damaged layer section", std::nullopt;
-  if (!r.Section("contents", f.contents)) return reason = "damaged contents section", std::nullopt;
+  if (!r.Section("extension", f.extension)) return qev::Refused("damaged extension text");
+  if (!r.Section("layers", f.layers)) return qev::Refused("damaged layer section");
+  if (!r.Section("contents", f.contents)) return qev::Refused("damaged contents section");
   if (r.Starts("objects ") && !r.Section("objects", f.objects))
-    return reason = "damaged objects section", std::nullopt;
+    return qev::Refused("damaged objects section");
   if (r.Starts("crs ") && !r.Section("crs", f.crs))
-    return reason = "damaged coordinate reference section", std::nullopt;
+    return qev::Refused("damaged coordinate reference section");
   if (r.Starts("units ") && !r.Section("units", f.lengthUnit))
-    return reason = "damaged units section", std::nullopt;
-  if (!r.Line(line) || line != "end") return reason = "the file ends early", std::nullopt;
-  return f;
+    return qev::Refused("damaged units section");
+  if (!r.Line(line) || line != "end") return qev::Refused("the file ends early");
+  return out;
 }
 
-std::optional<std::string> LoadFile(const std::string& path, std::string& reason, std::size_t limit,
-                                    std::string_view header) {
+qev::Result<std::string> LoadFile(const std::string& path, std::size_t limit,
+                                  std::string_view header) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec))
-    return reason = "no such file " + path, std::nullopt;
+  if (!std::filesystem::is_regular_file(path, ec)) return qev::Refused("no such file " + path);
   std::ifstream in(path, std::ios::binary);
-  if (!in) return reason = "cannot read " + path, std::nullopt;
-  std::string text(header.size(), '\0');
+  if (!in) return qev::Refused("cannot read " + path);
+  qev::Result<std::string> out;
+  std::string& text = out.value;
+  text.assign(header.size(), '\0');
   if (!header.empty() &&
       (!in.read(text.data(), static_cast<std::streamsize>(text.size())) || text != header))
-    return reason = path + ": not a qevhost project file", std::nullopt;
+    return qev::Refused(path + ": not a qevhost project file");
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec || size > limit)
-    return reason = path + ": " +
-                    (ec ? ec.message()
-                        : std::to_string(size) + " bytes, more than the " + std::to_string(limit) +
-                              " allowed"),
-           std::nullopt;
+    return qev::Refused(path + ": " +
+                        (ec ? ec.message()
+                            : std::to_string(size) + " bytes, more than the " +
+                                  std::to_string(limit) + " allowed"));
   // Read in pieces up to the limit, so a file that grows meanwhile still
   // cannot take more memory than that.
   char piece[1 << 16];
   while (in.read(piece, sizeof piece) || in.gcount() > 0) {
     text.append(piece, static_cast<std::size_t>(in.gcount()));
     if (text.size() > limit)
-      return reason = path + ": more than the " + std::to_string(limit) + " bytes allowed",
-             std::nullopt;
+      return qev::Refused(path + ": more than the " + std::to_string(limit) + " bytes allowed");
   }
-  if (in.bad()) return reason = "cannot read " + path, std::nullopt;
-  return text;
+  if (in.bad()) return qev::Refused("cannot read " + path);
+  return out;
 }
 
-std::optional<std::string> LoadProjectFile(const std::string& path, std::string& reason) {
-  return LoadFile(path, reason, kMaxProjectFileBytes, std::string(kHeader) + '\n');
+qev::Result<std::string> LoadProjectFile(const std::string& path) {
+  return LoadFile(path, kMaxProjectFileBytes, std::string(kHeader) + '\n');
 }
 
 }  // namespace qevhost

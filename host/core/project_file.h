@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system/result.h"
+
 namespace qevhost {
 
 struct ProjectFile {
@@ -39,19 +41,19 @@ struct ProjectFile {
 };
 
 std::string WriteProjectFile(const ProjectFile& file);
-// Nullopt, with the reason, for a text that is not a whole project file.
-std::optional<ProjectFile> ReadProjectFile(const std::string& text, std::string& reason);
+// Refused, with the reason, for a text that is not a whole project file.
+qev::Result<ProjectFile> ReadProjectFile(const std::string& text);
 
 // A project file, grid, layers, site objects and all, is never larger than
 // this; `open` refuses a larger one before reading it.
 inline constexpr std::size_t kMaxProjectFileBytes = std::size_t{1} << 30;
 
-// The whole file, or nullopt with the reason. A file that does not begin
+// The whole file, or the reason there is none. A file that does not begin
 // with `header`, or that is larger than `limit`, is refused before the rest
 // is read.
-std::optional<std::string> LoadFile(const std::string& path, std::string& reason, std::size_t limit,
-                                    std::string_view header = {});
+qev::Result<std::string> LoadFile(const std::string& path, std::size_t limit,
+                                  std::string_view header = {});
 // A project file: its header and size are checked first.
-std::optional<std::string> LoadProjectFile(const std::string& path, std::string& reason);
+qev::Result<std::string> LoadProjectFile(const std::string& path);
 
 }  // namespace qevhost

@@ -26,38 +26,38 @@ std::string NulRefusal(const std::string& text) {
          "); it would be cut there, so it is refused";
 }
 
-std::optional<BuiltProject> BuildProject(const ProjectFile& f, std::string& reason) {
-  BuiltProject built;
+qev::Result<BuiltProject> BuildProject(const ProjectFile& f) {
+  qev::Result<BuiltProject> out;
+  BuiltProject& built = out.value;
   if (!f.layers.empty()) {
     const Outcome made = built.layers.CreateLayers(f.layers, 0);
-    if (!made.ok()) return reason = "damaged layers: " + made.error, std::nullopt;
+    if (!made.ok()) return qev::Refused("damaged layers: " + made.error);
   }
   const auto contents = ReadContents(f.contents);
-  if (!contents.ok())
-    return reason = "damaged contents: " + contents.error->Describe(), std::nullopt;
+  if (!contents.ok()) return qev::Refused("damaged contents: " + contents.error->Describe());
   if (std::string failed = RestoreContents(built.layers, contents.value); !failed.empty())
-    return reason = "damaged contents: " + failed, std::nullopt;
+    return qev::Refused("damaged contents: " + failed);
   const auto objects = ReadObjects(f.objects);
-  if (!objects.ok()) return reason = "damaged objects: " + objects.error->Describe(), std::nullopt;
+  if (!objects.ok()) return qev::Refused("damaged objects: " + objects.error->Describe());
   if (std::string failed = RestoreObjects(built.layers, objects.value); !failed.empty())
-    return reason = "damaged objects: " + failed, std::nullopt;
-  if (!f.columns.empty() && !built.grid.SetColumnPositions(f.columns, &reason))
-    return reason = "damaged grid: " + reason, std::nullopt;
-  if (!f.rows.empty() && !built.grid.SetRowPositions(f.rows, &reason))
-    return reason = "damaged grid: " + reason, std::nullopt;
-  if (f.angleDegrees && !built.grid.SetAngleDegrees(f.angleDegrees, &reason))
-    return reason = "damaged grid: " + reason, std::nullopt;
-  return built;
+    return qev::Refused("damaged objects: " + failed);
+  qev::Status grid;
+  if (!f.columns.empty()) grid = built.grid.SetColumnPositions(f.columns);
+  if (grid.ok() && !f.rows.empty()) grid = built.grid.SetRowPositions(f.rows);
+  if (grid.ok() && f.angleDegrees) grid = built.grid.SetAngleDegrees(f.angleDegrees);
+  if (!grid.ok()) return qev::Refused("damaged grid: " + grid.error);
+  return out;
 }
 
 std::string ReadBackDifference(const ProjectFile& f, const std::string& text) {
-  std::string reason;
-  const auto reread = ReadProjectFile(text, reason);
-  if (!reread) return "it would not open: " + reason;
-  if (std::string cut = NulRefusal(reread->extension); !cut.empty()) return cut;
-  if (reread->type != f.type || reread->extension != f.extension) return "its project text differs";
-  const auto built = BuildProject(*reread, reason);
-  if (!built) return "it would not open: " + reason;
+  const qev::Result<ProjectFile> reread = ReadProjectFile(text);
+  if (!reread.ok()) return "it would not open: " + reread.error;
+  if (std::string cut = NulRefusal(reread.value.extension); !cut.empty()) return cut;
+  if (reread.value.type != f.type || reread.value.extension != f.extension)
+    return "its project text differs";
+  const qev::Result<BuiltProject> rebuilt = BuildProject(reread.value);
+  if (!rebuilt.ok()) return "it would not open: " + rebuilt.error;
+  const BuiltProject* built = &rebuilt.value;
   // The angle is kept to the 15 digits the file gives it.
   const std::optional<double> angle = built->grid.angle();
   if (built->grid.columnPositions() != f.columns || built->grid.rowPositions() != f.rows ||
@@ -68,7 +68,7 @@ std::string ReadBackDifference(const ProjectFile& f, const std::string& text) {
   if (WriteContents(built->layers) != f.contents)
     return "its data and maps layers would come back different";
   if (WriteObjects(built->layers) != f.objects) return "its objects would come back different";
-  if (reread->crs != f.crs || reread->lengthUnit != f.lengthUnit)
+  if (reread.value.crs != f.crs || reread.value.lengthUnit != f.lengthUnit)
     return "its coordinate reference or length unit would come back different";
   return {};
 }

@@ -9,6 +9,7 @@
 #include "host/core/project_file.h"
 #include "host/geometry/grid.h"
 #include "host/model/layer_model.h"
+#include "platform/system/result.h"
 
 namespace qevhost {
 
@@ -17,9 +18,9 @@ struct BuiltProject {
   Grid grid;
 };
 
-// Nullopt, with the reason ("damaged objects: line 4: ..."), when a part
+// Refused, with the reason ("damaged objects: line 4: ..."), when a part
 // does not read or its layers refuse what it holds.
-std::optional<BuiltProject> BuildProject(const ProjectFile& file, std::string& reason);
+qev::Result<BuiltProject> BuildProject(const ProjectFile& file);
 
 // Empty when `text`, written from `file`, opens as exactly that project
 // again; else which part would come back different, and how.

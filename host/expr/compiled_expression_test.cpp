@@ -51,7 +51,7 @@ class Builtins : public ::testing::Test {
  protected:
   void SetUp() override {
     calls = 0;
-    ASSERT_TRUE(env.mutableGrid().SetUniform(3, 4, 10.0, 5.0, std::nullopt, nullptr));
+    ASSERT_TRUE(env.mutableGrid().SetUniform(3, 4, 10.0, 5.0, std::nullopt).ok());
     heads = env.AddLayer("Prescribed Head Unit1", Value::NA());
     env.AddLayer("Initial Head Unit1", Value::Real(12.5));
     env.AddFunction("Counted", &kCounted);
@@ -76,7 +76,7 @@ TEST_F(Builtins, GridQueries) {
   EXPECT_EQ(Eval("NthRowPos($N/A)"), Value::NA());
   EXPECT_EQ(Eval("GridAngle()"), Value::NA());
   EXPECT_EQ(Eval("If(IsNA(GridAngle()), 0.0, GridAngle())"), Value::Real(0.0));
-  ASSERT_TRUE(env.mutableGrid().SetAngleDegrees(30.0, nullptr));
+  ASSERT_TRUE(env.mutableGrid().SetAngleDegrees(30.0).ok());
   EXPECT_EQ(Eval("If(IsNA(GridAngle()), 0.0, GridAngle())"), Value::Real(std::numbers::pi / 6));
 }
 
@@ -157,7 +157,7 @@ class VaryingEnvironment : public CountingEnvironment {
 
 TEST(RowEvaluation, GivesTheValuesAndCallsOfBlockByBlockEvaluation) {
   VaryingEnvironment env;
-  ASSERT_TRUE(env.mutableGrid().SetUniform(4, 7, 10.0, 5.0, 30.0, nullptr));
+  ASSERT_TRUE(env.mutableGrid().SetUniform(4, 7, 10.0, 5.0, 30.0).ok());
   env.varying = env.AddLayer("Varying", Value::NA());
   env.AddLayer("Fixed", Value::Real(2.5));
   env.AddFunction("Counted", &kCounted);
@@ -225,7 +225,7 @@ TEST(RowEvaluation, GivesTheValuesAndCallsOfBlockByBlockEvaluation) {
 
 TEST(RowEvaluation, WhatCallsNoPluginFunctionKeepsTheRunAroundCallsThatGoBlockByBlock) {
   VaryingEnvironment env;
-  ASSERT_TRUE(env.mutableGrid().SetUniform(2, 5, 10.0, 10.0, std::nullopt, nullptr));
+  ASSERT_TRUE(env.mutableGrid().SetUniform(2, 5, 10.0, 10.0, std::nullopt).ok());
   env.varying = env.AddLayer("Varying", Value::NA());
   env.AddFunction("Logged", &kLogged);
   const CompileResult compiled =

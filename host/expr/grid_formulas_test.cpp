@@ -28,7 +28,7 @@ const FunctionDescriptor kSubgrid[] = {SubgridFunction("TRX_ISROW1", Subgrid<&is
 class GridFormulas : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(env.mutableGrid().SetUniform(3, 4, 100.0, 50.0, std::nullopt, nullptr));
+    ASSERT_TRUE(env.mutableGrid().SetUniform(3, 4, 100.0, 50.0, std::nullopt).ok());
     for (const FunctionDescriptor& f : kSubgrid) env.AddFunction(f.name, &f);
     AddUnit(1);
     AddUnit(10);

@@ -43,7 +43,7 @@ class InterpolationTest : public ::testing::Test {
 // 64 points of value 0 on a circle of radius 45 about (50, 50), 1 at the
 // centre: inside, the value falls linearly from the centre to each chord.
 TEST_F(InterpolationTest, PointsOnACircleAndItsCentreMakeAFan) {
-  ASSERT_TRUE(grid.SetUniform(10, 10, 10, 10, std::nullopt, nullptr));
+  ASSERT_TRUE(grid.SetUniform(10, 10, 10, 10, std::nullopt).ok());
   const Vertex c{50, 50};
   const double r = 45, step = 2 * M_PI / 64;
   for (int k = 0; k < 64; ++k)
@@ -66,7 +66,7 @@ TEST_F(InterpolationTest, PointsOnACircleAndItsCentreMakeAFan) {
 // A plane is interpolated exactly by any triangles, so every block whose
 // centre lies inside the points' hull must have the plane's value.
 TEST_F(InterpolationTest, APlaneIsKeptAcrossAThinStrip) {
-  ASSERT_TRUE(grid.SetUniform(4, 400, 2.5, 0.25, std::nullopt, nullptr));
+  ASSERT_TRUE(grid.SetUniform(4, 400, 2.5, 0.25, std::nullopt).ok());
   std::mt19937 random(7);
   std::uniform_real_distribution<double> x(0, 1000), y(0, 1);
   std::vector<Vertex> points;

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <random>
 
-
 namespace qevhost {
 namespace {
 
@@ -138,8 +137,8 @@ void ExpectIndexMatchesBruteForce(const Grid& grid, const std::vector<SiteObject
 
 Grid MakeGrid(int32_t rows, int32_t columns, double dx, std::optional<double> angle) {
   Grid grid;
-  std::string error;
-  EXPECT_TRUE(grid.SetUniform(rows, columns, dx, dx, angle, &error)) << error;
+  const qev::Status made = grid.SetUniform(rows, columns, dx, dx, angle);
+  EXPECT_TRUE(made.ok()) << made.error;
   return grid;
 }
 
@@ -167,9 +166,8 @@ TEST(ObjectIndex, MatchesBruteForceOnARotatedGrid) {
 
 TEST(ObjectIndex, MatchesBruteForceOnUnevenDecreasingBoundaries) {
   Grid grid;
-  std::string error;
-  ASSERT_TRUE(grid.SetColumnPositions({100, 90, 75, 70, 40, 30, 5, 0}, &error)) << error;
-  ASSERT_TRUE(grid.SetRowPositions({0, 3, 20, 22, 50, 80}, &error)) << error;
+  ASSERT_TRUE(grid.SetColumnPositions({100, 90, 75, 70, 40, 30, 5, 0}).ok());
+  ASSERT_TRUE(grid.SetRowPositions({0, 3, 20, 22, 50, 80}).ok());
   std::mt19937 random(41);
   for (int round = 0; round < 5; ++round)
     ExpectIndexMatchesBruteForce(grid, RandomObjects(random, 90.0, true));

@@ -30,7 +30,7 @@ class SiteValuesTest : public ::testing::Test {
                                       Layer("C", "Information", "Exact", "$N/A"),
                                   0)
                     .ok());
-    ASSERT_TRUE(grid.SetUniform(4, 4, 10, 10, std::nullopt, nullptr));
+    ASSERT_TRUE(grid.SetUniform(4, 4, 10, 10, std::nullopt).ok());
   }
   const HostLayer& L(const char* name) { return *model.Layer(model.LayerHandle(name)); }
   int32_t V(const char* name) { return L(name).ParameterHandle("V"); }

@@ -7,11 +7,6 @@
 namespace qevhost {
 namespace {
 
-bool Fail(std::string* error, const char* reason) {
-  if (error != nullptr) *error = reason;
-  return false;
-}
-
 // Empty when the positions make a usable axis, else the reason.
 const char* PositionsProblem(const std::vector<double>& positions) {
   if (positions.size() < 2) return "a grid axis needs at least two positions";
@@ -38,48 +33,48 @@ std::vector<double> UniformPositions(int32_t blocks, double spacing) {
 
 }  // namespace
 
-bool Grid::SetUniform(int32_t rows, int32_t columns, double dx, double dy,
-                      std::optional<double> angleDegrees, std::string* error) {
+qev::Status Grid::SetUniform(int32_t rows, int32_t columns, double dx, double dy,
+                             std::optional<double> angleDegrees) {
   if (rows < 1 || columns < 1 || rows > kMaxBlocksPerDirection || columns > kMaxBlocksPerDirection)
-    return Fail(error, "grid rows and columns must lie between 1 and 1000000");
+    return qev::Refused("grid rows and columns must lie between 1 and 1000000");
   if (!std::isfinite(dx) || !std::isfinite(dy) || dx == 0.0 || dy == 0.0)
-    return Fail(error, "grid spacing must be a nonzero finite number");
+    return qev::Refused("grid spacing must be a nonzero finite number");
   if (angleDegrees && !std::isfinite(*angleDegrees))
-    return Fail(error, "grid angle must be a finite number");
+    return qev::Refused("grid angle must be a finite number");
   std::vector<double> rowPositions = UniformPositions(rows, dy);
   std::vector<double> columnPositions = UniformPositions(columns, dx);
-  if (const char* problem = PositionsProblem(rowPositions)) return Fail(error, problem);
-  if (const char* problem = PositionsProblem(columnPositions)) return Fail(error, problem);
+  if (const char* problem = PositionsProblem(rowPositions)) return qev::Refused(problem);
+  if (const char* problem = PositionsProblem(columnPositions)) return qev::Refused(problem);
   rows_ = std::move(rowPositions);
   columns_ = std::move(columnPositions);
   Restamp();
-  return SetAngleDegrees(angleDegrees, error);
+  return SetAngleDegrees(angleDegrees);
 }
 
-bool Grid::SetColumnPositions(std::vector<double> positions, std::string* error) {
-  if (const char* problem = PositionsProblem(positions)) return Fail(error, problem);
+qev::Status Grid::SetColumnPositions(std::vector<double> positions) {
+  if (const char* problem = PositionsProblem(positions)) return qev::Refused(problem);
   columns_ = std::move(positions);
   Restamp();
-  return true;
+  return {};
 }
 
-bool Grid::SetRowPositions(std::vector<double> positions, std::string* error) {
-  if (const char* problem = PositionsProblem(positions)) return Fail(error, problem);
+qev::Status Grid::SetRowPositions(std::vector<double> positions) {
+  if (const char* problem = PositionsProblem(positions)) return qev::Refused(problem);
   rows_ = std::move(positions);
   Restamp();
-  return true;
+  return {};
 }
 
-bool Grid::SetAngleDegrees(std::optional<double> degrees, std::string* error) {
+qev::Status Grid::SetAngleDegrees(std::optional<double> degrees) {
   if (!degrees) {
     angle_.reset();
     Restamp();
-    return true;
+    return {};
   }
-  if (!std::isfinite(*degrees)) return Fail(error, "grid angle must be a finite number");
+  if (!std::isfinite(*degrees)) return qev::Refused("grid angle must be a finite number");
   angle_ = *degrees * std::numbers::pi / 180.0;
   Restamp();
-  return true;
+  return {};
 }
 
 void Grid::Restamp() {

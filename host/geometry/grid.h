@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/result.h"
+
 namespace qevhost {
 
 class Grid {
@@ -23,16 +25,16 @@ class Grid {
   Grid() = default;
 
   // ROWS x COLUMNS blocks of DX by DY from 0; the angle is in degrees.
-  // False and a one-line reason in `error` for a count outside
+  // Refused, with a one-line reason, for a count outside
   // 1..kMaxBlocksPerDirection, a zero or non-finite spacing or angle.
-  bool SetUniform(int32_t rows, int32_t columns, double dx, double dy,
-                  std::optional<double> angleDegrees, std::string* error);
+  qev::Status SetUniform(int32_t rows, int32_t columns, double dx, double dy,
+                         std::optional<double> angleDegrees);
   // Explicit boundaries, increasing or decreasing; at least two, finite,
   // strictly monotonic. On failure the grid is unchanged.
-  bool SetColumnPositions(std::vector<double> positions, std::string* error);
-  bool SetRowPositions(std::vector<double> positions, std::string* error);
+  qev::Status SetColumnPositions(std::vector<double> positions);
+  qev::Status SetRowPositions(std::vector<double> positions);
   // Degrees in, radians kept; nullopt removes the angle.
-  bool SetAngleDegrees(std::optional<double> degrees, std::string* error);
+  qev::Status SetAngleDegrees(std::optional<double> degrees);
 
   int32_t NumRows() const { return BlockCount(rows_); }
   int32_t NumColumns() const { return BlockCount(columns_); }

@@ -36,29 +36,28 @@ Vertex WorldToGrid(const Grid& grid, Vertex w) {
   return {std::cos(a) * w.x + std::sin(a) * w.y, -std::sin(a) * w.x + std::cos(a) * w.y};
 }
 
-std::optional<Grid> PlaceGrid(const GridPlacement& p, std::string* error) {
-  auto fail = [&](const char* reason) -> std::optional<Grid> {
-    if (error != nullptr) *error = reason;
-    return std::nullopt;
-  };
+qev::Result<Grid> PlaceGrid(const GridPlacement& p) {
   if (p.rows < 1 || p.columns < 1 || p.rows > Grid::kMaxBlocksPerDirection ||
       p.columns > Grid::kMaxBlocksPerDirection)
-    return fail("grid rows and columns must lie between 1 and 1000000");
+    return qev::Refused("grid rows and columns must lie between 1 and 1000000");
   if (!std::isfinite(p.dx) || !std::isfinite(p.dy) || p.dx <= 0.0 || p.dy <= 0.0)
-    return fail("a placed grid's spacing must be a positive finite number");
+    return qev::Refused("a placed grid's spacing must be a positive finite number");
   if (!std::isfinite(p.origin.x) || !std::isfinite(p.origin.y))
-    return fail("the grid's origin must be finite numbers");
-  Grid grid;
-  if (!grid.SetAngleDegrees(p.angleDegrees, error)) return std::nullopt;
+    return qev::Refused("the grid's origin must be finite numbers");
+  qev::Result<Grid> out;
+  Grid& grid = out.value;
+  if (qev::Status angle = grid.SetAngleDegrees(p.angleDegrees); !angle.ok())
+    return qev::Refused(angle.error);
   const Vertex corner = WorldToGrid(grid, p.origin);
   const double height = static_cast<double>(p.rows) * p.dy;
   std::vector<double> rows =
       p.row1North ? Axis(corner.y + height, p.rows, -p.dy) : Axis(corner.y, p.rows, p.dy);
   if (p.row1North) rows.back() = corner.y;  // the origin's edge exactly where it was asked
-  if (!grid.SetColumnPositions(Axis(corner.x, p.columns, p.dx), error) ||
-      !grid.SetRowPositions(std::move(rows), error))
-    return std::nullopt;
-  return grid;
+  if (qev::Status columns = grid.SetColumnPositions(Axis(corner.x, p.columns, p.dx)); !columns.ok())
+    return qev::Refused(columns.error);
+  if (qev::Status placed = grid.SetRowPositions(std::move(rows)); !placed.ok())
+    return qev::Refused(placed.error);
+  return out;
 }
 
 bool EquallySpaced(const std::vector<double>& positions, double* step) {

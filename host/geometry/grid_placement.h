@@ -30,9 +30,9 @@ struct GridPlacement {
   bool row1North = true;
 };
 
-// The placed grid, or nullopt and the reason (a count or spacing out of
+// The placed grid, or the reason there is none (a count or spacing out of
 // range, a coordinate that is not finite).
-std::optional<Grid> PlaceGrid(const GridPlacement& placement, std::string* error);
+qev::Result<Grid> PlaceGrid(const GridPlacement& placement);
 
 // The world position of a point given in the grid's frame, and back.
 Vertex GridToWorld(const Grid& grid, Vertex local);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "host/gis/gis_tool.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -49,7 +50,7 @@ ResolvedReference ResolveReference(const std::string& text) {
     reference = reference || wkt.rfind(keyword, 0) == 0;
   if (!run.ok() || !reference) {
     const std::string why = Trimmed(run.errors);
-    return out.error = "\"" + given + "\" is no coordinate reference PROJ knows" +
+    return out.error = qev::QuotedPlain(given) + " is no coordinate reference PROJ knows" +
                        (why.empty() ? "" : " (" + why.substr(0, why.find('\n')) + ")"),
            out;
   }
@@ -69,14 +70,15 @@ Reprojection PlanReprojection(const std::string& stated, const std::string& give
     const std::string target = ResolveReference(project).name;
     const std::string source = given.empty() ? ReferenceName(stated) : ResolveReference(given).name;
     if (source != target)
-      plan.note = "reprojected from \"" + source + "\" to the project's \"" + target + "\"";
+      plan.note = "reprojected from " + qev::QuotedPlain(source) + " to the project's " +
+                  qev::QuotedPlain(target);
   } else if (!project.empty()) {
     plan.note = what +
                 " states no coordinate reference; its coordinates are taken as the project's "
                 "(state another with --crs)";
   } else if (known) {
-    plan.note = what + " is in \"" + (given.empty() ? ReferenceName(stated) : given) +
-                "\", but the project has no coordinate reference (set one with crs): its "
+    plan.note = what + " is in " + qev::QuotedPlain(given.empty() ? ReferenceName(stated) : given) +
+                ", but the project has no coordinate reference (set one with crs): its "
                 "coordinates are taken as they stand";
   }
   return plan;

@@ -103,12 +103,12 @@ GisToolRun RunGisTool(GisTool tool, const std::vector<std::string>& arguments) {
   }
   ScratchFolder scratch;
   if (!scratch.ok()) return run.error = scratch.error(), run;
-  std::string reason;
-  if (!RunToFiles(*program, arguments, scratch.File("out"), scratch.File("err"), run.exitStatus,
-                  reason)) {
-    run.error = std::string(entry.name) + " could not be started: " + reason;
+  const ToolExit exited = RunToFiles(*program, arguments, scratch.File("out"), scratch.File("err"));
+  if (!exited.ok()) {
+    run.error = std::string(entry.name) + " could not be started: " + exited.error;
     return run;
   }
+  run.exitStatus = exited.value;
   run.ran = true;
   auto read = [&](const std::filesystem::path& file) {
     std::string text;
@@ -129,20 +129,16 @@ GisToolRun RunGisTool(GisTool tool, const std::vector<std::string>& arguments) {
   return run;
 }
 
-std::optional<std::string> LocalPathForTool(const std::string& path, std::string& error) {
+qev::Result<std::string> LocalPathForTool(const std::string& path) {
   std::error_code code;
   const auto status = std::filesystem::status(path, code);
-  if (code ||
-      !(std::filesystem::is_regular_file(status) || std::filesystem::is_directory(status))) {
-    error = "no such file " + path;
-    return std::nullopt;
-  }
+  if (code || !(std::filesystem::is_regular_file(status) || std::filesystem::is_directory(status)))
+    return qev::Refused("no such file " + path);
   const std::filesystem::path absolute = std::filesystem::absolute(path, code);
-  if (code) {
-    error = path + ": " + code.message();
-    return std::nullopt;
-  }
-  return absolute.lexically_normal().string();
+  if (code) return qev::Refused(path + ": " + code.message());
+  qev::Result<std::string> local;
+  local.value = absolute.lexically_normal().string();
+  return local;
 }
 
 ScratchFolder::ScratchFolder() {

@@ -39,7 +39,7 @@ GisToolRun RunGisTool(GisTool tool, const std::vector<std::string>& arguments);
 // The path as a tool is given it: absolute, of a file or folder that exists
 // here, so that a name starting with "-" is no option and none is a network
 // address or a database connection GDAL would open instead.
-std::optional<std::string> LocalPathForTool(const std::string& path, std::string& error);
+qev::Result<std::string> LocalPathForTool(const std::string& path);
 
 // A folder for a tool's intermediate files, removed with everything in it.
 class ScratchFolder {

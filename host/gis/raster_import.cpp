@@ -56,10 +56,11 @@ RasterAtBlocks SampleRasterAtBlocks(const Grid& grid, const RasterImportRequest&
   RasterAtBlocks out;
   if (grid.NumRows() == 0 || grid.NumColumns() == 0)
     return out.error = "the project has no grid", out;
-  const auto path = LocalPathForTool(request.path, out.error);
-  if (!path) return out;
+  const qev::Result<std::string> local = LocalPathForTool(request.path);
+  if (!local.ok()) return out.error = local.error, out;
+  const std::string& path = local.value;
   std::string stated;
-  if (!Describe(*path, out, stated)) return out;
+  if (!Describe(path, out, stated)) return out;
 
   const GridFrame frame(grid);
   // The target raster: the grid's own blocks where they are equal and unturned,
@@ -109,7 +110,7 @@ RasterAtBlocks SampleRasterAtBlocks(const Grid& grid, const RasterImportRequest&
       PlanReprojection(stated, request.sourceReference, request.projectReference, "it");
   args.insert(args.end(), plan.arguments.begin(), plan.arguments.end());
   if (!plan.note.empty()) out.notes.push_back(plan.note);
-  args.push_back(*path);
+  args.push_back(path);
   args.push_back(warped);
   const GisToolRun warp = RunGisTool(GisTool::GdalWarp, args);
   if (!warp.ok()) return out.error = warp.error, out;

@@ -9,6 +9,7 @@
 #include "host/geometry/grid_placement.h"
 #include "host/gis/vector_source.h"
 #include "host/model/text_lines.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -91,21 +92,20 @@ SiteFileRead ReadSiteFile(const HostLayer& layer, const SiteFileRequest& request
                  "a CSV file is taken in the project's reference (--crs is for GIS "
                  "formats; convert it first, or import it as GeoJSON)"),
              read;
-    std::string reason;
-    const auto text = LoadFile(request.path, reason, kMaxSiteFileBytes);
-    if (!text) return read.imported = Refused(reason), read;
+    const qev::Result<std::string> text = LoadFile(request.path, kMaxSiteFileBytes);
+    if (!text.ok()) return read.imported = Refused(text.error), read;
     if (format == SiteFormat::Csv) {
-      read.imported = ImportCsv(layer, *text);
+      read.imported = ImportCsv(layer, text.value);
       if (projectHasReference)
         read.notes.push_back(
             "a CSV file states no coordinate reference; its coordinates are taken as the "
             "project's");
       return read;
     }
-    read.imported = ImportGeoJson(layer, *text);
-    if (const std::string stated = StatedGeoJsonReference(*text); !stated.empty())
-      read.notes.push_back("it is in \"" + stated +
-                           "\", but the project has no coordinate reference (set one with crs): "
+    read.imported = ImportGeoJson(layer, text.value);
+    if (const std::string stated = StatedGeoJsonReference(text.value); !stated.empty())
+      read.notes.push_back("it is in " + qev::QuotedPlain(stated) +
+                           ", but the project has no coordinate reference (set one with crs): "
                            "its coordinates are taken as they stand");
     return read;
   }
@@ -142,7 +142,7 @@ std::vector<std::string> FarOutsideGrid(const Grid& grid, const std::vector<Site
     if (!(distance > far)) continue;
     if (++count > most) continue;
     std::string line = "object " + std::to_string(firstNumber + i);
-    if (!object.label.empty()) line += " \"" + object.label + "\"";
+    if (!object.label.empty()) line += " " + qev::QuotedPlain(object.label);
     line += " lies far outside the grid, " + Number(distance) + " from its edge (at x " +
             Number(object.vertices[0].x) + ", y " + Number(object.vertices[0].y) +
             "); is it in another coordinate reference?";

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/result.h"
+
 namespace qevhost {
 
-// False and a reason when it cannot be started; else its exit status.
-bool RunToFiles(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                const std::filesystem::path& output, const std::filesystem::path& errors,
-                int& exitStatus, std::string& reason);
+// Its exit status, or the reason it cannot be started.
+using ToolExit = qev::Result<int>;
+
+ToolExit RunToFiles(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                    const std::filesystem::path& output, const std::filesystem::path& errors);
 
 }  // namespace qevhost

@@ -10,9 +10,8 @@
 
 namespace qevhost {
 
-bool RunToFiles(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                const std::filesystem::path& output, const std::filesystem::path& errors,
-                int& exitStatus, std::string& reason) {
+ToolExit RunToFiles(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                    const std::filesystem::path& output, const std::filesystem::path& errors) {
   // Everything the child needs is made before fork: after it only
   // async-signal-safe calls are allowed.
   const std::string path = program.string();
@@ -28,9 +27,9 @@ bool RunToFiles(const std::filesystem::path& program, const std::vector<std::str
       if (fd >= 0) close(fd);
   };
   if (in < 0 || out < 0 || err < 0) {
-    reason = std::strerror(errno);
+    const int openError = errno;
     closeAll();
-    return false;
+    return qev::Refused(std::strerror(openError));
   }
   std::fflush(nullptr);
   const pid_t child = fork();
@@ -42,19 +41,15 @@ bool RunToFiles(const std::filesystem::path& program, const std::vector<std::str
   }
   const int forkError = errno;
   closeAll();
-  if (child < 0) {
-    reason = std::strerror(forkError);
-    return false;
-  }
+  if (child < 0) return qev::Refused(std::strerror(forkError));
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
-    reason = "it could not be executed";
-    return false;
-  }
-  exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return true;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
+    return qev::Refused("it could not be executed");
+  ToolExit exited;
+  exited.value = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return exited;
 }
 
 }  // namespace qevhost

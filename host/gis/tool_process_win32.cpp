@@ -8,9 +8,8 @@
 
 namespace qevhost {
 
-bool RunToFiles(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                const std::filesystem::path& output, const std::filesystem::path& errors,
-                int& exitStatus, std::string& reason) {
+ToolExit RunToFiles(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                    const std::filesystem::path& output, const std::filesystem::path& errors) {
   const std::string path = program.string();
   std::string commandLine = WindowsCommandLine(path, arguments);
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -26,9 +25,9 @@ bool RunToFiles(const std::filesystem::path& program, const std::vector<std::str
       if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
   };
   if (in == INVALID_HANDLE_VALUE || out == INVALID_HANDLE_VALUE || err == INVALID_HANDLE_VALUE) {
-    reason = qev::SystemErrorText(GetLastError());
+    const DWORD openError = GetLastError();
     closeAll();
-    return false;
+    return qev::Refused(qev::SystemErrorText(openError));
   }
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
@@ -42,17 +41,15 @@ bool RunToFiles(const std::filesystem::path& program, const std::vector<std::str
                                       CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
   const DWORD createError = GetLastError();
   closeAll();
-  if (!created) {
-    reason = qev::SystemErrorText(createError);
-    return false;
-  }
+  if (!created) return qev::Refused(qev::SystemErrorText(createError));
   CloseHandle(process.hThread);
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 0;
   GetExitCodeProcess(process.hProcess, &status);
   CloseHandle(process.hProcess);
-  exitStatus = static_cast<int>(status);
-  return true;
+  ToolExit exited;
+  exited.value = static_cast<int>(status);
+  return exited;
 }
 
 }  // namespace qevhost

@@ -14,23 +14,23 @@ namespace {
 
 // The source's layer the request names: exactly, else the one that matches
 // without case; its only layer when none is named.
-std::string ChooseLayer(const std::vector<std::string>& names, const std::string& wanted,
-                        std::string& error) {
-  if (names.empty()) return error = "it holds no vector layer GDAL can read", std::string();
+qev::Result<std::string> ChooseLayer(const std::vector<std::string>& names,
+                                     const std::string& wanted) {
+  if (names.empty()) return qev::Refused("it holds no vector layer GDAL can read");
+  qev::Result<std::string> chosen;
   if (wanted.empty()) {
-    if (names.size() == 1) return names[0];
-    error = "it holds " + std::to_string(names.size()) + " layers (" + qev::QuotedPlainList(names) +
-            "); choose one with --layer NAME";
-    return {};
+    if (names.size() == 1) return chosen.value = names[0], chosen;
+    return qev::Refused("it holds " + std::to_string(names.size()) + " layers (" +
+                        qev::QuotedPlainList(names) + "); choose one with --layer NAME");
   }
   std::vector<std::string> matches;
   for (const std::string& n : names) {
-    if (n == wanted) return n;
+    if (n == wanted) return chosen.value = n, chosen;
     if (EqualsNoCase(n, wanted)) matches.push_back(n);
   }
-  if (matches.size() == 1) return matches[0];
-  error = "no layer \"" + wanted + "\" in it; its layers: " + qev::QuotedPlainList(names);
-  return {};
+  if (matches.size() == 1) return chosen.value = matches[0], chosen;
+  return qev::Refused("no layer " + qev::QuotedPlain(wanted) +
+                      " in it; its layers: " + qev::QuotedPlainList(names));
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -81,17 +81,19 @@ std::string ParseLayerReference(const std::string& summary) {
 
 VectorSourceRead ReadVectorSource(const VectorSourceRequest& request) {
   VectorSourceRead out;
-  const auto path = LocalPathForTool(request.path, out.error);
-  if (!path) return out;
-  const GisToolRun listing = RunGisTool(GisTool::OgrInfo, {"-ro", "-q", *path});
+  const qev::Result<std::string> local = LocalPathForTool(request.path);
+  if (!local.ok()) return out.error = local.error, out;
+  const std::string& path = local.value;
+  const GisToolRun listing = RunGisTool(GisTool::OgrInfo, {"-ro", "-q", path});
   if (!listing.ok())
     return out.error =
                listing.ran ? "GDAL cannot read it as vector data: " + listing.error : listing.error,
            out;
-  out.layer = ChooseLayer(ParseLayerList(listing.output), request.layer, out.error);
-  if (!out.ok()) return out;
+  qev::Result<std::string> layer = ChooseLayer(ParseLayerList(listing.output), request.layer);
+  if (!layer.ok()) return out.error = std::move(layer.error), out;
+  out.layer = std::move(layer.value);
   const GisToolRun summary =
-      RunGisTool(GisTool::OgrInfo, {"-ro", "-so", "-nocount", "-noextent", *path, out.layer});
+      RunGisTool(GisTool::OgrInfo, {"-ro", "-so", "-nocount", "-noextent", path, out.layer});
   if (!summary.ok()) return out.error = summary.error, out;
   const std::string stated = ParseLayerReference(summary.output);
   out.sourceReference =
@@ -101,10 +103,11 @@ VectorSourceRead ReadVectorSource(const VectorSourceRequest& request) {
   if (!scratch.ok()) return out.error = scratch.error(), out;
   const std::string converted = scratch.File("layer.geojson").string();
   // Curves become lines and polygons; a feature that fails stops the whole import.
-  std::vector<std::string> args = {"-f",   "GeoJSON",           converted, *path,       out.layer,
+  std::vector<std::string> args = {"-f",   "GeoJSON",           converted, path,        out.layer,
                                    "-nlt", "CONVERT_TO_LINEAR", "-lco",    "RFC7946=NO"};
-  const Reprojection plan = PlanReprojection(
-      stated, request.sourceReference, request.targetReference, "its layer \"" + out.layer + "\"");
+  const Reprojection plan =
+      PlanReprojection(stated, request.sourceReference, request.targetReference,
+                       "its layer " + qev::QuotedPlain(out.layer));
   args.insert(args.end(), plan.arguments.begin(), plan.arguments.end());
   if (!plan.note.empty()) out.notes.push_back(plan.note);
   const GisToolRun conversion = RunGisTool(GisTool::Ogr2Ogr, args);

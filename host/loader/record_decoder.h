@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "host/loader/registry.h"
+#include "platform/system/result.h"
 
 namespace qevhost {
 
-// Decodes `count` entries of `list`; on the first bad record returns false
-// with a reason and leaves `out` unchanged.
-bool DecodeRegistrations(const std::string& plugin, int32_t count, RegistrationEntry** list,
-                         std::vector<Registration>& out, std::string& reason);
+// Decodes `count` entries of `list`; refused, with the reason, at the first
+// bad record.
+qev::Result<std::vector<Registration>> DecodeRegistrations(const std::string& plugin, int32_t count,
+                                                           RegistrationEntry** list);
 
 // The most records a plug-in may hand over; more is taken for garbage.
 inline constexpr int32_t MaxRegistrations = 10000;

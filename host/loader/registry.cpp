@@ -31,10 +31,10 @@ std::string PluginRegistry::Load(const std::string& path) {
   if (std::find(loadedPaths_.begin(), loadedPaths_.end(), canonical) != loadedPaths_.end())
     return "cannot load " + path + ": already loaded";
 
-  std::string loadError;
-  void* handle = qev::OpenLibrary(file.string(), &loadError);
-  if (handle == nullptr)
-    return "cannot load " + path + ": not a loadable library (" + loadError + ")";
+  const qev::Result<void*> opened = qev::OpenLibrary(file.string());
+  if (!opened.ok())
+    return "cannot load " + path + ": not a loadable library (" + opened.error + ")";
+  void* handle = opened.value;
   auto get = reinterpret_cast<GetQEVFunctionsProc>(qev::LibrarySymbol(handle, "GetQEVFunctions"));
   if (get == nullptr) {
     qev::CloseLibrary(handle);
@@ -44,12 +44,13 @@ std::string PluginRegistry::Load(const std::string& path) {
   RegistrationEntry** list = nullptr;
   get(&count, &list);
 
-  std::vector<Registration> taken;
-  std::string reason;
-  if (!DecodeRegistrations(PluginName(file), count, list, taken, reason)) {
+  qev::Result<std::vector<Registration>> decoded =
+      DecodeRegistrations(PluginName(file), count, list);
+  if (!decoded.ok()) {
     qev::CloseLibrary(handle);
-    return "cannot load " + path + ": " + reason;
+    return "cannot load " + path + ": " + decoded.error;
   }
+  std::vector<Registration>& taken = decoded.value;
   // The library stays loaded for the rest of the session: the host keeps
   // its records and calls its callbacks.
   loadedPaths_.push_back(canonical);

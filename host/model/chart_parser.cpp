@@ -268,7 +268,7 @@ Parsed<Chart> ReadChart(LineCursor& cursor) {
     }
   }
   std::vector<Entry> entries;
-  std::string what = "\"" + std::string(kv->key) + "\" block";
+  std::string what = qev::QuotedPlain(kv->key) + " block";
   if (auto error = ReadEntries(cursor, header->number, what, entries)) {
     result.error = error;
     return result;

@@ -4,12 +4,14 @@
 #include <set>
 #include <string>
 
+#include "platform/system/quoting.h"
+
 namespace qevhost {
 namespace {
 
 // "Word:" opening a block, with its "{" on the same line or the next one.
 std::optional<TextError> OpenBlock(LineCursor& cursor, std::string_view word) {
-  const std::string quotedHeader = "\"" + std::string(word) + ":\"";
+  const std::string quotedHeader = qev::QuotedPlain(std::string(word) + ":");
   const TextLine* header = cursor.Take();
   if (header == nullptr) return ExpectedAtEnd(cursor.LastLine(), quotedHeader);
   std::optional<KeyValue> kv = SplitKey(header->text);
@@ -36,8 +38,8 @@ class FieldReader {
   // Marks the key as seen; an error when it was seen before.
   std::optional<TextError> See(const TextLine& line, std::string_view canonical) {
     if (!seen_.insert(std::string(canonical)).second) {
-      return ErrorAt(line.number, "\"" + std::string(canonical) + "\" given twice in this " +
-                                      std::string(block_));
+      return ErrorAt(line.number,
+                     qev::QuotedPlain(canonical) + " given twice in this " + std::string(block_));
     }
     return std::nullopt;
   }
@@ -254,8 +256,8 @@ Parsed<LayerDescription> ReadLayerBlock(LineCursor& cursor) {
         Parsed<Parameter> parameter = ReadParameterBlock(cursor);
         error = parameter.error;
         if (!error && !parameterNames.insert(parameter.value.name).second) {
-          error = ErrorAt(
-              atLine, "parameter \"" + parameter.value.name + "\" is named twice in this layer");
+          error = ErrorAt(atLine, "parameter " + qev::QuotedPlain(parameter.value.name) +
+                                      " is named twice in this layer");
         }
         if (!error) layer.parameters.push_back(std::move(parameter.value));
       }
@@ -300,8 +302,9 @@ Parsed<std::vector<Item>> ReadBlocks(std::string_view text, ReadBlock read,
       return result;
     }
     if (!names.insert(item.value.name).second) {
-      result.error = ErrorAt(at, std::string(duplicateWhat) + " \"" + item.value.name +
-                                     "\" is named twice in this text");
+      result.error =
+          ErrorAt(at, std::string(duplicateWhat) + " " + qev::QuotedPlain(item.value.name) +
+                          " is named twice in this text");
       return result;
     }
     result.value.push_back(std::move(item.value));

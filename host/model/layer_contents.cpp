@@ -8,6 +8,7 @@
 #include "host/model/chart_parser.h"
 #include "host/model/layer_model.h"
 #include "host/model/saved_numbers.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -102,8 +103,8 @@ std::optional<TextError> Reader::Count(std::string_view key, std::size_t& count,
   std::string_view text = line->text.substr(key.size());
   std::size_t blank = rest != nullptr ? text.find(' ') : std::string_view::npos;
   std::optional<std::size_t> parsed = ParseCount(text.substr(0, blank));
-  std::string what = "\"" + std::string(key) + "<count>\"";
-  if (rest != nullptr) what = "\"" + std::string(key) + "<count> <name>\"";
+  const std::string what =
+      qev::QuotedPlain(std::string(key) + (rest != nullptr ? "<count> <name>" : "<count>"));
   if (!parsed || (rest != nullptr && blank == std::string_view::npos)) {
     return ExpectedAt(*line, what);
   }
@@ -173,7 +174,8 @@ std::optional<TextError> Reader::Set(MeshData& mesh) {
     return ErrorAt(at, "expected " + std::to_string(mesh.x.size()) + " values, one per node");
   }
   for (const ValueSet& set : mesh.sets) {
-    if (set.name == name) return ErrorAt(at, "value set \"" + set.name + "\" appears twice");
+    if (set.name == name)
+      return ErrorAt(at, "value set " + qev::QuotedPlain(set.name) + " appears twice");
   }
   ValueSet set{std::string(name), std::vector<double>(count)};
   for (double& value : set.values) {
@@ -244,7 +246,8 @@ Parsed<std::vector<LayerContents>> Reader::Read() {
       return result;
     }
     if (!names.insert(section.layer).second) {
-      result.error = ErrorAt(at, "layer \"" + section.layer + "\" has two contents sections");
+      result.error =
+          ErrorAt(at, "layer " + qev::QuotedPlain(section.layer) + " has two contents sections");
       return result;
     }
     result.value.push_back(std::move(section));
@@ -280,7 +283,7 @@ std::string RestoreContents(LayerModel& model, const std::vector<LayerContents>&
     Outcome found = model.FindLayer(section.layer);
     if (!found.ok()) return found.error;
     Outcome restored = model.RestoreContents(found.handle, section.mesh, section.charts);
-    if (!restored.ok()) return "layer \"" + section.layer + "\": " + restored.error;
+    if (!restored.ok()) return "layer " + qev::QuotedPlain(section.layer) + ": " + restored.error;
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #include "host/model/layer_dump.h"
 
 #include "host/model/layer_model.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 
@@ -8,7 +9,7 @@ std::string DumpLayers(const LayerModel& model) {
   std::string out;
   for (std::size_t i = 0; i < model.LayerCount(); ++i) {
     const LayerDescription& layer = model.LayerAt(i).description();
-    out += "layer \"" + layer.name + "\" ";
+    out += "layer " + qev::QuotedPlain(layer.name) + " ";
     out.append(LayerKindName(layer.kind));
     if (layer.interpretation != Interpretation::None) {
       out += " method=";
@@ -16,11 +17,11 @@ std::string DumpLayers(const LayerModel& model) {
     }
     out += '\n';
     for (const Parameter& p : layer.parameters) {
-      out += "  param \"" + p.name + "\" units=\"" + p.units + "\" ";
+      out += "  param " + qev::QuotedPlain(p.name) + " units=" + qev::QuotedPlain(p.units) + " ";
       out.append(ValueTypeName(p.valueType));
       out += ' ';
       out.append(ParameterKindName(p.kind));
-      out += " \"" + p.value + "\"\n";
+      out += " " + qev::QuotedPlain(p.value) + "\n";
     }
   }
   return out;

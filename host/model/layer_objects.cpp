@@ -32,11 +32,12 @@ Outcome LayerModel::CheckObject(const HostLayer& layer, const SiteObject& object
       return Refused("parameter " + std::to_string(v.parameter) + " is not a parameter of layer " +
                      qev::QuotedPlain(layer.name()));
     if (p->kind != ParameterKind::Layer)
-      return Refused("\"" + p->name + "\" is a Block parameter; objects set Layer parameters");
+      return Refused(qev::QuotedPlain(p->name) +
+                     " is a Block parameter; objects set Layer parameters");
     if (std::string problem = ValueProblem(*p, v.value); !problem.empty()) return Refused(problem);
     for (std::size_t j = 0; j < i; ++j)
       if (object.values[j].parameter == v.parameter)
-        return Refused("\"" + p->name + "\" is given twice");
+        return Refused(qev::QuotedPlain(p->name) + " is given twice");
   }
   return Done();
 }
@@ -85,7 +86,7 @@ Outcome LayerModel::SetLayerValue(int32_t layer, int32_t parameter, std::string_
   if (Outcome checked = CheckParameter(*target, parameter, slot); !checked.ok()) return checked;
   Parameter& p = target->description_.parameters[slot];
   if (p.kind != ParameterKind::Layer)
-    return Refused("\"" + p.name + "\" is a Block parameter: its value is a formula");
+    return Refused(qev::QuotedPlain(p.name) + " is a Block parameter: its value is a formula");
   if (std::string problem = ValueProblem(p, value); !problem.empty()) return Refused(problem);
   p.value.assign(value);
   return Done(parameter);

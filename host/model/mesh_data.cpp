@@ -4,6 +4,7 @@
 
 #include "host/model/text_lines.h"
 #include "platform/system/large_pages.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -55,7 +56,7 @@ std::string MeshProblem(const MeshView& mesh) {
       return "a value set name must not hold a line end";
     }
     if (static_cast<int64_t>(set.values.size()) != nodes) {
-      return "value set \"" + std::string(set.name) + "\" has " +
+      return "value set " + qev::QuotedPlain(set.name) + " has " +
              std::to_string(set.values.size()) + " values for " + std::to_string(nodes) + " nodes";
     }
   }
@@ -74,7 +75,7 @@ std::string MergeMesh(MeshData& into, const MeshView& from) {
       note += note.empty()
                   ? "dropped value sets made for " + std::to_string(into.x.size()) + " nodes: "
                   : ", ";
-      note += "\"" + set.name + "\"";
+      note += qev::QuotedPlain(set.name);
     }
     into.sets.clear();
   }

@@ -6,6 +6,7 @@
 
 #include "host/model/layer_model.h"
 #include "host/model/saved_numbers.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -31,8 +32,8 @@ class Reader {
       LayerObjects section;
       if (auto error = Section(section)) return result.error = error, result;
       if (!names.insert(section.layer).second)
-        return result.error =
-                   ErrorAt(at, "layer \"" + section.layer + "\" has two objects sections"),
+        return result.error = ErrorAt(
+                   at, "layer " + qev::QuotedPlain(section.layer) + " has two objects sections"),
                result;
       result.value.push_back(std::move(section));
     }
@@ -157,14 +158,14 @@ std::string RestoreObjects(LayerModel& model, const std::vector<LayerObjects>& l
       for (const auto& [name, value] : saved.values) {
         const int32_t parameter = layer.ParameterHandle(name);
         if (parameter == 0)
-          return "layer \"" + section.layer + "\" object " + std::to_string(i + 1) +
-                 ": no parameter \"" + name + "\"";
+          return "layer " + qev::QuotedPlain(section.layer) + " object " + std::to_string(i + 1) +
+                 ": no parameter " + qev::QuotedPlain(name);
         object.values.push_back({parameter, value});
       }
       objects.push_back(std::move(object));
     }
     const Outcome restored = model.RestoreObjects(found.handle, std::move(objects));
-    if (!restored.ok()) return "layer \"" + section.layer + "\": " + restored.error;
+    if (!restored.ok()) return "layer " + qev::QuotedPlain(section.layer) + ": " + restored.error;
   }
   return {};
 }

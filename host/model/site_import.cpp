@@ -11,6 +11,7 @@
 #include "host/model/csv_records.h"
 #include "host/model/layer_model.h"
 #include "host/model/text_lines.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -168,7 +169,8 @@ std::string Feature(const json& feature, ValueNames& names, std::vector<SiteObje
         }
         continue;
       }
-      if (!PropertyText(value, text)) return "property \"" + name + "\" is not a number";
+      if (!PropertyText(value, text))
+        return "property " + qev::QuotedPlain(name) + " is not a number";
       if (std::string problem = names.Problem(parameter, text); !problem.empty()) return problem;
       values.push_back({parameter, text});
     }
@@ -241,9 +243,9 @@ ImportedObjects ImportCsv(const HostLayer& layer, std::string_view text) {
                      std::to_string(cells.size()));
     SiteObject object{ObjectKind::Point, {Vertex{}}, {}, {}};
     if (!Coordinate(cells[0], object.vertices[0].x))
-      return Refused(at + "x \"" + cells[0] + "\" is not a finite number");
+      return Refused(at + "x " + qev::QuotedPlain(cells[0]) + " is not a finite number");
     if (!Coordinate(cells[1], object.vertices[0].y))
-      return Refused(at + "y \"" + cells[1] + "\" is not a finite number");
+      return Refused(at + "y " + qev::QuotedPlain(cells[1]) + " is not a finite number");
     for (std::size_t c = 2; c < cells.size(); ++c) {
       if (columns[c] == 0 || cells[c].empty()) continue;
       if (columns[c] == ValueNames::kLabel) {

@@ -1,6 +1,7 @@
 #include "host/model/text_lines.h"
 
 #include "host/model/printable_text.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 
@@ -68,11 +69,7 @@ std::string Shown(std::string_view text) {
   constexpr std::size_t kLimit = 40;
   text = Trim(text);
   if (text.empty()) return "an empty line";
-  std::string out = "\"";
-  out.append(Printable(text.substr(0, kLimit)));
-  if (text.size() > kLimit) out += "...";
-  out += "\"";
-  return out;
+  return qev::QuotedPlain(Printable(text.substr(0, kLimit)) + (text.size() > kLimit ? "..." : ""));
 }
 
 const TextLine* LineCursor::Peek() {

@@ -7,6 +7,7 @@
 #include "host/core/host_state.h"
 #include "host/project_check/model_names.h"
 #include "host/project_check/project_check_context.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -21,7 +22,7 @@ constexpr std::size_t kObjectsNamed = 10;
 std::string ObjectName(const HostLayer& layer, std::size_t object) {
   std::string name = "object " + std::to_string(object + 1);
   const std::string& label = layer.objects()[object].label;
-  if (!label.empty()) name += " \"" + label + "\"";
+  if (!label.empty()) name += " " + qev::QuotedPlain(label);
   return name;
 }
 
@@ -117,7 +118,7 @@ void CheckPlacement(ProjectCheckContext& context, const HostLayer& layer) {
     else if (!reachesActive)
       found.inactive.push_back(k);
   }
-  const std::string name = "\"" + layer.name() + "\": ";
+  const std::string name = qev::QuotedPlain(layer.name()) + ": ";
   if (!found.far.empty())
     context.Warning(name + ObjectList(layer, found.far) +
                     " far from the grid (more than ten times its size away): drawn in another"
@@ -149,7 +150,7 @@ void CheckWellScreens(ProjectCheckContext& context, std::size_t u) {
     const bool within = high <= *unitTop && low >= *unitBottom;
     if (within && *top >= *bottom) continue;
     const bool apart = low >= *unitTop || high <= *unitBottom;
-    std::string text = "\"" + layer->name() + "\" " + ObjectName(*layer, k) + " at " +
+    std::string text = qev::QuotedPlain(layer->name()) + " " + ObjectName(*layer, k) + " at " +
                        BlockName(context.frame, *block) + ": its screen (Top Elevation " +
                        NumberText(*top) + ", Bottom Elevation " + NumberText(*bottom) + ") ";
     if (*top < *bottom)
@@ -179,7 +180,7 @@ void CheckLevels(ProjectCheckContext& context, std::size_t u, const char* base, 
   for (std::size_t k = 0; k < layer->objects().size(); ++k) {
     const auto bottom = context.ObjectValue(*layer, k, level);
     if (!bottom) continue;
-    const std::string name = "\"" + layer->name() + "\" " + ObjectName(*layer, k);
+    const std::string name = qev::QuotedPlain(layer->name()) + " " + ObjectName(*layer, k);
     if (stage)
       for (int32_t p = 1; p <= context.settings.nper; ++p) {
         const auto s = context.ObjectValue(*layer, k, Numbered(model_names::kStage, p));

@@ -5,6 +5,7 @@
 #include "host/expr/parameter_value.h"
 #include "host/project_check/model_names.h"
 #include "host/project_check/project_check_context.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 
@@ -18,7 +19,8 @@ ProjectCheckContext::ProjectCheckContext(HostState& h, ModelSettings s)
 std::string ProjectCheckContext::UnitName(std::size_t u) const {
   const UnitSettings& unit = settings.units[u];
   const int32_t first = settings.FirstModelLayer(u);
-  std::string text = "unit " + std::to_string(u + 1) + " \"" + unit.name + "\" (model layer";
+  std::string text =
+      "unit " + std::to_string(u + 1) + " " + qev::QuotedPlain(unit.name) + " (model layer";
   if (unit.ndiv > 1)
     text += "s " + std::to_string(first) + "-" + std::to_string(first + unit.ndiv - 1);
   else
@@ -67,15 +69,14 @@ std::string NumberText(double value) {
 
 std::vector<ModelFinding> CheckModel(HostState& host) {
   if (host.layers().LayerHandle(model_names::kGridLayer) == 0) return {};
-  std::string reason;
-  std::optional<std::string> text;
+  qev::Result<std::string> text;
   try {
-    text = ExtensionText(host, reason);
+    text = ExtensionText(host);
   } catch (...) {
     return {};  // a plug-in that throws is the next command's to report
   }
-  if (!text) return {};
-  std::optional<ModelSettings> settings = ReadModelSettings(*text);
+  if (!text.ok()) return {};
+  std::optional<ModelSettings> settings = ReadModelSettings(text.value);
   if (!settings) return {};
   ProjectCheckContext context(host, std::move(*settings));
   CheckUnitTypes(context);

@@ -5,6 +5,7 @@
 #include "host/expr/parameter_value.h"
 #include "host/project_check/model_names.h"
 #include "host/project_check/project_check_context.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -49,10 +50,10 @@ void CheckLayer(ProjectCheckContext& context, const HostLayer& layer,
       whose += (k + 1 == objects.size() ? " and " : ", ") + objects[k];
   }
   if (layerValue) whose += std::string(whose.empty() ? "" : " and ") + "the layer's own value";
-  context.Warning("\"" + layer.name() + "\": " + whose +
-                  (objects.size() + (layerValue ? 1 : 0) == 1 ? " gives" : " give") + " \"" +
-                  package.periodParameter +
-                  "\" values for later periods that differ from period 1, but " + package.name +
+  context.Warning(qev::QuotedPlain(layer.name()) + ": " + whose +
+                  (objects.size() + (layerValue ? 1 : 0) == 1 ? " gives" : " give") + " " +
+                  qev::QuotedPlain(package.periodParameter) +
+                  " values for later periods that differ from period 1, but " + package.name +
                   " is steady (\"Steady stress (0)\"): the export writes period 1 for every" +
                   " period and drops them; make " + package.name + " vary in time to keep them");
 }

@@ -8,6 +8,7 @@
 
 #include "host/core/host_state.h"
 #include "host/services/services.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost::services {
 namespace {
@@ -50,7 +51,7 @@ std::variant<DialogAnswer, std::string> Parse(const std::string& typed, DialogAn
   std::istringstream in(typed);
   int n;
   while (in >> n) a.positions.push_back(n);
-  if (!in.eof()) return "\"" + typed + "\" is not a list of item numbers";
+  if (!in.eof()) return qev::QuotedPlain(typed) + " is not a list of item numbers";
   if (wanted == DialogAnswer::One && a.positions.size() != 1)
     return std::string("type one item number");
   return a;
@@ -71,8 +72,9 @@ std::optional<DialogAnswer> Answer(const std::string& dialog, const std::string&
     }
     if (queued->kind != wanted) {
       // Left queued: the session reports it as unused.
-      const std::string why = std::string("the next answer is \"") + AnswerKindName(queued->kind) +
-                              "\", not \"" + kind + "\"";
+      const std::string why = "the next answer is " +
+                              qev::QuotedPlain(AnswerKindName(queued->kind)) + ", not " +
+                              qev::QuotedPlain(kind);
       state.Say("dialog: " + why + ": cancelled");
       answers.Refuse("the " + dialog + " dialog was cancelled: " + why);
       return std::nullopt;
@@ -144,8 +146,9 @@ int32_t ChooseFile(int32_t host, const char* prompt, int32_t, const char* defaul
   state.trace().Call("ChooseFile(" + TraceText(prompt) + ", " + TraceText(defaultName) + ", " +
                      TraceText(pattern) + ")");
   if (!KnownHost(host, "ChooseFile") || path == nullptr || size <= 0) return 0;
-  state.Say("dialog: ChooseFile \"" + Text(prompt) + "\" default \"" + Text(defaultName) +
-            "\" filter \"" + Text(pattern) + "\" (" + Text(description) + ")");
+  state.Say("dialog: ChooseFile " + qev::QuotedPlain(Text(prompt)) + " default " +
+            qev::QuotedPlain(Text(defaultName)) + " filter " + qev::QuotedPlain(Text(pattern)) +
+            " (" + Text(description) + ")");
   // Every file dialog of the extensions opens a file: the host takes only one that is there.
   const auto fits = [size](const DialogAnswer& a) -> std::string {
     if (a.path.size() >= static_cast<std::size_t>(size))
@@ -171,7 +174,7 @@ int32_t AskOkCancel(int32_t host, const char* question) {
   HostState& state = HostState::Instance();
   state.trace().Call("AskOkCancel(" + TraceText(question) + ")");
   if (!KnownHost(host, "AskOkCancel")) return 0;
-  state.Say("dialog: AskOkCancel \"" + Text(question) + "\"");
+  state.Say("dialog: AskOkCancel " + qev::QuotedPlain(Text(question)));
   const bool ok = Answer(
                       "ok/cancel", "ok/cancel> ", DialogAnswer::Ok,
                       [](const DialogAnswer&) { return std::string(); }, "ok")
@@ -186,7 +189,8 @@ int32_t ChooseOneItem(int32_t host, const char* const* items, const char* title,
   state.trace().Call("ChooseOneItem(" + TraceText(title) + ", " + TraceText(prompt) + ")");
   if (!KnownHost(host, "ChooseOneItem")) return -1;
   const std::vector<std::string> list = Items(items);
-  state.Say("dialog: ChooseOneItem \"" + Text(title) + "\" \"" + Text(prompt) + "\"");
+  state.Say("dialog: ChooseOneItem " + qev::QuotedPlain(Text(title)) + " " +
+            qev::QuotedPlain(Text(prompt)));
   ShowList(list);
   const auto inList = [&list](const DialogAnswer& a) {
     if (a.positions.size() != 1) return std::string("one item is to be chosen");
@@ -208,7 +212,8 @@ int32_t ChooseItems(int32_t host, const char* const* items, const char* title, c
   state.trace().Call("ChooseItems(" + TraceText(title) + ", " + TraceText(prompt) + ")");
   if (!KnownHost(host, "ChooseItems") || count == nullptr || indices == nullptr) return 0;
   const std::vector<std::string> list = Items(items);
-  state.Say("dialog: ChooseItems \"" + Text(title) + "\" \"" + Text(prompt) + "\"");
+  state.Say("dialog: ChooseItems " + qev::QuotedPlain(Text(title)) + " " +
+            qev::QuotedPlain(Text(prompt)));
   ShowList(list);
   const auto inList = [&list](const DialogAnswer& a) {
     return OutOfRange(a.positions, list.size());

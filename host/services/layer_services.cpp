@@ -22,13 +22,13 @@ Trace& TheTrace() {
 std::string LayerLabel(int32_t layer) {
   if (layer == 0) return "layer 0";
   const HostLayer* l = Model().Layer(layer);
-  return l ? "layer \"" + l->name() + "\"" : "layer #" + std::to_string(layer) + " (none)";
+  return l ? "layer " + qev::QuotedPlain(l->name()) : "layer #" + std::to_string(layer) + " (none)";
 }
 
 std::string ParameterLabel(int32_t layer, int32_t parameter) {
   if (parameter == 0) return "param 0";
   if (const HostLayer* l = Model().Layer(layer))
-    if (const Parameter* p = l->ParameterOf(parameter)) return "param \"" + p->name + "\"";
+    if (const Parameter* p = l->ParameterOf(parameter)) return "param " + qev::QuotedPlain(p->name);
   return "param #" + std::to_string(parameter) + " (none)";
 }
 

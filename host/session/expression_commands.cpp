@@ -14,6 +14,7 @@
 #include "host/session/arguments.h"
 #include "host/session/name_lookup.h"
 #include "host/session/session.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -31,7 +32,7 @@ std::vector<double> GridNumbers(Session& s, const std::vector<std::string>& args
   std::vector<double> v;
   for (const std::string& a : args) {
     const auto n = Number(a);
-    if (!n) return s.Fail("grid takes numbers, not \"" + a + "\""), std::vector<double>{};
+    if (!n) return s.Fail("grid takes numbers, not " + qev::QuotedPlain(a)), std::vector<double>{};
     v.push_back(*n);
   }
   if (v[0] != static_cast<int32_t>(v[0]) || v[1] != static_cast<int32_t>(v[1]))
@@ -58,20 +59,20 @@ void PlacedGridCommand(Session& s, std::vector<std::string> args,
   placement.dy = v.size() > 3 ? v[3] : v[2];
   for (std::size_t i = 0; origin && i < 2; ++i) {
     const auto n = Number((*origin)[i]);
-    if (!n) return s.Fail("--origin takes two numbers, not \"" + (*origin)[i] + "\"");
+    if (!n) return s.Fail("--origin takes two numbers, not " + qev::QuotedPlain((*origin)[i]));
     (i == 0 ? placement.origin.x : placement.origin.y) = *n;
   }
   if (angle) {
     placement.angleDegrees = Number((*angle)[0]);
     if (!placement.angleDegrees)
-      return s.Fail("--angle takes degrees, not \"" + (*angle)[0] + "\"");
+      return s.Fail("--angle takes degrees, not " + qev::QuotedPlain((*angle)[0]));
   }
   if (row1 && (*row1)[0] != "north" && (*row1)[0] != "south")
-    return s.Fail("--row1 is north or south, not \"" + (*row1)[0] + "\"");
+    return s.Fail("--row1 is north or south, not " + qev::QuotedPlain((*row1)[0]));
   placement.row1North = !row1 || (*row1)[0] == "north";
-  std::optional<Grid> grid = PlaceGrid(placement, &error);
-  if (!grid) return s.Fail(error);
-  s.host().grid() = std::move(*grid);
+  qev::Result<Grid> grid = PlaceGrid(placement);
+  if (!grid.ok()) return s.Fail(grid.error);
+  s.host().grid() = std::move(grid.value);
   s.host().MarkProjectChanged();
   s.out() << "grid: " << DescribePlacement(s.host().grid()) << '\n';
 }
@@ -91,10 +92,10 @@ void GridCommand(Session& s, const std::vector<std::string>& given, const Comman
   std::optional<double> angle;
   if (v.size() > 4) angle = v[4];
   Grid grid;
-  if (!grid.SetUniform(static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]),
-                       v.size() > 2 ? v[2] : 1.0, v.size() > 3 ? v[3] : (v.size() > 2 ? v[2] : 1.0),
-                       angle, &error))
-    return s.Fail(error);
+  const qev::Status made = grid.SetUniform(
+      static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]), v.size() > 2 ? v[2] : 1.0,
+      v.size() > 3 ? v[3] : (v.size() > 2 ? v[2] : 1.0), angle);
+  if (!made.ok()) return s.Fail(made.error);
   s.host().grid() = std::move(grid);
   s.host().MarkProjectChanged();
 }
@@ -107,13 +108,12 @@ void Positions(Session& s, const std::vector<std::string>& args, bool columns) {
   std::vector<double> v;
   for (const std::string& a : args) {
     const auto n = Number(a);
-    if (!n) return s.Fail("positions are numbers, not \"" + a + "\"");
+    if (!n) return s.Fail("positions are numbers, not " + qev::QuotedPlain(a));
     v.push_back(*n);
   }
-  std::string error;
-  const bool ok = columns ? s.host().grid().SetColumnPositions(std::move(v), &error)
-                          : s.host().grid().SetRowPositions(std::move(v), &error);
-  if (!ok) return s.Fail(error);
+  const qev::Status set = columns ? s.host().grid().SetColumnPositions(std::move(v))
+                                  : s.host().grid().SetRowPositions(std::move(v));
+  if (!set.ok()) return s.Fail(set.error);
   s.host().MarkProjectChanged();
 }
 
@@ -175,7 +175,7 @@ void Check(Session& s, const std::vector<std::string>& args, const CommandBlock&
   if (s.host().project().type == nullptr) return s.Fail("no project is open: nothing to check");
   const std::string part = args.empty() ? "" : args[0];
   if (!part.empty() && part != "formulas" && part != "model")
-    return s.Fail("check takes formulas or model, not \"" + part + "\"");
+    return s.Fail("check takes formulas or model, not " + qev::QuotedPlain(part));
   const bool formulas = part != "model", model = part != "formulas";
   HostEnvironment environment(s.host());
   int problems = 0;
@@ -186,8 +186,8 @@ void Check(Session& s, const std::vector<std::string>& args, const CommandBlock&
       if (p.kind != ParameterKind::Block) continue;
       for (const CompileError& e : CheckExpression(p.value, environment)) {
         ++problems;
-        s.out() << "check: layer \"" << layer.name() << "\" param \"" << p.name
-                << "\": " << e.Describe() << '\n';
+        s.out() << "check: layer " << qev::QuotedPlain(layer.name()) << " param "
+                << qev::QuotedPlain(p.name) << ": " << e.Describe() << '\n';
       }
     }
   }
@@ -195,8 +195,8 @@ void Check(Session& s, const std::vector<std::string>& args, const CommandBlock&
        formulas ? FindFormulaCycles(s.host()) : std::vector<std::vector<std::string>>{}) {
     ++problems;
     s.out() << "check: Block formulas that read one another in a cycle:";
-    for (const std::string& name : cycle) s.out() << " \"" << name << "\" ->";
-    s.out() << " \"" << cycle.front() << "\"\n";
+    for (const std::string& name : cycle) s.out() << " " << qev::QuotedPlain(name) << " ->";
+    s.out() << " " << qev::QuotedPlain(cycle.front()) << "\n";
   }
   if (formulas) problems += ReportDeepChain(s);
   int warnings = 0;

@@ -80,7 +80,8 @@ const Parameter* RasterParameter(Session& s, const HostLayer& layer, const std::
   for (const Parameter* p : real)
     if (p->name == exact) return p;
   if (named.empty() && real.size() == 1) return real[0];
-  s.Fail("layer \"" + layer.name() + "\" has no Real parameter \"" + wanted + "\"" +
+  s.Fail("layer " + qev::QuotedPlain(layer.name()) + " has no Real parameter " +
+         qev::QuotedPlain(wanted) +
          (names.empty() ? std::string() : qevtk::NearestNamesText(wanted, names, true)));
   return nullptr;
 }
@@ -95,7 +96,7 @@ void ImportRaster(Session& s, const std::vector<std::string>& given, const Comma
   std::string nearest;
   const HostLayer* layer = MatchLayerName(s, args[0], nearest);
   if (layer == nullptr || layer->kind() != LayerKind::Information)
-    return s.Fail(args[1] + ": no information layer \"" + args[0] + "\"" + nearest +
+    return s.Fail(args[1] + ": no information layer " + qev::QuotedPlain(args[0]) + nearest +
                   " (nothing imported)");
   const Parameter* parameter = RasterParameter(s, *layer, args.size() > 2 ? args[2] : "");
   if (parameter == nullptr) return;
@@ -123,10 +124,10 @@ void ImportRaster(Session& s, const std::vector<std::string>& given, const Comma
                   "grid, in the same coordinate reference? (nothing imported)");
   const Outcome added = s.host().layers().AddObjects(layer->handle(), points);
   if (!added.ok()) return s.Fail(args[1] + ": " + added.error + " (nothing imported)");
-  s.out() << "import-raster: \"" << parameter->name << "\" at " << points.size() << " of "
-          << raster.values.size() << " block centres from " << raster.rasterColumns << " x "
-          << raster.rasterRows << " raster cells, into \"" << layer->name() << "\" (objects "
-          << added.handle << ".." << added.handle + points.size() - 1 << ")\n";
+  s.out() << "import-raster: " << qev::QuotedPlain(parameter->name) << " at " << points.size()
+          << " of " << raster.values.size() << " block centres from " << raster.rasterColumns
+          << " x " << raster.rasterRows << " raster cells, into " << qev::QuotedPlain(layer->name())
+          << " (objects " << added.handle << ".." << added.handle + points.size() - 1 << ")\n";
   if (off > 0)
     s.out() << "warning: " << args[1] << ": " << off << (off == 1 ? " block lies" : " blocks lie")
             << " off the raster or on its no-data cells; the layer's "
@@ -140,13 +141,14 @@ const ValueSet* DataSet(Session& s, const std::string& layerName, const std::str
   std::string nearest;
   *layer = MatchLayerName(s, layerName, nearest);
   if (*layer == nullptr || (*layer)->kind() != LayerKind::Data)
-    return s.Fail("no data layer \"" + layerName + "\"" + nearest), nullptr;
+    return s.Fail("no data layer " + qev::QuotedPlain(layerName) + nearest), nullptr;
   if (const ValueSet* set = FindValueSet((*layer)->mesh(), setName)) return set;
   std::vector<std::string> names;
   for (const ValueSet& v : (*layer)->mesh().sets) names.push_back(v.name);
   if (const std::string loose = qevtk::OneLooseMatch(setName, names); !loose.empty())
     return FindValueSet((*layer)->mesh(), loose);
-  s.Fail("data layer \"" + (*layer)->name() + "\" has no set \"" + setName + "\"" +
+  s.Fail("data layer " + qev::QuotedPlain((*layer)->name()) + " has no set " +
+         qev::QuotedPlain(setName) +
          (names.empty() ? std::string("; it holds none")
                         : "; its sets: " + qev::QuotedPlainList(names)));
   return nullptr;
@@ -175,8 +177,8 @@ void ExportRaster(Session& s, const std::vector<std::string>& args, const Comman
   if (!written.error.empty()) return s.Fail("export-raster: " + args[2] + ": " + written.error);
   for (const std::string& note : written.notes)
     s.out() << "note: " << args[2] << ": " << note << '\n';
-  s.out() << "export-raster: wrote " << args[2] << ": \"" << set->name << "\" on " << grid.NumRows()
-          << " x " << grid.NumColumns() << " blocks, " << values.size() - placed
+  s.out() << "export-raster: wrote " << args[2] << ": " << qev::QuotedPlain(set->name) << " on "
+          << grid.NumRows() << " x " << grid.NumColumns() << " blocks, " << values.size() - placed
           << " without a value (no-data " << Short(written.noData) << ")"
           << InReference(s.host().crs()) << '\n';
 }
@@ -193,7 +195,7 @@ void ExportContours(Session& s, const std::vector<std::string>& given, const Com
     char* end = nullptr;
     step = std::strtod((*interval)[0].c_str(), &end);
     if ((*interval)[0].empty() || *end != '\0' || !(*step > 0) || !std::isfinite(*step))
-      return s.Fail("--interval takes a positive number, not \"" + (*interval)[0] + "\"");
+      return s.Fail("--interval takes a positive number, not " + qev::QuotedPlain((*interval)[0]));
   }
   const HostLayer* layer = nullptr;
   const ValueSet* set = DataSet(s, args[0], args[1], &layer);
@@ -201,8 +203,8 @@ void ExportContours(Session& s, const std::vector<std::string>& given, const Com
   const ContourExport written =
       WriteContourLines(layer->mesh(), *set, args[2], s.host().crs(), step);
   if (!written.error.empty()) return s.Fail("export-contours: " + args[2] + ": " + written.error);
-  s.out() << "export-contours: wrote " << args[2] << ": " << written.lines << " lines of \""
-          << set->name << "\" at " << written.levels.size() << " levels";
+  s.out() << "export-contours: wrote " << args[2] << ": " << written.lines << " lines of "
+          << qev::QuotedPlain(set->name) << " at " << written.levels.size() << " levels";
   if (!written.levels.empty())
     s.out() << " from " << Short(written.levels.front()) << " to " << Short(written.levels.back());
   s.out() << InReference(s.host().crs()) << '\n';

@@ -7,6 +7,7 @@
 #include "host/core/host_environment.h"
 #include "host/core/host_state.h"
 #include "host/expr/plugin_function.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -54,8 +55,8 @@ qev::Result<Value> CallWithLiterals(HostState& host, const FunctionInfo& f,
       arguments.push_back(Value::Integer(static_cast<int32_t>(v)));
     } else {
       return out.error = f.name + ": " + ArgumentName(f, i) + " wants " +
-                         (type == RealValue ? "a number" : "an integer") + ", not \"" +
-                         literals[i] + "\"",
+                         (type == RealValue ? "a number" : "an integer") + ", not " +
+                         qev::QuotedPlain(literals[i]),
              out;
     }
   }

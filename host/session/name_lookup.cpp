@@ -4,6 +4,7 @@
 
 #include "host/core/host_state.h"
 #include "host/session/session.h"
+#include "platform/system/quoting.h"
 #include "platform/toolkit/nearest_names.h"
 
 namespace qevhost {
@@ -22,7 +23,7 @@ const HostLayer* MatchLayerName(Session& s, const std::string& name, std::string
 const HostLayer* FindNamedLayer(Session& s, const std::string& name) {
   std::string nearest;
   const HostLayer* layer = MatchLayerName(s, name, nearest);
-  if (layer == nullptr) s.Fail("no layer \"" + name + "\"" + nearest);
+  if (layer == nullptr) s.Fail("no layer " + qev::QuotedPlain(name) + nearest);
   return layer;
 }
 
@@ -30,7 +31,7 @@ const HostLayer* FindObjectLayer(Session& s, const std::string& name) {
   const HostLayer* layer = FindNamedLayer(s, name);
   if (layer != nullptr && layer->kind() != LayerKind::Information &&
       layer->kind() != LayerKind::Domain) {
-    s.Fail("\"" + name + "\" is a " + std::string(LayerKindName(layer->kind())) +
+    s.Fail(qev::QuotedPlain(name) + " is a " + std::string(LayerKindName(layer->kind())) +
            " layer; objects go on information and domain layers");
     return nullptr;
   }
@@ -58,7 +59,7 @@ int32_t FindNamedParameter(Session& s, const HostLayer& layer, const std::string
   for (const Parameter& p : layer.description().parameters) names.push_back(p.name);
   if (const std::string loose = qevtk::OneLooseMatch(name, names); !loose.empty())
     return layer.ParameterHandle(loose);
-  s.Fail("layer \"" + layer.name() + "\" has no parameter \"" + name + "\"" +
+  s.Fail("layer " + qev::QuotedPlain(layer.name()) + " has no parameter " + qev::QuotedPlain(name) +
          qevtk::NearestNamesText(name, names, true));
   return 0;
 }

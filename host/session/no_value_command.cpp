@@ -5,6 +5,7 @@
 
 #include "host/core/host_state.h"
 #include "host/session/session.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -22,14 +23,15 @@ void NoValuesCommand(Session& s, const std::vector<std::string>& args, const Com
       if (a.starts_with(kDigits)) {
         const long d = std::strtol(a.c_str() + sizeof kDigits - 1, &end, 10);
         if (*end != '\0' || end == a.c_str() + sizeof kDigits - 1 || d < 1 || d > 15)
-          return s.Fail("no-values: digits= takes a whole number from 1 to 15, not \"" + a + "\"");
+          return s.Fail("no-values: digits= takes a whole number from 1 to 15, not " +
+                        qev::QuotedPlain(a));
         digits = static_cast<int>(d);
         continue;
       }
       if (a == "none" && args.size() == 1) break;
       const double v = std::strtod(a.c_str(), &end);
       if (a.empty() || *end != '\0' || errno == ERANGE)
-        return s.Fail("no-values takes numbers, digits=N or none, not \"" + a + "\"");
+        return s.Fail("no-values takes numbers, digits=N or none, not " + qev::QuotedPlain(a));
       values.push_back(v);
     }
     noValues = NoValues(std::move(values), digits);

@@ -1,6 +1,7 @@
 #include "host/core/host_state.h"
 #include "host/session/literal_call.h"
 #include "host/session/session.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -21,7 +22,7 @@ void Registrations(Session& s, const std::vector<std::string>&, const CommandBlo
 
 void Call(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const FunctionInfo* f = s.host().plugins().FindFunction(args[0]);
-  if (f == nullptr) return s.Fail("unknown function \"" + args[0] + "\"");
+  if (f == nullptr) return s.Fail("unknown function " + qev::QuotedPlain(args[0]));
   const std::vector<std::string> literals(args.begin() + 1, args.end());
   const qev::Result<Value> call = CallWithLiterals(s.host(), *f, literals);
   if (!call.ok()) return s.Fail(call.error);

@@ -4,6 +4,7 @@
 #include "host/model/layer_dump.h"
 #include "host/session/arguments.h"
 #include "host/session/session.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -25,12 +26,12 @@ std::optional<std::vector<std::string>> MayReplace(Session& s, const std::vector
 
 void New(Session& s, const std::vector<std::string>& given, const CommandBlock&) {
   if (s.host().plugins().FindProjectType(given[0]) == nullptr)
-    return s.Fail("no project type \"" + given[0] + "\" is registered");
+    return s.Fail("no project type " + qev::QuotedPlain(given[0]) + " is registered");
   const auto args = MayReplace(s, given, "new", 1, 1);
   if (!args) return;
   std::vector<std::string> created;
   const std::string failure = NewProject(s.host(), (*args)[0], &created);
-  for (const std::string& name : created) s.out() << "layer \"" << name << "\"\n";
+  for (const std::string& name : created) s.out() << "layer " << qev::QuotedPlain(name) << "\n";
   if (!failure.empty()) s.Fail(failure);
 }
 
@@ -66,9 +67,8 @@ void OpenText(Session& s, const std::vector<std::string>& given, const CommandBl
   const auto checked = MayReplace(s, given, "open-text", 1, 2);
   if (!checked) return;
   const std::vector<std::string>& args = *checked;
-  std::string reason;
-  const auto text = LoadFile(args[0], reason, kMaxProjectFileBytes);
-  if (!text) return s.Fail(reason);
+  const qev::Result<std::string> text = LoadFile(args[0], kMaxProjectFileBytes);
+  if (!text.ok()) return s.Fail(text.error);
   std::string type;
   if (args.size() > 1) {
     type = args[1];
@@ -79,17 +79,16 @@ void OpenText(Session& s, const std::vector<std::string>& given, const CommandBl
         break;
       }
   }
-  if (const std::string failure = OpenExtensionText(s.host(), type, *text); !failure.empty())
+  if (const std::string failure = OpenExtensionText(s.host(), type, text.value); !failure.empty())
     return s.Fail(failure + " (nothing changed)");
   s.out() << "opened the " << type << " text of " << args[0] << '\n';
 }
 
 void ProjectText(Session& s, const std::vector<std::string>&, const CommandBlock&) {
-  std::string reason;
-  const auto text = ExtensionText(s.host(), reason);
-  if (!text) return s.Fail(reason);
+  const qev::Result<std::string> text = ExtensionText(s.host());
+  if (!text.ok()) return s.Fail(text.error);
   std::string line;
-  for (char c : *text) line += c == '\n' ? std::string("\\n") : std::string(1, c);
+  for (char c : text.value) line += c == '\n' ? std::string("\\n") : std::string(1, c);
   s.out() << line << '\n';
 }
 

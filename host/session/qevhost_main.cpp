@@ -71,12 +71,13 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<qevhost::SkeletonFolder> skeletonFolder;
   if (!skeleton.empty()) {
-    std::string failure;
-    skeletonFolder = qevhost::SkeletonFolder::Make(pluginFolder, skeleton, &failure);
-    if (!skeletonFolder) {
-      std::cerr << "qevhost: " << failure << '\n';
+    qev::Result<std::unique_ptr<qevhost::SkeletonFolder>> made =
+        qevhost::SkeletonFolder::Make(pluginFolder, skeleton);
+    if (!made.ok()) {
+      std::cerr << "qevhost: " << made.error << '\n';
       return 2;
     }
+    skeletonFolder = std::move(made.value);
     pluginFolder = skeletonFolder->path().string();
   }
   // Ctrl-C stops a command, never the session; a write past the file-size

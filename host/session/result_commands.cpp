@@ -10,6 +10,7 @@
 #include "host/session/arguments.h"
 #include "host/session/name_lookup.h"
 #include "host/session/session.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -22,7 +23,8 @@ std::string Real(double v) {
 
 void RunCommand(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const CommandInfo* command = s.host().plugins().FindCommand(args[0]);
-  if (command == nullptr) return s.Fail("no menu command \"" + args[0] + "\" is registered");
+  if (command == nullptr)
+    return s.Fail("no menu command " + qev::QuotedPlain(args[0]) + " is registered");
   const std::string path = args.size() > 1 ? args[1] : std::string();
   command->callback(TheHostHandle, path.c_str());
 }
@@ -31,11 +33,11 @@ void Data(Session& s, const std::vector<std::string>& args, const CommandBlock&)
   const HostLayer* layer = FindNamedLayer(s, args[0]);
   if (layer == nullptr) return;
   const MeshData& mesh = layer->mesh();
-  s.out() << "data \"" << layer->name() << "\": " << mesh.x.size() << " nodes, "
+  s.out() << "data " << qev::QuotedPlain(layer->name()) << ": " << mesh.x.size() << " nodes, "
           << mesh.first.size() << " triangles, " << mesh.sets.size() << " sets\n";
   const std::unique_ptr<MeshData> masked = WithoutNoValues(mesh, s.host().noValues());
   for (const ValueSet& set : (masked ? *masked : mesh).sets) {
-    s.out() << "  set \"" << set.name << "\" " << set.values.size() << " values";
+    s.out() << "  set " << qev::QuotedPlain(set.name) << " " << set.values.size() << " values";
     const ValueRange range = RangeOf(set.values);
     if (!std::isnan(range.low))
       s.out() << " min " << Real(range.low) << " max " << Real(range.high);
@@ -48,15 +50,16 @@ void Data(Session& s, const std::vector<std::string>& args, const CommandBlock&)
 void Charts(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = FindNamedLayer(s, args[0]);
   if (layer == nullptr) return;
-  s.out() << "charts \"" << layer->name() << "\": " << layer->charts().size() << '\n';
+  s.out() << "charts " << qev::QuotedPlain(layer->name()) << ": " << layer->charts().size() << '\n';
   for (const Chart& c : layer->charts()) {
-    s.out() << "  " << ChartKindName(c.kind) << " of \"" << c.sourceLayer << "\" at ("
+    s.out() << "  " << ChartKindName(c.kind) << " of " << qev::QuotedPlain(c.sourceLayer) << " at ("
             << Real(c.origin.x) << ", " << Real(c.origin.y) << ") size (" << Real(c.extent.x)
             << ", " << Real(c.extent.y) << ")";
-    if (!c.value.empty()) s.out() << " value \"" << c.value << "\"";
-    if (!c.xValue.empty()) s.out() << " x \"" << c.xValue << "\" y \"" << c.yValue << "\"";
-    for (const std::string& p : c.parameters) s.out() << " parameter \"" << p << "\"";
-    if (c.showHeadTitle) s.out() << " title \"" << c.headTitle << "\"";
+    if (!c.value.empty()) s.out() << " value " << qev::QuotedPlain(c.value);
+    if (!c.xValue.empty())
+      s.out() << " x " << qev::QuotedPlain(c.xValue) << " y " << qev::QuotedPlain(c.yValue);
+    for (const std::string& p : c.parameters) s.out() << " parameter " << qev::QuotedPlain(p);
+    if (c.showHeadTitle) s.out() << " title " << qev::QuotedPlain(c.headTitle);
     if (c.overlaySourceData) s.out() << " overlay";
     s.out() << '\n';
   }
@@ -102,7 +105,7 @@ void Render(Session& s, const std::vector<std::string>& given, const CommandBloc
     return s.Fail("render: interrupted after " + std::to_string(rendered.files.size()) +
                   " pictures; the later charts were not drawn");
   if (rendered.files.empty() && rendered.skipped.empty())
-    s.out() << "render: \"" << layer->name() << "\" holds no charts\n";
+    s.out() << "render: " << qev::QuotedPlain(layer->name()) << " holds no charts\n";
 }
 
 }  // namespace

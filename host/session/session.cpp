@@ -8,6 +8,7 @@
 #include "host/model/layer_model.h"
 #include "host/session/arguments.h"
 #include "host/ui/line_reader.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -107,7 +108,7 @@ void Session::RunLine(const std::string& line, int number, const CommandBlock& b
   if (!split.error.empty()) return Fail(split.error);
   const std::string name = split.value.front();
   const Command* command = Find(name);
-  if (command == nullptr) return Fail("unknown command \"" + name + "\" (try help)");
+  if (command == nullptr) return Fail("unknown command " + qev::QuotedPlain(name) + " (try help)");
   std::vector<std::string> arguments(split.value.begin() + 1, split.value.end());
   const int count = static_cast<int>(arguments.size());
   if (count < command->minArguments ||
@@ -130,8 +131,8 @@ void Session::EndCommand() {
   DialogAnswers& answers = host_.answers();
   if (const auto refusal = answers.TakeRefusal()) Fail(*refusal);
   for (const DialogAnswer& unused : answers.DropUnused())
-    out_ << "note: unused answer \"" << DescribeAnswer(unused)
-         << "\" dropped (answers belong to the command that follows them)\n";
+    out_ << "note: unused answer " << qev::QuotedPlain(DescribeAnswer(unused))
+         << " dropped (answers belong to the command that follows them)\n";
 }
 
 bool Session::MayDropProject(const std::string& command, bool discard) {

@@ -18,6 +18,7 @@
 #include "host/session/name_lookup.h"
 #include "host/session/session.h"
 #include "platform/system/atomic_save.h"
+#include "platform/system/quoting.h"
 #include "platform/toolkit/nearest_names.h"
 
 namespace qevhost {
@@ -32,7 +33,7 @@ std::string Real(double v) {
 std::optional<std::size_t> ObjectNumber(Session& s, const std::string& text) {
   const auto n = FiniteNumber(text);
   if (!n || *n < 1 || *n != std::trunc(*n) || *n > 1e9) {
-    s.Fail("an object number is a whole number from 1, not \"" + text + "\"");
+    s.Fail("an object number is a whole number from 1, not " + qev::QuotedPlain(text));
     return std::nullopt;
   }
   return static_cast<std::size_t>(*n);
@@ -114,11 +115,11 @@ void DeleteObject(Session& s, const std::vector<std::string>& args, const Comman
 
 void LayerMethod(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const HostLayer* layer = s.host().layers().Layer(s.host().layers().LayerHandle(args[0]));
-  if (layer == nullptr) return s.Fail("no layer \"" + args[0] + "\"");
+  if (layer == nullptr) return s.Fail("no layer " + qev::QuotedPlain(args[0]));
   const auto method = InterpretationFromName(args[1]);
   if (!method) {
-    return s.Fail("an interpretation method is Exact, Nearest or Interpolate, not \"" + args[1] +
-                  "\"");
+    return s.Fail("an interpretation method is Exact, Nearest or Interpolate, not " +
+                  qev::QuotedPlain(args[1]));
   }
   const Interpretation before = layer->description().interpretation;
   const Outcome set = s.host().layers().SetInterpretation(layer->handle(), *method);
@@ -147,8 +148,8 @@ void Import(Session& s, const std::vector<std::string>& given, const CommandBloc
   const HostLayer* layer = MatchLayerName(s, args[0], nearest);
   if (layer == nullptr ||
       (layer->kind() != LayerKind::Information && layer->kind() != LayerKind::Domain))
-    return s.Fail(args[1] + ": no information or domain layer \"" + args[0] + "\"" + nearest +
-                  " (nothing imported)");
+    return s.Fail(args[1] + ": no information or domain layer " + qev::QuotedPlain(args[0]) +
+                  nearest + " (nothing imported)");
   const SiteFileRead read =
       ReadSiteFile(*layer, {args[1], sourceLayer ? (*sourceLayer)[0] : "",
                             sourceReference ? (*sourceReference)[0] : "", s.host().crs()});
@@ -158,8 +159,8 @@ void Import(Session& s, const std::vector<std::string>& given, const CommandBloc
   const std::size_t count = imported.objects.size();
   const Outcome added = s.host().layers().AddObjects(layer->handle(), imported.objects);
   if (!added.ok()) return s.Fail(args[1] + ": " + added.error + " (nothing imported)");
-  s.out() << "import: " << count << (count == 1 ? " object" : " objects") << " into \""
-          << layer->name() << "\"";
+  s.out() << "import: " << count << (count == 1 ? " object" : " objects") << " into "
+          << qev::QuotedPlain(layer->name());
   if (count > 0) s.out() << " (objects " << added.handle << ".." << added.handle + count - 1 << ")";
   s.out() << '\n';
   if (!imported.ignored.empty()) {
@@ -175,7 +176,7 @@ void Import(Session& s, const std::vector<std::string>& given, const CommandBloc
       const std::string loose = qevtk::LooseText(name);
       if (!near.empty() && qevtk::LooseDistance(loose, qevtk::LooseText(near[0])) <=
                                std::max<std::size_t>(1, loose.size() / 4))
-        s.out() << " (nearest: \"" << near[0] << "\")";
+        s.out() << " (nearest: " << qev::QuotedPlain(near[0]) << ")";
     }
     s.out() << '\n';
   }

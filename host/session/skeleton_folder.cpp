@@ -20,35 +20,30 @@ bool Place(const fs::path& target, const fs::path& place) {
 
 }  // namespace
 
-std::unique_ptr<SkeletonFolder> SkeletonFolder::Make(const fs::path& plugins,
-                                                     const fs::path& skeleton, std::string* error) {
+qev::Result<std::unique_ptr<SkeletonFolder>> SkeletonFolder::Make(const fs::path& plugins,
+                                                                  const fs::path& skeleton) {
   std::error_code failed;
   const fs::path file = fs::absolute(skeleton, failed);
-  if (failed || !fs::is_regular_file(file, failed) || !std::ifstream(file)) {
-    *error = "the skeleton " + skeleton.string() + " is no file that can be read";
-    return nullptr;
-  }
+  if (failed || !fs::is_regular_file(file, failed) || !std::ifstream(file))
+    return qev::Refused("the skeleton " + skeleton.string() + " is no file that can be read");
   const fs::path source = fs::absolute(plugins, failed);
   fs::path folder = fs::temp_directory_path(failed) /
                     ("qevhost-plugins-" + std::to_string(qev::CurrentProcessId()));
   fs::remove_all(folder, failed);
-  if (!fs::create_directories(folder, failed) || failed) {
-    *error = "cannot make the plug-in folder " + folder.string() + ": " + failed.message();
-    return nullptr;
-  }
-  std::unique_ptr<SkeletonFolder> made(new SkeletonFolder(folder));
+  if (!fs::create_directories(folder, failed) || failed)
+    return qev::Refused("cannot make the plug-in folder " + folder.string() + ": " +
+                        failed.message());
+  qev::Result<std::unique_ptr<SkeletonFolder>> made;
+  made.value.reset(new SkeletonFolder(folder));
   for (const fs::directory_entry& entry : fs::directory_iterator(source, failed)) {
     const fs::path name = entry.path().filename();
     if (name == kSkeletonFileName || !entry.is_regular_file(failed)) continue;
-    if (!Place(entry.path(), folder / name)) {
-      *error = "cannot place " + entry.path().string() + " in " + folder.string();
-      return nullptr;
-    }
+    if (!Place(entry.path(), folder / name))
+      return qev::Refused("cannot place " + entry.path().string() + " in " + folder.string());
   }
-  if (failed || !Place(file, folder / kSkeletonFileName)) {
-    *error = "cannot read the plug-in folder " + source.string() + " or place the skeleton";
-    return nullptr;
-  }
+  if (failed || !Place(file, folder / kSkeletonFileName))
+    return qev::Refused("cannot read the plug-in folder " + source.string() +
+                        " or place the skeleton");
   return made;
 }
 

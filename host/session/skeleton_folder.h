@@ -9,17 +9,18 @@
 #include <memory>
 #include <string>
 
+#include "platform/system/result.h"
+
 namespace qevhost {
 
 inline constexpr char kSkeletonFileName[] = "AQUINOX.MET";
 
 class SkeletonFolder {
  public:
-  // Nothing, with *error saying why, when FILE is no readable file or the
-  // folder cannot be made.
-  static std::unique_ptr<SkeletonFolder> Make(const std::filesystem::path& plugins,
-                                              const std::filesystem::path& skeleton,
-                                              std::string* error);
+  // Refused, saying why, when FILE is no readable file or the folder cannot
+  // be made.
+  static qev::Result<std::unique_ptr<SkeletonFolder>> Make(const std::filesystem::path& plugins,
+                                                           const std::filesystem::path& skeleton);
   ~SkeletonFolder();
   SkeletonFolder(const SkeletonFolder&) = delete;
   SkeletonFolder& operator=(const SkeletonFolder&) = delete;

@@ -8,6 +8,7 @@
 #include "host/core/host_state.h"
 #include "host/core/project_actions.h"
 #include "host/session/session.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 namespace {
@@ -27,9 +28,10 @@ bool Among(std::string_view name, const auto& table) {
 
 std::optional<std::string> State(HostState& host) {
   if (host.project().type == nullptr) return std::nullopt;
-  std::string reason;
   try {
-    return ProjectState(host, reason);
+    qev::Result<std::string> state = ProjectState(host);
+    if (!state.ok()) return std::nullopt;
+    return std::move(state.value);
   } catch (...) {
     return std::nullopt;  // the command itself reports a plug-in that throws
   }
@@ -54,8 +56,9 @@ void TakeStep(Session& s, bool undo) {
     host.MarkProjectUnchanged();
   else
     host.MarkProjectChanged();
-  s.out() << command << (undo ? ": took back \"" : ": did again \"") << step->command << "\" ("
-          << history.undoSteps() << " more to undo, " << history.redoSteps() << " to redo)\n";
+  s.out() << command << (undo ? ": took back " : ": did again ") << qev::QuotedPlain(step->command)
+          << " (" << history.undoSteps() << " more to undo, " << history.redoSteps()
+          << " to redo)\n";
 }
 
 void Undo(Session& s, const std::vector<std::string>&, const CommandBlock&) {

@@ -46,15 +46,14 @@ void UnitsCommand(Session& s, const std::vector<std::string>& args, const Comman
 ChartUnits ProjectChartUnits(HostState& host) {
   ChartUnits units{host.lengthUnit(), {}};
   if (host.project().type == nullptr) return units;
-  std::string reason;
-  std::optional<std::string> text;
+  qev::Result<std::string> text;
   try {
-    text = ExtensionText(host, reason);
+    text = ExtensionText(host);
   } catch (...) {
     return units;  // a plug-in that throws is the next command's to report
   }
-  if (!text) return units;
-  if (const std::optional<ModelSettings> settings = ReadModelSettings(*text))
+  if (!text.ok()) return units;
+  if (const std::optional<ModelSettings> settings = ReadModelSettings(text.value))
     units.time = TimeUnitName(settings->itmuni);
   return units;
 }

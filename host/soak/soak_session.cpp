@@ -163,13 +163,13 @@ class RandomSession {
                                       {kTraxoCharts, model_.traxoCharts}}) {
       if (count < 0) {
         Expect(HostState::Instance().layers().FindLayer(name).handle == 0,
-               std::string("an unexpected layer \"") + name + "\"");
+               "an unexpected layer " + qev::QuotedPlain(name));
         continue;
       }
-      const std::string printed = Lines("charts \"" + std::string(name) + "\"\n");
-      Expect(printed.rfind("charts \"" + std::string(name) + "\": " + std::to_string(count) + "\n",
+      const std::string printed = Lines("charts " + qev::QuotedPlain(name) + "\n");
+      Expect(printed.rfind("charts " + qev::QuotedPlain(name) + ": " + std::to_string(count) + "\n",
                            0) == 0,
-             std::string("the charts of \"") + name + "\" differ from the runs made");
+             "the charts of " + qev::QuotedPlain(name) + " differ from the runs made");
     }
   }
 

@@ -11,19 +11,26 @@
 #include <vector>
 
 #include "platform/system/folder_handle.h"
+#include "platform/system/result.h"
 
 namespace qevhost {
 
-struct ProgramOutcome {
+// `error` says why it could not be started.
+struct ProgramOutcome : qev::Status {
   bool started = false;
   int exitStatus = -1;  // when it exited
   int signal = 0;       // when a signal ended it
-  std::string error;    // when it could not be started
   // "exit status 0", "ended by signal 9", "not started: ..."
   std::string Describe() const;
 };
 
 ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::string>& arguments,
                           const qev::FolderHandle& workingFolder);
+
+// The system's part of RunProgram (a `_posix` and a `_win32` file), given
+// the program as an absolute path.
+ProgramOutcome RunAbsoluteProgram(const std::string& program,
+                                  const std::vector<std::string>& arguments,
+                                  const qev::FolderHandle& workingFolder);
 
 }  // namespace qevhost

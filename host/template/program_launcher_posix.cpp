@@ -31,16 +31,12 @@ constexpr int kChildStepCount = static_cast<int>(std::size(kChildSteps));
 
 }  // namespace
 
-ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::string>& arguments,
-                          const qev::FolderHandle& workingFolder) {
+ProgramOutcome RunAbsoluteProgram(const std::string& program,
+                                  const std::vector<std::string>& arguments,
+                                  const qev::FolderHandle& workingFolder) {
   ProgramOutcome out;
   // Everything the child needs is made before fork: after it only
   // async-signal-safe calls are allowed.
-  // Made absolute here: after chdir a relative path would name a file in
-  // the export folder, which the template itself may have written.
-  std::error_code code;
-  const std::string program = std::filesystem::absolute(executable, code).string();
-  if (code) return out.error = code.message(), out;
   std::vector<char*> argv;
   argv.reserve(arguments.size() + 2);
   argv.push_back(const_cast<char*>(program.c_str()));

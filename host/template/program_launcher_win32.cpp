@@ -8,14 +8,10 @@
 
 namespace qevhost {
 
-ProgramOutcome RunProgram(const std::string& executable, const std::vector<std::string>& arguments,
-                          const qev::FolderHandle& workingFolder) {
+ProgramOutcome RunAbsoluteProgram(const std::string& program,
+                                  const std::vector<std::string>& arguments,
+                                  const qev::FolderHandle& workingFolder) {
   ProgramOutcome out;
-  // Made absolute here: in the export folder a relative path would name a
-  // file the template itself may have written.
-  std::error_code code;
-  const std::string program = std::filesystem::absolute(executable, code).string();
-  if (code) return out.error = code.message(), out;
   std::string commandLine = WindowsCommandLine(program, arguments);
   const std::string folder = workingFolder.path().string();
 

@@ -23,21 +23,21 @@ inline std::string UnknownDirective(std::string_view line) {
   return "unknown directive " + Quoted(line) + kKnownDirectives;
 }
 inline std::string NotClosed(std::string_view opener, std::string_view closer) {
-  return std::string(opener) + " is not closed by \"" + std::string(closer) + "\"";
+  return std::string(opener) + " is not closed by " + qev::QuotedPlain(closer);
 }
 // `opener` with its article: "a Loop:", "an If:".
 inline std::string Unopened(std::string_view closer, std::string_view opener) {
-  return "\"" + std::string(closer) + "\" without " + std::string(opener);
+  return qev::QuotedPlain(closer) + " without " + std::string(opener);
 }
 inline std::string ClosesOther(std::string_view closer, std::string_view opener, int32_t line) {
-  return "\"" + std::string(closer) + "\" closes the " + std::string(opener) + " of line " +
+  return qev::QuotedPlain(closer) + " closes the " + std::string(opener) + " of line " +
          std::to_string(line);
 }
 inline std::string SecondElse(int32_t ifLine) {
   return "a second Else: for the If: of line " + std::to_string(ifLine);
 }
 inline std::string TakesNothing(std::string_view directive) {
-  return "\"" + std::string(directive) + "\" takes nothing after it";
+  return qev::QuotedPlain(directive) + " takes nothing after it";
 }
 inline std::string UnknownVariable(std::string_view name) {
   return "unknown variable " + Quoted(name);

@@ -162,9 +162,9 @@ class TemplateRun {
   // The export folder, canonical and held open, found at the first need.
   Failure Folder() {
     if (folder_) return std::nullopt;
-    std::string error;
-    folder_ = qev::CanonicalFolder(settings_.exportFolder, &error);
-    if (!folder_) return error;
+    qev::Result<fs::path> canonical = qev::CanonicalFolder(settings_.exportFolder);
+    if (!canonical.ok()) return std::move(canonical.error);
+    folder_ = std::move(canonical.value);
     int code = 0;
     folderHandle_ = qev::FolderHandle::Open(*folder_, &code);
     if (!folderHandle_) {
@@ -211,8 +211,8 @@ class TemplateRun {
     if (Failure failure = CloseFile()) return failure;
     if (Failure failure = Folder()) return failure;
     const qev::OutputPath target = qev::ResolveOutputPath(*folder_, name);
-    if (!target.accepted()) {
-      const std::string refusal = msg::FileRefused(name, target.refusal);
+    if (!target.ok()) {
+      const std::string refusal = msg::FileRefused(name, target.error);
       Alert(refusal);
       return refusal;
     }
@@ -230,11 +230,10 @@ class TemplateRun {
   Failure CloseFile() {
     if (!file_) return std::nullopt;
     closingLine_ = file_->line;
-    std::string why;
-    const bool committed = file_->file.Commit(&why);
+    const qev::Status committed = file_->file.Commit();
     std::string name = std::move(file_->name);
     file_.reset();
-    if (!committed) return msg::CannotWrite(name, why);
+    if (!committed.ok()) return msg::CannotWrite(name, committed.error);
     result_.files.push_back({std::move(name), path_});
     return std::nullopt;
   }
@@ -253,9 +252,7 @@ class TemplateRun {
   // Text that already ends its line, into the open file.
   Failure WriteRaw(std::string_view text) {
     if (file_->file.Write(text)) return std::nullopt;
-    std::string why;
-    file_->file.Commit(&why);
-    return msg::CannotWrite(file_->name, why);
+    return msg::CannotWrite(file_->name, file_->file.Commit().error);
   }
 
   // The value of one expression, or the failure naming it.

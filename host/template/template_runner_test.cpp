@@ -43,8 +43,7 @@ const FunctionDescriptor kVisited = {
 class TemplateRunnerTest : public testing::Test {
  protected:
   TemplateRunnerTest() {
-    std::string error;
-    environment.mutableGrid().SetUniform(3, 4, 10.0, 10.0, std::nullopt, &error);
+    environment.mutableGrid().SetUniform(3, 4, 10.0, 10.0, std::nullopt);
     environment.AddLayer("NPER", Value::Integer(3));
     environment.AddFunction("AQUINOX_PERLEN", &kPerlen);
     environment.AddFunction("Visited", &kVisited);
@@ -191,7 +190,7 @@ TEST_F(TemplateRunnerTest, AWideGridStillWritesOneLinePerRow) {
   // Wider than a run of blocks and than a part of a line the runner writes at once.
   settings.rows = 2;
   settings.columns = 20000;
-  environment.mutableGrid().SetUniform(2, 20000, 1.0, 1.0, std::nullopt, nullptr);
+  environment.mutableGrid().SetUniform(2, 20000, 1.0, 1.0, std::nullopt);
   const TemplateRunResult result =
       Run("File: wide.txt\nGrid: If(Column() = 4097, \"t\", Row() * 100000 + Column())\n");
   ASSERT_TRUE(result.ok()) << ErrorOf(result);

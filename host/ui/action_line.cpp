@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/core/input_line.h"
+#include "platform/system/quoting.h"
 
 namespace qevhost {
 
@@ -99,7 +100,7 @@ std::variant<qevtk::Action, std::string> ParseActionLine(std::string_view line) 
   const Form* form = nullptr;
   for (const Form& f : kForms)
     if (!tokens[0].quoted && tokens[0].text == f.keyword) form = &f;
-  if (!form) return "unknown action \"" + tokens[0].text + "\"; " + kActionSummary;
+  if (!form) return "unknown action " + qev::QuotedPlain(tokens[0].text) + "; " + kActionSummary;
   if (tokens.size() - 1 != form->arguments) return std::string("use: ") + form->usage;
 
   qevtk::Action action;

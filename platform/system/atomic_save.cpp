@@ -10,30 +10,31 @@ namespace qev {
 namespace {
 
 // The file a path names once its links are followed, even one that does
-// not exist yet; nullopt for a loop of links.
-std::optional<std::filesystem::path> LinkedFile(std::filesystem::path path, std::string* why) {
+// not exist yet; refused for a loop of links.
+Result<std::filesystem::path> LinkedFile(std::filesystem::path path) {
+  Result<std::filesystem::path> linked;
   for (int hop = 0; hop < 40; ++hop) {
     std::error_code code;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, code))) return path;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, code)))
+      return linked.value = std::move(path), linked;
     const std::filesystem::path link = std::filesystem::read_symlink(path, code);
-    if (code) return *why = code.message(), std::nullopt;
+    if (code) return Refused(code.message());
     path = link.is_absolute() ? link : path.parent_path() / link;
   }
-  *why = "too many levels of links";
-  return std::nullopt;
+  return Refused("too many levels of links");
 }
 
 }  // namespace
 
 std::string SaveFileAtomically(const std::string& path, const std::string& text,
                                const ReplaceRules& rules) {
-  std::string why;
-  const std::optional<std::filesystem::path> target = LinkedFile(path, &why);
-  if (!target) return "cannot write " + path + ": " + why;
+  const Result<std::filesystem::path> linked = LinkedFile(path);
+  if (!linked.ok()) return "cannot write " + path + ": " + linked.error;
+  const std::filesystem::path& target = linked.value;
   int code = 0;
-  std::optional<FolderHandle> folder = FolderHandle::Open(target->parent_path(), &code);
+  std::optional<FolderHandle> folder = FolderHandle::Open(target.parent_path(), &code);
   if (!folder) return "cannot write " + path + ": " + std::strerror(code);
-  const std::string name = target->filename().string();
+  const std::string name = target.filename().string();
   const std::optional<ExistingFile> existing = folder->Existing(name);
   if (existing && !rules.force) {
     if (!existing->writable)
@@ -44,11 +45,13 @@ std::string SaveFileAtomically(const std::string& path, const std::string& text,
   }
   // A save that crashed before its rename left its temporary here.
   RemoveStaleTemporaries(*folder);
+  std::string why;
   std::optional<OutputFile> file = OutputFile::Create(std::move(*folder), name, &why);
   if (!file) return "cannot write " + path + ": " + why;
   if (existing) file->KeepMode(existing->mode);
   file->Write(text);
-  if (!file->Commit(&why)) return "cannot write " + path + ": " + why;
+  if (const Status committed = file->Commit(); !committed.ok())
+    return "cannot write " + path + ": " + committed.error;
   return {};
 }
 

@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "platform/system/result.h"
+
 namespace qev {
 
-// The loaded library, or null with `*error` set to the system's first line.
-void* OpenLibrary(const std::string& path, std::string* error);
+// The loaded library, or refused with the system's first line.
+Result<void*> OpenLibrary(const std::string& path);
 // The address of the exported `name`, or null.
 void* LibrarySymbol(void* library, const char* name);
 void CloseLibrary(void* library);

@@ -6,12 +6,13 @@ namespace qev {
 
 const char kLibrarySuffix[] = ".so";
 
-void* OpenLibrary(const std::string& path, std::string* error) {
-  void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
+Result<void*> OpenLibrary(const std::string& path) {
+  Result<void*> library;
+  library.value = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (library.value == nullptr) {
     const char* text = dlerror();
-    *error = text ? text : "unknown error";
-    *error = error->substr(0, error->find('\n'));
+    const std::string error = text ? text : "unknown error";
+    return Refused(error.substr(0, error.find('\n')));
   }
   return library;
 }

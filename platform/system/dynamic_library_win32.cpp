@@ -7,14 +7,16 @@ namespace qev {
 
 const char kLibrarySuffix[] = ".dll";
 
-void* OpenLibrary(const std::string& path, std::string* error) {
+Result<void*> OpenLibrary(const std::string& path) {
   // No dialog box from the loader for a broken file: the caller reports it.
   const UINT previous = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   HMODULE library = LoadLibraryA(path.c_str());
   const DWORD code = GetLastError();
   SetErrorMode(previous);
-  if (library == nullptr) *error = SystemErrorText(code);
-  return reinterpret_cast<void*>(library);
+  if (library == nullptr) return Refused(SystemErrorText(code));
+  Result<void*> opened;
+  opened.value = reinterpret_cast<void*>(library);
+  return opened;
 }
 
 void* LibrarySymbol(void* library, const char* name) {

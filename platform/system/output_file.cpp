@@ -4,6 +4,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/system/quoting.h"
 #include "platform/system/temporary_names.h"
 
 namespace qev {
@@ -36,38 +37,34 @@ std::optional<fs::path> DanglingLinkTarget(const fs::path& path) {
 
 }  // namespace
 
-std::optional<fs::path> CanonicalFolder(const fs::path& folder, std::string* error) {
+Result<fs::path> CanonicalFolder(const fs::path& folder) {
   std::error_code code;
-  fs::path canonical = fs::canonical(folder.empty() ? fs::path(".") : folder, code);
-  if (code || !fs::is_directory(canonical, code)) {
-    *error = "the export folder \"" + folder.string() + "\" is not an existing folder";
-    return std::nullopt;
-  }
-  return canonical;
+  Result<fs::path> out;
+  out.value = fs::canonical(folder.empty() ? fs::path(".") : folder, code);
+  if (code || !fs::is_directory(out.value, code))
+    return Refused("the export folder " + QuotedPlain(folder.string()) +
+                   " is not an existing folder");
+  return out;
 }
 
 OutputPath ResolveOutputPath(const fs::path& folder, std::string_view name) {
   OutputPath out;
-  if (name.empty()) return out.refusal = "the name is empty", out;
-  if (name.find('\0') != std::string_view::npos)
-    return out.refusal = "the name holds a NUL character", out;
+  if (name.empty()) return Refused("the name is empty");
+  if (name.find('\0') != std::string_view::npos) return Refused("the name holds a NUL character");
   const fs::path relative(name);
   if (relative.is_absolute() || relative.has_root_directory())
-    return out.refusal = "it is an absolute path", out;
+    return Refused("it is an absolute path");
   for (const fs::path& part : relative)
-    if (part == "..") return out.refusal = "it holds a \"..\" part", out;
-  if (!relative.has_filename()) return out.refusal = "it names a folder, not a file", out;
+    if (part == "..") return Refused("it holds a " + QuotedPlain("..") + " part");
+  if (!relative.has_filename()) return Refused("it names a folder, not a file");
 
   // Links already in the folder are followed: a link that points outside
   // takes the name outside too.
   std::error_code code;
   const fs::path resolved = fs::weakly_canonical(folder / relative, code);
-  if (code) return out.refusal = "it cannot be resolved: " + code.message(), out;
+  if (code) return Refused("it cannot be resolved: " + code.message());
   out.path = DanglingLinkTarget(resolved).value_or(resolved);
-  if (!IsInside(folder, out.path)) {
-    out.path.clear();
-    out.refusal = "it leaves the export folder";
-  }
+  if (!IsInside(folder, out.path)) return Refused("it leaves the export folder");
   return out;
 }
 
@@ -112,8 +109,8 @@ bool OutputFile::Write(std::string_view text) {
   return true;
 }
 
-bool OutputFile::Commit(std::string* error) {
-  if (stream_ == nullptr) return *error = "the file is already closed", false;
+Status OutputFile::Commit() {
+  if (stream_ == nullptr) return Refused("the file is already closed");
   errno = 0;
   const bool flushed = std::fflush(stream_) == 0;
   if (!flushed && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
@@ -123,11 +120,10 @@ bool OutputFile::Commit(std::string* error) {
   if (writeError_ == 0 && mode_) writeError_ = folder_.SetMode(temporary_, *mode_);
   if (writeError_ == 0) writeError_ = folder_.Rename(temporary_, target_);
   if (writeError_ != 0) {
-    *error = ErrnoText(writeError_);
     folder_.Remove(temporary_);
-    return false;
+    return Refused(ErrnoText(writeError_));
   }
-  return true;
+  return {};
 }
 
 void OutputFile::Discard() {

@@ -16,22 +16,21 @@
 #include <string_view>
 
 #include "platform/system/folder_handle.h"
+#include "platform/system/result.h"
 
 namespace qev {
 
-struct OutputPath {
-  std::filesystem::path path;  // the resolved target, when accepted
-  std::string refusal;         // why the name is refused, when not
-  bool accepted() const { return refusal.empty(); }
+// The resolved target, or (in `error`) why the name is refused.
+struct OutputPath : Status {
+  std::filesystem::path path;
 };
 
 // `folder` must already be canonical (see CanonicalFolder).
 OutputPath ResolveOutputPath(const std::filesystem::path& folder, std::string_view name);
 
-// The export folder with its links resolved; an error text when it is not
-// an existing folder.
-std::optional<std::filesystem::path> CanonicalFolder(const std::filesystem::path& folder,
-                                                     std::string* error);
+// The export folder with its links resolved; refused when it is not an
+// existing folder.
+Result<std::filesystem::path> CanonicalFolder(const std::filesystem::path& folder);
 
 // Removes the temporaries (of any target) that crashed runs left in
 // `folder`: those of the naming scheme whose owner process is gone.
@@ -52,9 +51,9 @@ class OutputFile {
 
   // Buffered; false (and the reason kept for Commit) on the first failure.
   bool Write(std::string_view text);
-  // Flushes, closes and renames over the target. False and the reason in
-  // `error` when any byte did not reach the file.
-  bool Commit(std::string* error);
+  // Flushes, closes and renames over the target. The reason when any byte
+  // did not reach the file.
+  Status Commit();
   void Discard();
   // The permission bits the file gets when it is committed (those of the
   // file it replaces); without this call, the defaults for a new file.

@@ -57,10 +57,10 @@ TEST_F(OutputFileTest, RefusesNamesThatLeaveTheFolder) {
   };
   for (const auto& c : cases) {
     const OutputPath path = ResolveOutputPath(folder.path(), c.name);
-    EXPECT_EQ(path.refusal, c.refusal) << c.name;
+    EXPECT_EQ(path.error, c.refusal) << c.name;
     EXPECT_TRUE(path.path.empty()) << c.name;
   }
-  EXPECT_EQ(ResolveOutputPath(folder.path(), std::string_view("a\0b", 3)).refusal,
+  EXPECT_EQ(ResolveOutputPath(folder.path(), std::string_view("a\0b", 3)).error,
             "the name holds a NUL character");
 }
 
@@ -78,7 +78,7 @@ TEST_F(OutputFileTest, AcceptsNamesInsideAndFollowsInnerLinks) {
   };
   for (const auto& c : cases) {
     const OutputPath path = ResolveOutputPath(folder.path(), c.name);
-    EXPECT_TRUE(path.accepted()) << c.name << ": " << path.refusal;
+    EXPECT_TRUE(path.ok()) << c.name << ": " << path.error;
     EXPECT_EQ(path.path, c.expected) << c.name;
   }
 }
@@ -97,7 +97,8 @@ TEST_F(OutputFileTest, CommitReplacesTheTargetOnlyWhenComplete) {
   ASSERT_TRUE(file) << error;
   EXPECT_TRUE(file->Write("new\n"));
   EXPECT_EQ(folder.Read("model.bas"), "old\n");
-  EXPECT_TRUE(file->Commit(&error)) << error;
+  const Status committed = file->Commit();
+  EXPECT_TRUE(committed.ok()) << committed.error;
   EXPECT_EQ(folder.Read("model.bas"), "new\n");
   // No temporary is left behind either way.
   for (const auto& entry : fs::directory_iterator(folder.path()))
@@ -119,8 +120,7 @@ TEST_F(OutputFileTest, ReportsWhatCannotBeCreatedOrFinished) {
   auto file = OutputFile::Create(Handle(folder.path()), "taken", &error);
   ASSERT_TRUE(file) << error;
   file->Write("x");
-  EXPECT_FALSE(file->Commit(&error));
-  EXPECT_EQ(error, "Is a directory");
+  EXPECT_EQ(file->Commit().error, "Is a directory");
   EXPECT_TRUE(fs::is_directory(folder / "taken"));
 }
 
@@ -150,13 +150,12 @@ TEST_F(OutputFileTest, RemovesOnlyTheTemporariesOfEndedRuns) {
 }
 
 TEST_F(OutputFileTest, CanonicalFolderRefusesWhatIsNoFolder) {
-  std::string error;
-  EXPECT_EQ(CanonicalFolder(folder / "alias", &error), folder / "sub");
-  EXPECT_FALSE(CanonicalFolder(folder / "missing", &error));
-  EXPECT_EQ(error, "the export folder \"" + (folder / "missing").string() +
-                       "\" is not an existing folder");
+  EXPECT_EQ(CanonicalFolder(folder / "alias").value, folder / "sub");
+  EXPECT_EQ(
+      CanonicalFolder(folder / "missing").error,
+      "the export folder \"" + (folder / "missing").string() + "\" is not an existing folder");
   folder.Write("plain.txt", "");
-  EXPECT_FALSE(CanonicalFolder(folder / "plain.txt", &error));
+  EXPECT_FALSE(CanonicalFolder(folder / "plain.txt").ok());
 }
 
 }  // namespace
