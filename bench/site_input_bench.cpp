@@ -2,13 +2,16 @@
 // of a million (or the count given). Each figure is one run's time against
 // the goal of 2 s, so that no input of that size keeps a command running for
 // minutes.
-//   site_input_bench [COUNT]   default 1000000
+//   site_input_bench [COUNT [CASE [MAP.svg]]]   COUNT default 1000000; CASE one
+//   of triangulation, crossing, nearest, map, import (default: all); the
+//   map's picture is kept in MAP.svg when given, to look at
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/bench_clock.h"
@@ -117,6 +120,8 @@ void NearestTimes(int n) {
 
 // The map of n labelled points on a 1000 x 1000 grid: label placement was
 // once quadratic. The time includes drawing every point and label.
+const char* keptMap = nullptr;
+
 void MapTimes(int n) {
   qevhost::LayerModel model;
   if (!model.CreateLayers(kWellsLayer, 0).ok()) return;
@@ -132,9 +137,18 @@ void MapTimes(int n) {
   grid.SetUniform(1000, 1000, 1, 1, std::nullopt);
   qevhost::MapContents contents;
   contents.layers.push_back(model.Layer(handle));
+  std::string svg;
   Report("map: labelled points, drawn with their labels", [&] {
-    return std::to_string(qevhost::DrawModelMap(grid, contents).size() / 1000000) + " MB of SVG";
+    svg = qevhost::DrawModelMap(grid, contents);
+    const std::size_t bytes = svg.size();
+    if (keptMap == nullptr) std::string().swap(svg);  // freed within the time, as ever
+    return std::to_string(bytes / 1000000) + " MB of SVG";
   });
+  if (keptMap == nullptr) return;
+  if (std::FILE* file = std::fopen(keptMap, "wb")) {
+    std::fwrite(svg.data(), 1, svg.size(), file);
+    std::fclose(file);
+  }
 }
 
 // One GeoJSON feature with n / 5 properties of names no parameter has, each
@@ -155,11 +169,23 @@ void ImportTimes(int n) {
 
 int main(int argc, char** argv) {
   const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
+  const std::string_view only = argc > 2 ? argv[2] : "";
+  if (argc > 3) keptMap = argv[3];
+  const struct {
+    std::string_view name;
+    void (*run)(int);
+  } cases[] = {{"triangulation", TriangulationTimes},
+               {"crossing", CrossingTimes},
+               {"nearest", NearestTimes},
+               {"map", MapTimes},
+               {"import", ImportTimes}};
   std::printf("%d items each\n", n);
-  TriangulationTimes(n);
-  CrossingTimes(n);
-  NearestTimes(n);
-  MapTimes(n);
-  ImportTimes(n);
+  bool ran = false;
+  for (const auto& c : cases)
+    if (only.empty() || only == c.name) c.run(n), ran = true;
+  if (!ran) {
+    std::fprintf(stderr, "no case named %.*s\n", static_cast<int>(only.size()), only.data());
+    return 2;
+  }
   return 0;
 }

@@ -19,24 +19,42 @@ int64_t CellIndex(double pixel, double size) {
   return static_cast<int64_t>(cell);
 }
 
+// The cell of a pixel at or below the one `cell` holds, stepped rather
+// than divided: the cell sizes are powers of two, so this is CellIndex exactly.
+int64_t CellBelow(int64_t cell, double pixel, double size) {
+  // Cells lie within +-1e9, so 32 bits convert them: a 32-bit build turns
+  // a 64-bit integer into a double through memory, at a stall each time.
+  const auto at = [&](int64_t c) { return static_cast<double>(static_cast<int32_t>(c)) * size; };
+  if (!(pixel >= at(cell) && pixel < at(cell + 4))) return CellIndex(pixel, size);
+  while (pixel >= at(cell + 1)) ++cell;
+  return cell;
+}
+
 bool Overlap(const PixelRect& a, const PixelRect& b) {
   return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
 }
 
 }  // namespace
 
+LabelSpace::Cells LabelSpace::CellsOf(const PixelRect& box) {
+  return {CellIndex(box.left, kCellWidth), CellIndex(box.right(), kCellWidth),
+          CellIndex(box.top, kCellHeight), CellIndex(box.bottom(), kCellHeight)};
+}
+
 template <class F>
-bool LabelSpace::EveryCell(const PixelRect& box, F visit) {
-  const int64_t i0 = CellIndex(box.left, kCellWidth), i1 = CellIndex(box.right(), kCellWidth);
-  const int64_t j0 = CellIndex(box.top, kCellHeight), j1 = CellIndex(box.bottom(), kCellHeight);
-  for (int64_t j = j0; j <= j1; ++j)
-    for (int64_t i = i0; i <= i1; ++i)
+bool LabelSpace::EveryCell(const Cells& cells, F visit) {
+  for (int64_t j = cells.j0; j <= cells.j1; ++j)
+    for (int64_t i = cells.i0; i <= cells.i1; ++i)
       if (!visit(j * 4000000000LL + i)) return false;
   return true;
 }
 
 bool LabelSpace::Clear(const PixelRect& box) const {
-  return EveryCell(box, [&](int64_t key) {
+  return Clear(box, CellsOf(box));
+}
+
+bool LabelSpace::Clear(const PixelRect& box, const Cells& cells) const {
+  return EveryCell(cells, [&](int64_t key) {
     const auto cell = cells_.find(key);
     if (cell == cells_.end()) return true;
     if (cell->second.size() >= kFull) return false;
@@ -46,11 +64,27 @@ bool LabelSpace::Clear(const PixelRect& box) const {
 }
 
 void LabelSpace::Take(const PixelRect& box) {
-  EveryCell(box, [&](int64_t key) {
+  Take(box, CellsOf(box));
+}
+
+void LabelSpace::Take(const PixelRect& box, const Cells& cells) {
+  EveryCell(cells, [&](int64_t key) {
     std::vector<PixelRect>& cell = cells_[key];
     if (cell.size() < kFull) cell.push_back(box);
     return true;
   });
+}
+
+int LabelSpace::PlaceBelow(PixelRect box, double step, int moves) {
+  Cells cells = CellsOf(box);
+  int made = 0;
+  for (; made < moves && !Clear(box, cells); ++made) {
+    box.top += step;
+    cells.j0 = CellBelow(cells.j0, box.top, kCellHeight);
+    cells.j1 = CellBelow(cells.j1, box.bottom(), kCellHeight);
+  }
+  Take(box, cells);
+  return made;
 }
 
 }  // namespace qevhost

@@ -18,10 +18,20 @@ class LabelSpace {
   // No box taken before overlaps `box`, and no cell it covers is full.
   bool Clear(const PixelRect& box) const;
   void Take(const PixelRect& box);
+  // Moves `box` down by `step` until it is clear, at most `moves` times,
+  // and takes it where it ends; the moves made. Its cells are found once
+  // and stepped after, which spares a 32-bit build's slow rounding.
+  int PlaceBelow(PixelRect box, double step, int moves);
 
  private:
+  struct Cells {
+    int64_t i0, i1, j0, j1;
+  };
+  static Cells CellsOf(const PixelRect& box);
+  bool Clear(const PixelRect& box, const Cells& cells) const;
+  void Take(const PixelRect& box, const Cells& cells);
   template <class F>
-  static bool EveryCell(const PixelRect& box, F visit);
+  static bool EveryCell(const Cells& cells, F visit);
 
   std::unordered_map<int64_t, std::vector<PixelRect>> cells_;
 };

@@ -38,5 +38,27 @@ TEST(LabelSpace, APileOfLabelsFillsItsCells) {
   EXPECT_TRUE(space.Clear({500, 400, 30, 13}));
 }
 
+// PlaceBelow steps the cells a moving box covers; the reference finds them
+// afresh at each place. Boxes on cell edges, far off, crowded, and steps
+// shorter and longer than a cell.
+TEST(LabelSpace, PlacingBelowEndsWhereTryingEachPlaceEnds) {
+  for (const double step : {13.0, 16.0, 100.0}) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> x(-200, 1200), y(-200, 900), width(6, 120);
+    std::uniform_int_distribution<int> edge(-10, 60);
+    LabelSpace stepped, reference;
+    for (int k = 0; k < 20000; ++k) {
+      PixelRect box{x(random), y(random), width(random), 13};
+      if (k % 3 == 0) box.top = 16.0 * edge(random);  // on a cell edge
+      if (k % 997 == 0) box.top = -3e12;              // beyond the clamped cells
+      int moves = 0;
+      PixelRect at = box;
+      for (; moves < 8 && !reference.Clear(at); ++moves) at.top += step;
+      reference.Take(at);
+      ASSERT_EQ(stepped.PlaceBelow(box, step, 8), moves) << step << " " << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qevhost

@@ -130,59 +130,103 @@ void DrawGrid(SvgWriter& svg, const GridFrame& frame, const std::vector<bool>& a
   svg.EndGroup();
 }
 
+// What a label needs until it is placed; its text is built only then.
 struct MapLabel {
   Px at;
-  std::string text;
-  std::string color;
+  const HostLayer* layer;
+  const SiteObject* object;
+  std::size_t number;
+  const std::string* color;
   bool besidePoint = false;  // starts right of a point; else centred above
+};
+
+// Runs of shapes or texts of one look share a group that holds it, so a
+// million points write their colour and font once, not a million times.
+// A look is a colour and whether the text is centred.
+class StyleRun {
+ public:
+  explicit StyleRun(SvgWriter& svg) : svg_(svg) {}
+  // Opens a group by `begin` unless the one open has this look.
+  template <class Begin>
+  void Use(const std::string& color, bool centred, Begin begin) {
+    if (open_ && color == color_ && centred == centred_) return;
+    End();
+    color_ = color, centred_ = centred;
+    begin();
+    open_ = true;
+  }
+  void End() {
+    if (open_) svg_.EndGroup();
+    open_ = false;
+  }
+
+ private:
+  SvgWriter& svg_;
+  std::string color_;
+  bool centred_ = false;
+  bool open_ = false;
 };
 
 void DrawObjects(SvgWriter& svg, const HostLayer& layer, const std::vector<std::string>& colors,
                  const DataToPixel& map, std::vector<MapLabel>& labels) {
   svg.BeginGroup("class=\"layer\"");
+  StyleRun points(svg);
   std::size_t number = 0;
   for (const SiteObject& object : layer.objects()) {
     const std::string& color = colors[number];
     ++number;
-    const std::vector<Px> points = Pixels(object.vertices, map);
-    if (object.kind == ObjectKind::Polygon)
-      svg.Polygon(points, "fill=\"" + color + "\" fill-opacity=\"0.18\" stroke=\"" + color +
-                              "\" stroke-width=\"1.6\"");
-    else if (object.kind == ObjectKind::Line)
-      svg.Polyline(points, "fill=\"none\" stroke=\"" + color +
-                               "\" stroke-width=\"3\" stroke-linecap=\"round\" "
-                               "stroke-linejoin=\"round\"");
-    else
-      svg.Circle(points[0], 5.0, "fill=\"" + color + "\" stroke=\"#ffffff\" stroke-width=\"1.5\"");
-    const Vertex at = LabelPlace(object);
     const bool point = object.kind == ObjectKind::Point;
+    if (point) {
+      points.Use(color, false, [&] {
+        svg.BeginGroup("fill=\"" + color + "\" stroke=\"#ffffff\" stroke-width=\"1.5\"");
+      });
+      const Vertex& v = object.vertices[0];
+      svg.Circle(map(v.x, v.y), 5.0, "");
+    } else {
+      points.End();
+      const std::vector<Px> pixels = Pixels(object.vertices, map);
+      if (object.kind == ObjectKind::Polygon)
+        svg.Polygon(pixels, "fill=\"" + color + "\" fill-opacity=\"0.18\" stroke=\"" + color +
+                                "\" stroke-width=\"1.6\"");
+      else
+        svg.Polyline(pixels, "fill=\"none\" stroke=\"" + color +
+                                 "\" stroke-width=\"3\" stroke-linecap=\"round\" "
+                                 "stroke-linejoin=\"round\"");
+    }
+    const Vertex at = LabelPlace(object);
     const Px px = map(at.x, at.y);
     labels.push_back({{px.x + (point ? 8.0 : 0.0), px.y + (point ? 4.0 : -6.0)},
-                      Label(layer, object, number),
-                      color,
+                      &layer,
+                      &object,
+                      number,
+                      &color,
                       point});
   }
+  points.End();
   svg.EndGroup();
 }
 
 // Labels last, over every shape; one that would cover an earlier one moves
 // down a line at a time.
-void DrawLabels(SvgWriter& svg, std::vector<MapLabel>& labels) {
+void DrawLabels(SvgWriter& svg, const std::vector<MapLabel>& labels) {
   constexpr double kCharWidth = 6.2, kLine = 13.0;
   LabelSpace taken;
-  for (MapLabel& label : labels) {
-    const double width = kCharWidth * static_cast<double>(label.text.size());
-    auto box = [&] {
-      const double left = label.besidePoint ? label.at.x : label.at.x - width / 2;
-      return PixelRect{left, label.at.y - 10, width, kLine};
-    };
-    for (int tries = 0; tries < 8 && !taken.Clear(box()); ++tries) label.at.y += kLine;
-    taken.Take(box());
-    svg.Text(label.at, label.text,
-             "font-size=\"11\" fill=\"" + label.color +
-                 "\" stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\"" +
-                 (label.besidePoint ? "" : " text-anchor=\"middle\""));
+  StyleRun run(svg);
+  for (const MapLabel& label : labels) {
+    const std::string text = Label(*label.layer, *label.object, label.number);
+    const double width = kCharWidth * static_cast<double>(text.size());
+    Px at = label.at;
+    const double left = label.besidePoint ? at.x : at.x - width / 2;
+    const int moves = taken.PlaceBelow({left, at.y - 10, width, kLine}, kLine, 8);
+    for (int k = 0; k < moves; ++k) at.y += kLine;
+    run.Use(*label.color, !label.besidePoint, [&] {
+      svg.BeginTextGroup("font-size=\"11\" fill=\"" + *label.color +
+                         "\" stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\"" +
+                         (label.besidePoint ? "" : " text-anchor=\"middle\""));
+    });
+    svg.GroupedText(at, text);
   }
+  run.End();
 }
 
 // A layer of points alone shows a dot, of lines alone a stroke, else a patch.

@@ -10,6 +10,7 @@ namespace qevhost {
 namespace {
 
 constexpr double kBound = 1e6;
+static_assert(kBound * 100 < 4294967295.0, "hundredths within 32 bits");
 constexpr std::string_view kFont = "font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\"";
 
 bool Finite(Px point) {
@@ -21,8 +22,10 @@ int64_t Hundredths(double value) {
 }
 
 // Hundredths as a whole number: big charts write millions of coordinates.
+// The magnitude fits 32 bits (kBound), whose division a 32-bit build does
+// in one instruction where 64 bits take a library call.
 void AppendHundredths(std::string& out, int64_t hundredths) {
-  uint64_t magnitude = static_cast<uint64_t>(hundredths < 0 ? -hundredths : hundredths);
+  uint32_t magnitude = static_cast<uint32_t>(hundredths < 0 ? -hundredths : hundredths);
   char buffer[24];
   char* end = buffer + sizeof buffer;
   char* at = end;
@@ -244,11 +247,8 @@ void SvgWriter::Image(double x, double y, double width, double height, std::stri
 void SvgWriter::Text(Px at, std::string_view text, std::string_view style, double degrees,
                      std::size_t maxChars) {
   if (!Finite(at) || text.empty()) return;
-  out_ += "<text x=\"";
-  AppendNumber(out_, at.x);
-  out_ += "\" y=\"";
-  AppendNumber(out_, at.y);
-  out_ += "\" ";
+  TextStart(at);
+  out_ += ' ';
   out_ += kFont;
   out_ += ' ';
   out_ += style;
@@ -260,7 +260,32 @@ void SvgWriter::Text(Px at, std::string_view text, std::string_view style, doubl
     out_ += ")\"";
   }
   out_ += '>';
-  out_ += XmlText(text, maxChars);
+  AppendXmlText(out_, text, maxChars);
+  out_ += "</text>\n";
+}
+
+void SvgWriter::TextStart(Px at) {
+  out_ += "<text x=\"";
+  AppendNumber(out_, at.x);
+  out_ += "\" y=\"";
+  AppendNumber(out_, at.y);
+  out_ += '"';
+}
+
+void SvgWriter::BeginTextGroup(std::string_view style) {
+  out_ += "<g ";
+  out_ += kFont;
+  out_ += ' ';
+  out_ += style;
+  out_ += ">\n";
+  ++openGroups_;
+}
+
+void SvgWriter::GroupedText(Px at, std::string_view text, std::size_t maxChars) {
+  if (!Finite(at) || text.empty()) return;
+  TextStart(at);
+  out_ += '>';
+  AppendXmlText(out_, text, maxChars);
   out_ += "</text>\n";
 }
 

@@ -58,6 +58,10 @@ class SvgWriter {
   // `text` comes from outside, cut after `maxChars`; `degrees` turns it about its anchor.
   void Text(Px at, std::string_view text, std::string_view style, double degrees = 0.0,
             std::size_t maxChars = 120);
+  // Texts of one look written once for many: the group holds the font and
+  // `style`, each `GroupedText` inside it only its place and words.
+  void BeginTextGroup(std::string_view style);
+  void GroupedText(Px at, std::string_view text, std::size_t maxChars = 120);
   void BeginGroup(std::string_view attributes);
   void EndGroup();
   // A rectangle that a group's `clip-path="url(#ID)"` keeps its drawing inside.
@@ -67,6 +71,7 @@ class SvgWriter {
   std::string Finish();
 
  private:
+  void TextStart(Px at);
   void Points(const std::vector<Px>& points, std::string_view tag, std::string_view style);
   void Element(std::string_view tag,
                std::initializer_list<std::pair<std::string_view, double>> numbers,

@@ -33,6 +33,11 @@ void AppendLatin1(std::string& out, uint8_t byte) {
 std::string XmlText(std::string_view text, std::size_t maxChars) {
   std::string out;
   out.reserve(text.size() + 8);
+  AppendXmlText(out, text, maxChars);
+  return out;
+}
+
+void AppendXmlText(std::string& out, std::string_view text, std::size_t maxChars) {
   std::size_t chars = 0;
   for (std::size_t at = 0; at < text.size();) {
     if (chars == maxChars) {
@@ -80,7 +85,6 @@ std::string XmlText(std::string_view text, std::size_t maxChars) {
     }
     ++chars;
   }
-  return out;
 }
 
 }  // namespace qevhost

@@ -11,5 +11,7 @@ namespace qevhost {
 // Latin-1 (the host's texts are 8-bit) and drops control characters that
 // XML forbids. At most `maxChars` characters are kept; a cut text ends in "…".
 std::string XmlText(std::string_view text, std::size_t maxChars = 200);
+// The same, added to `out`: a picture of a million labels builds no string for each.
+void AppendXmlText(std::string& out, std::string_view text, std::size_t maxChars = 200);
 
 }  // namespace qevhost
