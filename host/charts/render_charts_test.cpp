@@ -22,6 +22,25 @@ using ::testing::IsEmpty;
 
 using qev::testing::ReadFile;
 
+// A data layer over a grid mesh of columns x rows nodes, with a plane's
+// heads "Head" and a uniform velocity "Vx", "Vy"; and an empty maps layer.
+struct HeadAndVelocity {
+  LayerModel model;
+  int32_t data = 0, maps = 0;
+};
+void MakeHeadAndVelocity(HeadAndVelocity& made, int columns, int rows, double vyValue) {
+  made.data = made.model.CreateLayers(testing::kTraxoDataLayer, 0).handle;
+  made.maps = made.model.CreateLayers(testing::kTraxoChartsLayer, 0).handle;
+  const testing::GridMesh m = testing::MakeGridMesh(columns, rows, 10.0);
+  std::vector<double> head, vx(m.x.size(), 2.0), vy(m.x.size(), vyValue);
+  for (std::size_t n = 0; n < m.x.size(); ++n) head.push_back(testing::PlaneHead(m.x[n], m.y[n]));
+  const double* values[] = {head.data(), vx.data(), vy.data()};
+  const char* names[] = {"Head", "Vx", "Vy"};
+  made.model.SetMeshData(made.data, static_cast<int32_t>(m.x.size()), m.x.data(), m.y.data(),
+                         static_cast<int32_t>(m.first.size()), m.first.data(), m.second.data(),
+                         m.third.data(), 3, values, names);
+}
+
 class RenderChartsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -214,17 +233,10 @@ TEST_F(RenderChartsTest, ARenderIntoAUsedFolderReplacesOnlyItsOwnPictures) {
 // A dense mesh still reads: node dots and arrows are thinned to a few pixels apart,
 // and the longest arrow is about a tenth of the plot wide.
 TEST_F(RenderChartsTest, DenseMeshesAreThinnedAndArrowsSizedToThePlot) {
-  LayerModel model;
-  const int32_t data = model.CreateLayers(testing::kTraxoDataLayer, 0).handle;
-  const int32_t maps = model.CreateLayers(testing::kTraxoChartsLayer, 0).handle;
-  const testing::GridMesh m = testing::MakeGridMesh(200, 200, 10.0);
-  std::vector<double> head, vx(m.x.size(), 2.0), vy(m.x.size(), 0.0);
-  for (std::size_t n = 0; n < m.x.size(); ++n) head.push_back(testing::PlaneHead(m.x[n], m.y[n]));
-  const double* values[] = {head.data(), vx.data(), vy.data()};
-  const char* names[] = {"Head", "Vx", "Vy"};
-  model.SetMeshData(data, static_cast<int32_t>(m.x.size()), m.x.data(), m.y.data(),
-                    static_cast<int32_t>(m.first.size()), m.first.data(), m.second.data(),
-                    m.third.data(), 3, values, names);
+  HeadAndVelocity made;
+  MakeHeadAndVelocity(made, 200, 200, 0.0);
+  LayerModel& model = made.model;
+  const int32_t data = made.data, maps = made.maps;
   std::string text = "*";
   text += testing::Fill(testing::kColorMapTemplate, 30.0, 20.0, 540.0, 450.0, "Head", "Head", 1L);
   text +=
@@ -294,17 +306,10 @@ TEST_F(RenderChartsTest, ContoursDenserThanThePixelsArePaintedAsAnImage) {
 // A mesh a hundred times as long as it is wide draws as a thin strip at one
 // scale; its legend still has the plot's height.
 TEST_F(RenderChartsTest, AThinMeshKeepsItsLegends) {
-  LayerModel model;
-  const int32_t data = model.CreateLayers(testing::kTraxoDataLayer, 0).handle;
-  const int32_t maps = model.CreateLayers(testing::kTraxoChartsLayer, 0).handle;
-  const testing::GridMesh m = testing::MakeGridMesh(200, 2, 10.0);
-  std::vector<double> head, vx(m.x.size(), 2.0), vy(m.x.size(), 0.5);
-  for (std::size_t n = 0; n < m.x.size(); ++n) head.push_back(testing::PlaneHead(m.x[n], m.y[n]));
-  const double* values[] = {head.data(), vx.data(), vy.data()};
-  const char* names[] = {"Head", "Vx", "Vy"};
-  model.SetMeshData(data, static_cast<int32_t>(m.x.size()), m.x.data(), m.y.data(),
-                    static_cast<int32_t>(m.first.size()), m.first.data(), m.second.data(),
-                    m.third.data(), 3, values, names);
+  HeadAndVelocity made;
+  MakeHeadAndVelocity(made, 200, 2, 0.5);
+  LayerModel& model = made.model;
+  const int32_t data = made.data, maps = made.maps;
   std::string text = "*";
   text += testing::Fill(testing::kContoursTemplate, 0.0, 0.0, 2000.0, 20.0, "Head", "Head", 1L);
   text += testing::Fill(testing::kColorMapTemplate, 0.0, 0.0, 2000.0, 20.0, "Head", "Head", 1L);
