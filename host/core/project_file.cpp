@@ -1,10 +1,11 @@
 #include "host/core/project_file.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/system/real_text.h"
 
 namespace qevhost {
 namespace {
@@ -13,17 +14,11 @@ constexpr const char* kHeader = "qevhost project 1";
 // No section can be larger than the file it is in.
 constexpr std::size_t kMaxSection = kMaxProjectFileBytes;
 
-std::string Real(double v, int digits = 17) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
-  return buffer;
-}
-
 void WritePositions(std::string& out, const char* key, const std::vector<double>& positions) {
   out += key;
   out += ' ';
   out += std::to_string(positions.empty() ? 0 : positions.size() - 1);
-  for (double p : positions) out += ' ' + Real(p);
+  for (double p : positions) out += ' ' + qev::RealText(p, 17);
   out += '\n';
 }
 
@@ -98,7 +93,7 @@ std::string WriteProjectFile(const ProjectFile& f) {
   out += "type " + f.type + '\n';
   WritePositions(out, "columns", f.columns);
   WritePositions(out, "rows", f.rows);
-  out += f.angleDegrees ? "angle " + Real(*f.angleDegrees, 15) + '\n' : "angle none\n";
+  out += f.angleDegrees ? "angle " + qev::RealText(*f.angleDegrees, 15) + '\n' : "angle none\n";
   WriteSection(out, "extension", f.extension);
   WriteSection(out, "layers", f.layers);
   WriteSection(out, "contents", f.contents);

@@ -1,20 +1,18 @@
 #include "host/core/project_read_back.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "host/model/description_writer.h"
 #include "host/model/layer_contents.h"
 #include "host/model/object_text.h"
+#include "platform/system/real_text.h"
 
 namespace qevhost {
 namespace {
 
 std::string AngleText(std::optional<double> degrees) {
   if (!degrees) return "none";
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.15g", *degrees);
-  return buffer;
+  return qev::RealText(*degrees, 15);
 }
 
 }  // namespace

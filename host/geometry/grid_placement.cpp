@@ -1,8 +1,9 @@
 #include "host/geometry/grid_placement.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
+
+#include "platform/system/real_text.h"
 
 namespace qevhost {
 namespace {
@@ -14,12 +15,6 @@ std::vector<double> Axis(double first, int32_t blocks, double step) {
   for (std::size_t i = 0; i < positions.size(); ++i)
     positions[i] = first + static_cast<double>(i) * step;
   return positions;
-}
-
-std::string Number(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.10g", v);
-  return buffer;
 }
 
 }  // namespace
@@ -77,15 +72,16 @@ std::string DescribePlacement(const Grid& grid) {
       std::to_string(grid.NumRows()) + " rows x " + std::to_string(grid.NumColumns()) + " columns";
   const double a = grid.angle().value_or(0.0);
   if (a == 0.0) {
-    text += ", x " + Number(std::fmin(xs.front(), xs.back())) + ".." +
-            Number(std::fmax(xs.front(), xs.back())) + ", y " +
-            Number(std::fmin(ys.front(), ys.back())) + ".." +
-            Number(std::fmax(ys.front(), ys.back()));
+    text += ", x " + qev::RealText(std::fmin(xs.front(), xs.back()), 10) + ".." +
+            qev::RealText(std::fmax(xs.front(), xs.back()), 10) + ", y " +
+            qev::RealText(std::fmin(ys.front(), ys.back()), 10) + ".." +
+            qev::RealText(std::fmax(ys.front(), ys.back()), 10);
   } else {
     const Vertex corner =
         GridToWorld(grid, {std::fmin(xs.front(), xs.back()), std::fmin(ys.front(), ys.back())});
-    text += ", lower-left corner (" + Number(corner.x) + ", " + Number(corner.y) + ") turned " +
-            Number(a * 180.0 / 3.14159265358979323846) + " degrees";
+    text += ", lower-left corner (" + qev::RealText(corner.x, 10) + ", " +
+            qev::RealText(corner.y, 10) + ") turned " +
+            qev::RealText(a * 180.0 / 3.14159265358979323846, 10) + " degrees";
   }
   const char* edge = a == 0.0 ? " row" : " row of the grid's frame";
   text += std::string("; row 1 is the ") +

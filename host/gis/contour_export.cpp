@@ -1,7 +1,6 @@
 #include "host/gis/contour_export.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "host/charts/chart_decorations.h"
 #include "host/charts/contour_geometry.h"
@@ -12,17 +11,12 @@
 #include "host/gis/raster_export.h"
 #include "host/model/text_lines.h"
 #include "platform/system/atomic_save.h"
+#include "platform/system/real_text.h"
 
 namespace qevhost {
 namespace {
 
 constexpr std::size_t kMostLevels = 10000;
-
-std::string Number(double v) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.15g", v);
-  return buffer;
-}
 
 // The "crs" member GDAL reads for a reference given as an EPSG code.
 std::string CrsMember(const std::string& reference) {
@@ -74,10 +68,12 @@ ContourExport WriteContourLines(const MeshData& mesh, const ValueSet& set, const
       const auto line = lines[i];
       if (line.size() < 2) continue;
       json += out.lines++ == 0 ? "" : ",\n";
-      json += "{\"type\": \"Feature\", \"properties\": {\"level\": " + Number(out.levels[k]) +
+      json += "{\"type\": \"Feature\", \"properties\": {\"level\": " +
+              qev::RealText(out.levels[k], 15) +
               "}, \"geometry\": {\"type\": \"LineString\", \"coordinates\": [";
       for (std::size_t p = 0; p < line.size(); ++p)
-        json += (p == 0 ? "[" : ", [") + Number(line[p].x) + ", " + Number(line[p].y) + "]";
+        json += (p == 0 ? "[" : ", [") + qev::RealText(line[p].x, 15) + ", " +
+                qev::RealText(line[p].y, 15) + "]";
       json += "]}}";
     }
   }

@@ -1,7 +1,6 @@
 #include "host/gis/raster_export.h"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -12,15 +11,10 @@
 #include "host/gis/coordinate_reference.h"
 #include "host/gis/gis_tool.h"
 #include "platform/system/atomic_save.h"
+#include "platform/system/real_text.h"
 
 namespace qevhost {
 namespace {
-
-std::string Number(double v) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17g", v);
-  return buffer;
-}
 
 // A no-data mark that is no value of the set.
 double NoDataFor(const std::vector<std::optional<double>>& values) {
@@ -138,15 +132,16 @@ RasterWritten WriteBlockRaster(const Grid& grid, const std::vector<std::optional
   }
   const Vertex corner = frame.ToWorld({raster.left, raster.top});
   const double c = std::cos(angle), s = std::sin(angle);
-  const std::string geoTransform = Number(corner.x) + ", " + Number(c * dx) + ", " +
-                                   Number(s * dy) + ", " + Number(corner.y) + ", " +
-                                   Number(s * dx) + ", " + Number(-c * dy);
+  const std::string geoTransform = qev::RealText(corner.x, 17) + ", " + qev::RealText(c * dx, 17) +
+                                   ", " + qev::RealText(s * dy, 17) + ", " +
+                                   qev::RealText(corner.y, 17) + ", " + qev::RealText(s * dx, 17) +
+                                   ", " + qev::RealText(-c * dy, 17);
   const std::string vrt =
       "<VRTDataset rasterXSize=\"" + std::to_string(raster.columns) + "\" rasterYSize=\"" +
       std::to_string(raster.rows) + "\">\n  <GeoTransform>" + geoTransform +
       "</GeoTransform>\n  <VRTRasterBand dataType=\"Float64\" band=\"1\" "
       "subClass=\"VRTRawRasterBand\">\n    <NoDataValue>" +
-      Number(out.noData) +
+      qev::RealText(out.noData, 17) +
       "</NoDataValue>\n    <SourceFilename relativeToVRT=\"1\">raster.bin</SourceFilename>\n"
       "    <ImageOffset>0</ImageOffset>\n    <PixelOffset>8</PixelOffset>\n    <LineOffset>" +
       std::to_string(8 * raster.columns) +

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,18 +10,13 @@
 #include "host/geometry/grid_placement.h"
 #include "host/gis/coordinate_reference.h"
 #include "host/gis/gis_tool.h"
+#include "platform/system/real_text.h"
 
 namespace qevhost {
 namespace {
 
 // More raster cells than this per side are not worth warping to for one grid.
 constexpr double kMostWarpedCells = 8000;
-
-std::string Number(double v) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17g", v);
-  return buffer;
-}
 
 double Finest(const std::vector<double>& positions) {
   double finest = INFINITY;
@@ -99,10 +93,10 @@ RasterAtBlocks SampleRasterAtBlocks(const Grid& grid, const RasterImportRequest&
                                    "-dstnodata",
                                    "nan",
                                    "-te",
-                                   Number(x0),
-                                   Number(y0),
-                                   Number(x1),
-                                   Number(y1),
+                                   qev::RealText(x0, 17),
+                                   qev::RealText(y0, 17),
+                                   qev::RealText(x1, 17),
+                                   qev::RealText(y1, 17),
                                    "-ts",
                                    std::to_string(columns),
                                    std::to_string(rows)};

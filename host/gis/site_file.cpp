@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "host/core/project_file.h"
@@ -10,6 +9,7 @@
 #include "host/gis/vector_source.h"
 #include "host/model/text_lines.h"
 #include "platform/system/quoting.h"
+#include "platform/system/real_text.h"
 
 namespace qevhost {
 namespace {
@@ -67,12 +67,6 @@ std::string StatedGeoJsonReference(const std::string& text) {
   return name.is_object() && name.value("name", nlohmann::json()).is_string()
              ? name["name"].get<std::string>()
              : "a reference of its own";
-}
-
-std::string Number(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6g", v);
-  return buffer;
 }
 
 }  // namespace
@@ -143,9 +137,9 @@ std::vector<std::string> FarOutsideGrid(const Grid& grid, const std::vector<Site
     if (++count > most) continue;
     std::string line = "object " + std::to_string(firstNumber + i);
     if (!object.label.empty()) line += " " + qev::QuotedPlain(object.label);
-    line += " lies far outside the grid, " + Number(distance) + " from its edge (at x " +
-            Number(object.vertices[0].x) + ", y " + Number(object.vertices[0].y) +
-            "); is it in another coordinate reference?";
+    line += " lies far outside the grid, " + qev::RealText(distance, 6) + " from its edge (at x " +
+            qev::RealText(object.vertices[0].x, 6) + ", y " +
+            qev::RealText(object.vertices[0].y, 6) + "); is it in another coordinate reference?";
     lines.push_back(line);
   }
   if (count > most)

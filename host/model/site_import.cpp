@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
@@ -12,6 +11,7 @@
 #include "host/model/layer_model.h"
 #include "host/model/text_lines.h"
 #include "platform/system/quoting.h"
+#include "platform/system/real_text.h"
 
 namespace qevhost {
 namespace {
@@ -61,12 +61,6 @@ class ValueNames {
   std::unordered_set<std::string> ignored_;  // out_.ignored, for finding a name once
 };
 
-std::string Real(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.17g", v);
-  return buffer;
-}
-
 // A JSON property as a value text, or why it cannot be one.
 bool PropertyText(const json& value, std::string& text) {
   if (value.is_null()) return text = std::string(kMissingValue), true;
@@ -75,7 +69,7 @@ bool PropertyText(const json& value, std::string& text) {
   // already come as reals, printed to the bits they were read to.
   if (value.is_number_unsigned()) return text = std::to_string(value.get<uint64_t>()), true;
   if (value.is_number_integer()) return text = std::to_string(value.get<int64_t>()), true;
-  if (value.is_number()) return text = Real(value.get<double>()), true;
+  if (value.is_number()) return text = qev::RealText(value.get<double>(), 17), true;
   if (value.is_string()) return text = NormalisedValue(value.get<std::string>()), true;
   return false;
 }

@@ -2,7 +2,6 @@
 // GIS formats (host/gis/).
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "host/charts/field_mesh.h"
@@ -17,6 +16,7 @@
 #include "host/session/name_lookup.h"
 #include "host/session/session.h"
 #include "platform/system/quoting.h"
+#include "platform/system/real_text.h"
 #include "platform/toolkit/nearest_names.h"
 
 namespace qevhost {
@@ -56,12 +56,6 @@ void Crs(Session& s, const std::vector<std::string>& args, const CommandBlock&) 
   s.out() << "crs: " << text;
   if (resolved.name != text) s.out() << " (" << resolved.name << ')';
   s.out() << '\n';
-}
-
-std::string Real(double v) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17g", v);
-  return buffer;
 }
 
 // The Real Layer parameter a raster fills: the one named, else the one named
@@ -115,7 +109,7 @@ void ImportRaster(Session& s, const std::vector<std::string>& given, const Comma
   for (std::size_t block = 0; block < raster.values.size(); ++block) {
     if (!raster.values[block]) continue;
     points.push_back({ObjectKind::Point, {frame.ToWorld(frame.Centre(block))}, {}, {}});
-    points.back().values.push_back({handle, Real(*raster.values[block])});
+    points.back().values.push_back({handle, qev::RealText(*raster.values[block], 17)});
   }
   const std::size_t off = raster.values.size() - points.size();
   if (points.empty())
@@ -154,13 +148,6 @@ const ValueSet* DataSet(Session& s, const std::string& layerName, const std::str
   return nullptr;
 }
 
-// For people: ten figures, no rounding tail.
-std::string Short(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.10g", v);
-  return buffer;
-}
-
 std::string InReference(const std::string& crs) {
   return crs.empty() ? std::string(" (the project has no coordinate reference)") : " in " + crs;
 }
@@ -179,7 +166,7 @@ void ExportRaster(Session& s, const std::vector<std::string>& args, const Comman
     s.out() << "note: " << args[2] << ": " << note << '\n';
   s.out() << "export-raster: wrote " << args[2] << ": " << qev::QuotedPlain(set->name) << " on "
           << grid.NumRows() << " x " << grid.NumColumns() << " blocks, " << values.size() - placed
-          << " without a value (no-data " << Short(written.noData) << ")"
+          << " without a value (no-data " << qev::RealText(written.noData, 10) << ")"
           << InReference(s.host().crs()) << '\n';
 }
 
@@ -206,7 +193,8 @@ void ExportContours(Session& s, const std::vector<std::string>& given, const Com
   s.out() << "export-contours: wrote " << args[2] << ": " << written.lines << " lines of "
           << qev::QuotedPlain(set->name) << " at " << written.levels.size() << " levels";
   if (!written.levels.empty())
-    s.out() << " from " << Short(written.levels.front()) << " to " << Short(written.levels.back());
+    s.out() << " from " << qev::RealText(written.levels.front(), 10) << " to "
+            << qev::RealText(written.levels.back(), 10);
   s.out() << InReference(s.host().crs()) << '\n';
 }
 

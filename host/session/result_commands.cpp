@@ -1,7 +1,6 @@
 // Menu commands of plug-ins, and what they leave in data and maps layers.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "host/charts/field_mesh.h"
@@ -11,15 +10,10 @@
 #include "host/session/name_lookup.h"
 #include "host/session/session.h"
 #include "platform/system/quoting.h"
+#include "platform/system/real_text.h"
 
 namespace qevhost {
 namespace {
-
-std::string Real(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6g", v);
-  return buffer;
-}
 
 void RunCommand(Session& s, const std::vector<std::string>& args, const CommandBlock&) {
   const CommandInfo* command = s.host().plugins().FindCommand(args[0]);
@@ -40,7 +34,7 @@ void Data(Session& s, const std::vector<std::string>& args, const CommandBlock&)
     s.out() << "  set " << qev::QuotedPlain(set.name) << " " << set.values.size() << " values";
     const ValueRange range = RangeOf(set.values);
     if (!std::isnan(range.low))
-      s.out() << " min " << Real(range.low) << " max " << Real(range.high);
+      s.out() << " min " << qev::RealText(range.low, 6) << " max " << qev::RealText(range.high, 6);
     if (const std::size_t none = NoValueCount(set.values); none > 0)
       s.out() << ", " << none << " without a value";
     s.out() << '\n';
@@ -53,8 +47,8 @@ void Charts(Session& s, const std::vector<std::string>& args, const CommandBlock
   s.out() << "charts " << qev::QuotedPlain(layer->name()) << ": " << layer->charts().size() << '\n';
   for (const Chart& c : layer->charts()) {
     s.out() << "  " << ChartKindName(c.kind) << " of " << qev::QuotedPlain(c.sourceLayer) << " at ("
-            << Real(c.origin.x) << ", " << Real(c.origin.y) << ") size (" << Real(c.extent.x)
-            << ", " << Real(c.extent.y) << ")";
+            << qev::RealText(c.origin.x, 6) << ", " << qev::RealText(c.origin.y, 6) << ") size ("
+            << qev::RealText(c.extent.x, 6) << ", " << qev::RealText(c.extent.y, 6) << ")";
     if (!c.value.empty()) s.out() << " value " << qev::QuotedPlain(c.value);
     if (!c.xValue.empty())
       s.out() << " x " << qev::QuotedPlain(c.xValue) << " y " << qev::QuotedPlain(c.yValue);

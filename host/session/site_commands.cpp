@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "host/charts/model_map.h"
@@ -19,16 +18,11 @@
 #include "host/session/session.h"
 #include "platform/system/atomic_save.h"
 #include "platform/system/quoting.h"
+#include "platform/system/real_text.h"
 #include "platform/toolkit/nearest_names.h"
 
 namespace qevhost {
 namespace {
-
-std::string Real(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.10g", v);
-  return buffer;
-}
 
 std::optional<std::size_t> ObjectNumber(Session& s, const std::string& text) {
   const auto n = FiniteNumber(text);
@@ -83,7 +77,8 @@ void Objects(Session& s, const std::vector<std::string>& args, const CommandBloc
     }
     s.out() << "object " << ++number << ' ' << ObjectKindName(object.kind) << ' '
             << object.vertices.size() << (object.vertices.size() == 1 ? " vertex" : " vertices")
-            << " x " << Real(x0) << ".." << Real(x1) << " y " << Real(y0) << ".." << Real(y1);
+            << " x " << qev::RealText(x0, 10) << ".." << qev::RealText(x1, 10) << " y "
+            << qev::RealText(y0, 10) << ".." << qev::RealText(y1, 10);
     for (const ObjectValue& v : object.values)
       if (const Parameter* p = layer->ParameterOf(v.parameter))
         s.out() << ' ' << QuotedTerminalSafe(p->name) << '=' << Printable(v.value);
